@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+
+namespace rqn {
+
+// The line settings of a settings text such as "19200,E,7,1".
+struct LineSettings {
+  enum class Parity { None, Even, Odd, Mark, Space };
+  enum class StopBits { One, OneAndHalf, Two };
+
+  int baud = 9600;
+  Parity parity = Parity::None;
+  int dataBits = 8;
+  StopBits stopBits = StopBits::One;
+
+  bool operator==(const LineSettings&) const = default;
+};
+
+// Reads "baud,parity,data bits,stop bits": a positive baud rate, a parity letter N, E, O, M or S
+// (either case), 5 to 8 data bits and 1, 1.5 or 2 stop bits, with no blanks.
+// Throws CommError (BadSettings) whose message quotes the text and says which field is wrong.
+LineSettings ParseSettings(const std::string& text);
+
+}  // namespace rqn

@@ -1,0 +1,88 @@
+#pragma once
+// The drive link: opens and closes the port, polls and writes the drive by mnemonic, and
+// receives its answers one character at a time.
+//
+// Failures follow two rules. OpenComms, ReceiveReply and ReadIdentity let a failure pass to their
+// caller as an exception (CommError from the port). SendPoll, ReadParameter, WriteParameter and
+// CloseComms trap every failure inside them and return their failure value instead: false, or
+// the empty text. A caller cannot tell a trapped failure from an empty answer.
+//
+// Traffic is strictly one frame, then at most one reply: nothing is retried and nothing is sent
+// back to acknowledge a reply.
+
+#include <chrono>
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "EventPump.h"
+#include "MSComm.h"
+
+namespace rqn {
+
+class modComms {
+ public:
+  // WaitTicks counts real time, not loop passes, so the bound is the same on any machine.
+  // 200 ticks of 5 ms make the wait for each character about one second: a drive answers
+  // within a few milliseconds and sends its characters back to back (0.52 ms apart at 19200
+  // baud), so a second of silence means nobody will answer, and the engineer is not kept
+  // waiting much longer than that.
+  static constexpr std::chrono::milliseconds kTick{5};
+  static constexpr std::int32_t kWaitBound = 200;
+  // The block check character follows ETX at once on a working line; its wait has the same bound.
+  static constexpr std::int32_t kBlockCheckWaitBound = 200;
+
+  // `port` is the window's one port instance; it must outlive this object.
+  modComms(MSComm& port, EventPump& events, const Clock& clock);
+
+  // Selects the port, gives it the settings, opens it, discards what its receive buffer holds
+  // and sets one-character reads. Returns true; a failure at any step throws (CommError) and the
+  // later steps are not performed. Also lifts an earlier AbortWait.
+  bool OpenComms(std::int16_t portNumber, const std::string& settings);
+
+  // Closes the port. False when the port reported a failure while closing; nothing is thrown.
+  bool CloseComms();
+
+  // Collects one answer of the drive: the empty text (silence past the bound, a wrong block
+  // check, a reply longer than ReplyAssembler::kMaxReplyLength, or an aborted wait), a single
+  // ACK/NAK/EOT, or a data reply through ETX without its block check character.
+  // A port failure during a read throws.
+  std::string ReceiveReply();
+
+  // Sends EOT, the drive address and `pollBody` in one write. True once the port took it, false
+  // on any failure. Never waits for an answer.
+  bool SendPoll(const std::string& pollBody);
+
+  // Polls II and returns characters 5 to 8 of the reply text: the drive identity, or less (or
+  // nothing) for a short reply. Empty without waiting when the poll could not be sent; a port
+  // failure while the reply is received throws.
+  std::string ReadIdentity();
+
+  // Polls `mnemonic` and returns the value text of the reply, or the empty text on any failure.
+  // A mnemonic that is not exactly two characters puts nothing on the line.
+  std::string ReadParameter(const std::string& mnemonic);
+
+  // Sends the write frame for `writeText` and returns the reply text unchanged, or the empty text
+  // on any failure.
+  std::string WriteParameter(const std::string& writeText);
+
+  // Ends the wait under way at once, as if the drive were silent, and makes every later wait and
+  // send of this command give up at once too, so nothing more goes on the line until the port is
+  // next opened. For a window that is being closed in the middle of a command.
+  void AbortWait();
+
+  std::int32_t WaitTicks() const { return WaitTicks_; }
+
+ private:
+  // One character within `bound` ticks, or nothing when the bound passes or the wait is aborted.
+  std::optional<char> WaitForCharacter(std::int32_t bound);
+  void ThrowIfAborted() const;
+
+  MSComm& MSComm1_;
+  EventPump& events_;
+  const Clock& clock_;
+  std::int32_t WaitTicks_ = 0;
+  bool aborted_ = false;
+};
+
+}  // namespace rqn

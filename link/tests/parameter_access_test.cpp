@@ -1,0 +1,138 @@
+// Polling and writing the drive by mnemonic: what goes on the line and what comes back.
+#include <gtest/gtest.h>
+
+#include "Frames.h"
+#include "ScriptedLine.h"
+#include "modComms.h"
+
+namespace rqn {
+namespace {
+
+using namespace std::chrono_literals;
+using testing::DataReply;
+using testing::Hex;
+
+class ParameterAccess : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    line.port.SetPortOpen(true);
+    line.port.SetInputLen(1);
+  }
+  // The drive answers every frame with `reply` 2 ms after it.
+  void AnswerWith(const std::string& reply) {
+    line.port.respond = [this, reply](const std::string&) { line.port.Arrive(reply, 2ms); };
+  }
+  testing::ScriptedLine line;
+  modComms comms{line.port, line.pump, line.clock};
+};
+
+// How each operation cuts the reply text, by its length.
+struct ResultCase {
+  const char* name;
+  std::string line;      // what the drive sends back (reply text + block check, or a single char)
+  std::string identity;  // ReadIdentity
+  std::string value;     // ReadParameter
+  std::string written;   // WriteParameter
+};
+
+class ResultsTable : public ParameterAccess, public ::testing::WithParamInterface<ResultCase> {};
+
+TEST_P(ResultsTable, EachOperationCutsTheReplyItsOwnWay) {
+  const ResultCase& c = GetParam();
+  AnswerWith(c.line);
+  EXPECT_EQ(comms.ReadIdentity(), c.identity);
+  EXPECT_EQ(comms.ReadParameter("PB"), c.value);
+  EXPECT_EQ(comms.WriteParameter("DB>00"), c.written);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ParameterAccess, ResultsTable,
+    ::testing::Values(
+        ResultCase{"Silence", "", "", "", ""},
+        ResultCase{"WrongBlockCheck", Hex("02 49 49 31 03 00"), "", "", ""},
+        ResultCase{"Ack", Hex("06"), "", "", Hex("06")},
+        ResultCase{"Nak", Hex("15"), "", "", Hex("15")},
+        ResultCase{"Eot", Hex("04"), "", "", Hex("04")},
+        ResultCase{"EmptyData", DataReply("II", ""), "", "", Hex("02 49 49 03")},
+        ResultCase{"FiveCharacters", DataReply("II", "1"), Hex("03"), "1", Hex("02 49 49 31 03")},
+        ResultCase{"EightCharacters", DataReply("II", "X0RQ"), "0RQ" + Hex("03"), "X0RQ",
+                   "\x02IIX0RQ\x03"},
+        ResultCase{"NineCharacters", DataReply("II", "X0RQN"), "0RQN", "X0RQN",
+                   "\x02IIX0RQN\x03"},
+        // A reply for another mnemonic is cut all the same.
+        ResultCase{"OtherMnemonic", DataReply("DF", "X0RQN12"), "0RQN", "X0RQN12",
+                   "\x02" "DFX0RQN12\x03"}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+TEST_F(ParameterAccess, EachOperationSendsItsOneFrame) {
+  AnswerWith(Hex("06"));
+  comms.ReadIdentity();
+  comms.ReadParameter("PB");
+  comms.WriteParameter("DB>00");
+  comms.WriteParameter("");
+  ASSERT_EQ(line.port.frames.size(), 4u);
+  EXPECT_EQ(line.port.frames[0], Hex("04 30 30 30 30 49 49 05"));
+  EXPECT_EQ(line.port.frames[1], Hex("04 30 30 30 30 50 42 05"));
+  EXPECT_EQ(line.port.frames[2], Hex("04 30 30 30 30 02 44 42 3E 30 30 03 3B"));
+  EXPECT_EQ(line.port.frames[3], Hex("04 30 30 30 30 02 03 03"));
+}
+
+TEST_F(ParameterAccess, SendPollSendsTheBodyUnalteredAndWaitsForNothing) {
+  AnswerWith(Hex("06"));
+  EXPECT_TRUE(comms.SendPoll("ZZ?"));
+  EXPECT_EQ(line.port.Sent(), Hex("04 30 30 30 30") + "ZZ?");
+  EXPECT_EQ(line.port.reads, 0);
+}
+
+TEST_F(ParameterAccess, MnemonicOfTheWrongLengthPutsNothingOnTheLine) {
+  for (const char* mnemonic : {"", "P", "PBX"}) {
+    EXPECT_EQ(comms.ReadParameter(mnemonic), "") << mnemonic;
+  }
+  EXPECT_TRUE(line.port.frames.empty());
+  EXPECT_EQ(line.port.reads, 0);
+}
+
+TEST_F(ParameterAccess, PortNotOpenGivesFailureValuesAndNoWait) {
+  line.port.SetPortOpen(false);
+  const auto start = line.clock.Now();
+  EXPECT_FALSE(comms.SendPoll(PollBody("II")));
+  EXPECT_EQ(comms.ReadIdentity(), "");
+  EXPECT_EQ(comms.ReadParameter("PB"), "");
+  EXPECT_EQ(comms.WriteParameter("DB>00"), "");
+  EXPECT_TRUE(line.port.frames.empty());
+  EXPECT_EQ(line.clock.Now(), start);  // nobody waited for an answer
+}
+
+TEST_F(ParameterAccess, FailedWriteIsNotFollowedByAWait) {
+  line.port.failing["Output"] = CommError::Kind::LineFailed;
+  EXPECT_EQ(comms.ReadIdentity(), "");
+  EXPECT_EQ(comms.ReadParameter("PB"), "");
+  EXPECT_EQ(comms.WriteParameter("DB>00"), "");
+  EXPECT_EQ(line.port.reads, 0);
+}
+
+TEST_F(ParameterAccess, ReceiveFailurePassesOutOfReadIdentityOnly) {
+  line.port.failInputAfterReads = 0;
+  AnswerWith(DataReply("II", "X0RQN"));
+  EXPECT_THROW(comms.ReadIdentity(), CommError);
+  EXPECT_EQ(comms.ReadParameter("PB"), "");
+  EXPECT_EQ(comms.WriteParameter("DB>00"), "");
+}
+
+TEST_F(ParameterAccess, WriteTextTooLongForTheBlockCheckIsTrappedBeforeSending) {
+  EXPECT_EQ(comms.WriteParameter(std::string(kMaxBlockCheckText, 'A')), "");
+  EXPECT_TRUE(line.port.frames.empty());
+}
+
+TEST_F(ParameterAccess, AfterAnAbortNothingMoreGoesOnTheLine) {
+  AnswerWith(Hex("06"));
+  comms.AbortWait();
+  EXPECT_FALSE(comms.SendPoll(PollBody("II")));
+  EXPECT_EQ(comms.ReadIdentity(), "");
+  EXPECT_EQ(comms.ReadParameter("PB"), "");
+  EXPECT_EQ(comms.WriteParameter("DB>00"), "");
+  EXPECT_TRUE(line.port.frames.empty());
+}
+
+}  // namespace
+}  // namespace rqn

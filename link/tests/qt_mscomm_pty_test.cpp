@@ -1,0 +1,170 @@
+// The real Qt SerialPort adapter on a pseudo-terminal, with Qt's event loop as the event pump.
+#include <gtest/gtest.h>
+#include <sys/file.h>
+#include <sys/wait.h>
+
+#include <QSocketNotifier>
+
+#include "Frames.h"
+#include "PseudoTerminal.h"
+#include "QtEventPump.h"
+#include "QtMSComm.h"
+#include "ScriptedLine.h"
+#include "modComms.h"
+
+namespace rqn {
+namespace {
+
+using namespace std::chrono_literals;
+using testing::DataReply;
+using testing::Hex;
+using testing::PseudoTerminal;
+
+class QtMSCommOnPty : public ::testing::Test {
+ protected:
+  PseudoTerminal pty;
+  QtMSComm port{[this](std::int16_t) { return QString::fromStdString(pty.SlavePath()); }};
+  QtEventPump pump;
+  SteadyClock clock;
+  modComms comms{port, pump, clock};
+};
+
+// Plays the drive on the master end from inside the tool's event loop: answers each frame that
+// ends in ENQ or a block check with `reply`.
+class EchoDrive {
+ public:
+  EchoDrive(const PseudoTerminal& pty, std::string reply, std::size_t frameLength)
+      : pty_(pty), reply_(std::move(reply)), frameLength_(frameLength),
+        notifier_(pty.MasterFd(), QSocketNotifier::Read) {
+    QObject::connect(&notifier_, &QSocketNotifier::activated, [this] {
+      received += pty_.Receive(1, 0ms);
+      if (received.size() >= frameLength_ * (answered + 1)) {
+        ++answered;
+        pty_.Send(reply_);
+      }
+    });
+  }
+  std::string received;
+  std::size_t answered = 0;
+
+ private:
+  const PseudoTerminal& pty_;
+  std::string reply_;
+  std::size_t frameLength_;
+  QSocketNotifier notifier_;
+};
+
+TEST_F(QtMSCommOnPty, PollOutReplyInWithTheDriveSettings) {
+  pty.Send("stale");  // waiting before the port opens: purged, never part of a reply
+  comms.OpenComms(1, "19200,E,7,1");
+  EchoDrive drive(pty, DataReply("PB", "000000001200"), 8);
+  EXPECT_EQ(comms.ReadParameter("PB"), "000000001200");
+  EXPECT_EQ(drive.received, Hex("04 30 30 30 30 50 42 05"));
+  EXPECT_TRUE(comms.CloseComms());
+  EXPECT_FALSE(port.PortOpen());
+}
+
+TEST_F(QtMSCommOnPty, OneCharacterReadsLeaveTheRestWaitingInOrder) {
+  comms.OpenComms(1, "19200,E,7,1");
+  pty.Send("xyz");
+  std::string got;
+  const auto until = std::chrono::steady_clock::now() + 2s;
+  while (got.size() < 3 && std::chrono::steady_clock::now() < until) {
+    pump.ProcessPendingEvents(std::chrono::steady_clock::now() + 50ms);
+    const std::string one = port.Input();
+    EXPECT_LE(one.size(), 1u);
+    got += one;
+  }
+  EXPECT_EQ(got, "xyz");
+}
+
+TEST_F(QtMSCommOnPty, SilentLineEndsTheReceptionAfterItsBound) {
+  comms.OpenComms(1, "19200,E,7,1");
+  const auto start = std::chrono::steady_clock::now();
+  EXPECT_EQ(comms.ReadParameter("DB"), "");
+  const auto took = std::chrono::steady_clock::now() - start;
+  EXPECT_GE(took, modComms::kTick * (modComms::kWaitBound + 1));
+  EXPECT_LT(took, 3s);
+}
+
+TEST_F(QtMSCommOnPty, HangUpDuringAWaitFailsWithThePortName) {
+  comms.OpenComms(1, "19200,E,7,1");
+  ASSERT_TRUE(comms.SendPoll(PollBody("II")));
+  pty.Send("\x02II");
+  pty.HangUp();
+  try {
+    comms.ReceiveReply();
+    FAIL() << "a hung-up line gave a reply";
+  } catch (const CommError& e) {
+    EXPECT_EQ(e.kind(), CommError::Kind::LineFailed);
+    EXPECT_NE(std::string(e.what()).find("COM1 (" + pty.SlavePath() + ")"), std::string::npos)
+        << e.what();
+  }
+  EXPECT_TRUE(comms.CloseComms());
+}
+
+TEST(QtMSComm, MissingDeviceFailsWithItsNameAndReason) {
+  QtMSComm port([](std::int16_t n) { return QStringLiteral("/dev/ttyRQNmissing%1").arg(n); });
+  port.SetCommPort(2);
+  port.SetSettings("19200,E,7,1");
+  try {
+    port.SetPortOpen(true);
+    FAIL() << "opened a missing device";
+  } catch (const CommError& e) {
+    EXPECT_EQ(e.kind(), CommError::Kind::NoSuchPort);
+    EXPECT_NE(std::string(e.what()).find("COM2 (/dev/ttyRQNmissing2)"), std::string::npos);
+    EXPECT_NE(std::string(e.what()).find("no such serial port"), std::string::npos);
+  }
+  EXPECT_FALSE(port.PortOpen());
+}
+
+TEST_F(QtMSCommOnPty, PortHeldByAnotherProcessIsBusy) {
+  int ready[2];
+  int release[2];
+  ASSERT_EQ(pipe(ready), 0);
+  ASSERT_EQ(pipe(release), 0);
+  const pid_t child = fork();
+  if (child == 0) {
+    // The other program: opens the device, locks it, and holds it until told to let go.
+    const int fd = open(pty.SlavePath().c_str(), O_RDWR | O_NOCTTY);
+    const bool locked = fd >= 0 && flock(fd, LOCK_EX | LOCK_NB) == 0;
+    (void)!write(ready[1], locked ? "1" : "0", 1);
+    char c;
+    (void)!read(release[0], &c, 1);
+    _exit(0);
+  }
+  char flag = 0;
+  ASSERT_EQ(read(ready[0], &flag, 1), 1);
+  ASSERT_EQ(flag, '1');
+  try {
+    comms.OpenComms(1, "19200,E,7,1");
+    ADD_FAILURE() << "opened a port that another process holds";
+  } catch (const CommError& e) {
+    EXPECT_EQ(e.kind(), CommError::Kind::Busy);
+    EXPECT_NE(std::string(e.what()).find("COM1 (" + pty.SlavePath() + ")"), std::string::npos);
+    EXPECT_NE(std::string(e.what()).find("another program"), std::string::npos);
+  }
+  EXPECT_FALSE(port.PortOpen());
+  (void)!write(release[1], "x", 1);
+  waitpid(child, nullptr, 0);
+  // Once the other program lets go, the port opens.
+  EXPECT_NO_THROW(comms.OpenComms(1, "19200,E,7,1"));
+  for (int fd : {ready[0], ready[1], release[0], release[1]}) close(fd);
+}
+
+TEST(QtMSComm, PortNumbersMapToSerialDevices) {
+  EXPECT_EQ(DeviceForPort(1), QStringLiteral("/dev/ttyS0"));
+  EXPECT_EQ(DeviceForPort(2), QStringLiteral("/dev/ttyS1"));
+}
+
+TEST(QtMSComm, OperationsOnAClosedPortFail) {
+  QtMSComm port;
+  EXPECT_THROW(port.Input(), CommError);
+  EXPECT_THROW(port.SetOutput("x"), CommError);
+  EXPECT_THROW(port.SetCommPort(0), CommError);
+  EXPECT_EQ(port.InBufferCount(), 0);
+  EXPECT_NO_THROW(port.SetPortOpen(false));
+}
+
+}  // namespace
+}  // namespace rqn

@@ -1,0 +1,11 @@
+// Test runner with a Qt application object, which the serial port adapter and the event pump
+// need for their event loop.
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+
+int main(int argc, char** argv) {
+  QCoreApplication app(argc, argv);
+  ::testing::InitGoogleTest(&argc, argv);
+  return RUN_ALL_TESTS();
+}

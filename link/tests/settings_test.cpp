@@ -1,0 +1,55 @@
+// Reading the settings text.
+#include <gtest/gtest.h>
+
+#include "CommError.h"
+#include "LineSettings.h"
+
+namespace rqn {
+namespace {
+
+TEST(Settings, ReadsTheDriveLineSettings) {
+  const LineSettings s = ParseSettings("19200,E,7,1");
+  EXPECT_EQ(s.baud, 19200);
+  EXPECT_EQ(s.parity, LineSettings::Parity::Even);
+  EXPECT_EQ(s.dataBits, 7);
+  EXPECT_EQ(s.stopBits, LineSettings::StopBits::One);
+  EXPECT_EQ(ParseSettings("9600,n,8,2"),
+            (LineSettings{9600, LineSettings::Parity::None, 8, LineSettings::StopBits::Two}));
+}
+
+struct BadCase {
+  const char* text;
+  const char* saysWhat;
+};
+
+void PrintTo(const BadCase& c, std::ostream* os) { *os << '"' << c.text << '"'; }
+
+class MalformedSettings : public ::testing::TestWithParam<BadCase> {};
+
+TEST_P(MalformedSettings, FailureQuotesTheTextAndNamesTheField) {
+  try {
+    ParseSettings(GetParam().text);
+    FAIL() << "accepted " << GetParam().text;
+  } catch (const CommError& e) {
+    EXPECT_EQ(e.kind(), CommError::Kind::BadSettings);
+    const std::string message = e.what();
+    EXPECT_NE(message.find(std::string("\"") + GetParam().text + "\""), std::string::npos)
+        << message;
+    EXPECT_NE(message.find(GetParam().saysWhat), std::string::npos) << message;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Settings, MalformedSettings,
+                         ::testing::Values(BadCase{"", "four fields"},
+                                           BadCase{"19200,E,7", "four fields"},
+                                           BadCase{"19200,E,7,1,", "four fields"},
+                                           BadCase{"fast,E,7,1", "baud"},
+                                           BadCase{"-5,E,7,1", "baud"},
+                                           BadCase{"19200 ,E,7,1", "baud"},
+                                           BadCase{"19200,X,7,1", "parity"},
+                                           BadCase{"19200,EE,7,1", "parity"},
+                                           BadCase{"19200,E,9,1", "data bits"},
+                                           BadCase{"19200,E,7,3", "stop bits"}));
+
+}  // namespace
+}  // namespace rqn

@@ -1,0 +1,203 @@
+#pragma once
+// A scripted stand-in for the serial line and the passing of time, for tests that must not
+// sleep. The drive's characters arrive at moments on a fake clock; the event pump "sleeps" by
+// moving that clock on to the next arrival or to the moment the link wanted to wake up.
+
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "CommError.h"
+#include "EventPump.h"
+#include "MSComm.h"
+
+namespace rqn::testing {
+
+using namespace std::chrono_literals;
+using Duration = LinkClock::duration;
+
+class FakeClock final : public Clock {
+ public:
+  LinkClock::time_point Now() const override { return now_; }
+  void AdvanceTo(LinkClock::time_point t) {
+    if (t > now_) now_ = t;
+  }
+  void Advance(Duration d) { now_ += d; }
+
+ private:
+  LinkClock::time_point now_{};
+};
+
+// The port: records every operation in `log`, and hands out characters once their arrival time
+// has come. `respond` is called with every frame sent, to script the drive's answer.
+class ScriptedPort final : public MSComm {
+ public:
+  explicit ScriptedPort(FakeClock& clock) : clock_(clock) {}
+
+  // Characters that arrive one after the other, the first `after` from now, then one each `gap`.
+  void Arrive(const std::string& chars, Duration after = 0ns, Duration gap = 520us) {
+    LinkClock::time_point t = clock_.Now() + after;
+    for (char c : chars) {
+      arrivals_.emplace(t, c);  // equal times keep their order
+      t += gap;
+    }
+  }
+
+  std::optional<LinkClock::time_point> NextArrival() const {
+    if (arrivals_.empty()) return std::nullopt;
+    return arrivals_.begin()->first;
+  }
+
+  // Everything written with Output, frame after frame.
+  std::string Sent() const {
+    std::string all;
+    for (const std::string& f : frames) all += f;
+    return all;
+  }
+
+  void SetCommPort(std::int16_t n) override {
+    log.push_back("CommPort=" + std::to_string(n));
+    Fail("CommPort");
+    commPort = n;
+  }
+  void SetSettings(const std::string& s) override {
+    log.push_back("Settings=" + s);
+    Fail("Settings");
+  }
+  void SetPortOpen(bool open) override {
+    log.push_back(open ? "PortOpen=true" : "PortOpen=false");
+    Fail(open ? "Open" : "Close");
+    open_ = open;
+  }
+  bool PortOpen() const override { return open_; }
+  void SetInputLen(std::int16_t n) override {
+    log.push_back("InputLen=" + std::to_string(n));
+    inputLen_ = n;
+  }
+  std::string Input() override {
+    ++reads;
+    if (!open_) throw CommError(CommError::Kind::NotOpen, "COM1 is not open.");
+    if (failInputAfterReads && reads > *failInputAfterReads) {
+      throw CommError(CommError::Kind::LineFailed, "COM1 stopped working.");
+    }
+    Deliver();
+    const std::size_t n = inputLen_ == 0 ? buffer_.size()
+                                         : std::min<std::size_t>(buffer_.size(), inputLen_);
+    std::string out(buffer_.begin(), buffer_.begin() + static_cast<std::ptrdiff_t>(n));
+    buffer_.erase(buffer_.begin(), buffer_.begin() + static_cast<std::ptrdiff_t>(n));
+    if (logInput) log.push_back("Input=" + out);
+    return out;
+  }
+  void SetOutput(const std::string& text) override {
+    log.push_back("Output");
+    if (!open_) throw CommError(CommError::Kind::NotOpen, "COM1 is not open.");
+    Fail("Output");
+    frames.push_back(text);
+    if (respond) respond(text);
+  }
+  int InBufferCount() override {
+    if (!open_) return 0;
+    Deliver();
+    return static_cast<int>(buffer_.size());
+  }
+
+  // Operations named here throw CommError when called.
+  std::map<std::string, CommError::Kind> failing;
+  std::optional<int> failInputAfterReads;
+  bool logInput = false;
+
+  std::vector<std::string> log;
+  std::vector<std::string> frames;
+  std::function<void(const std::string&)> respond;
+  int reads = 0;
+  std::int16_t commPort = 0;
+
+ private:
+  void Fail(const std::string& op) {
+    auto it = failing.find(op);
+    if (it != failing.end()) throw CommError(it->second, "COM1: " + op + " failed.");
+  }
+  void Deliver() {
+    while (!arrivals_.empty() && arrivals_.begin()->first <= clock_.Now()) {
+      buffer_.push_back(arrivals_.begin()->second);
+      arrivals_.erase(arrivals_.begin());
+    }
+  }
+
+  FakeClock& clock_;
+  std::multimap<LinkClock::time_point, char> arrivals_;
+  std::string buffer_;
+  std::int16_t inputLen_ = 0;
+  bool open_ = false;
+};
+
+// The event pump: a pass that may sleep moves the clock to the next arrival or to the wake-up
+// moment, whichever is first; `at` runs actions (a click, a close) once their moment has come.
+class ScriptedPump final : public EventPump {
+ public:
+  ScriptedPump(FakeClock& clock, ScriptedPort& port) : clock_(clock), port_(port) {}
+
+  void ProcessPendingEvents(std::optional<LinkClock::time_point> sleepUntil) override {
+    ++passes;
+    if (sleepUntil) {
+      ++sleeps;
+      LinkClock::time_point wake = *sleepUntil;
+      if (auto next = port_.NextArrival(); next && *next < wake) wake = *next;
+      if (!actions_.empty() && actions_.begin()->first < wake) wake = actions_.begin()->first;
+      clock_.AdvanceTo(wake);
+    }
+    while (!actions_.empty() && actions_.begin()->first <= clock_.Now()) {
+      auto action = std::move(actions_.begin()->second);
+      actions_.erase(actions_.begin());
+      action();
+    }
+    if (onPass) onPass();
+  }
+
+  void At(Duration fromNow, std::function<void()> action) {
+    actions_.emplace(clock_.Now() + fromNow, std::move(action));
+  }
+
+  int passes = 0;
+  int sleeps = 0;
+  std::function<void()> onPass;
+
+ private:
+  FakeClock& clock_;
+  ScriptedPort& port_;
+  std::multimap<LinkClock::time_point, std::function<void()>> actions_;
+};
+
+// A port, clock and pump wired together.
+struct ScriptedLine {
+  FakeClock clock;
+  ScriptedPort port{clock};
+  ScriptedPump pump{clock, port};
+};
+
+// "02 44 42" -> the bytes; for golden vectors written as hex.
+inline std::string Hex(const std::string& hex) {
+  std::string out;
+  for (std::size_t i = 0; i < hex.size();) {
+    if (hex[i] == ' ') {
+      ++i;
+      continue;
+    }
+    out += static_cast<char>(std::stoi(hex.substr(i, 2), nullptr, 16));
+    i += 2;
+  }
+  return out;
+}
+
+// The data reply a drive sends for `mnemonic` and `data`: STX mnemonic data ETX block check.
+// The block check is worked out here on its own, not with the link's CalcBcc under test.
+inline std::string DataReply(const std::string& mnemonic, const std::string& data) {
+  std::string covered = mnemonic + data + '\x03';
+  unsigned char bcc = 0;
+  for (char c : covered) bcc ^= static_cast<unsigned char>(c);
+  return '\x02' + covered + static_cast<char>(bcc);
+}
+
+}  // namespace rqn::testing
