@@ -1,0 +1,271 @@
+#include "frmMain.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFontDatabase>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "AppIcon.h"
+#include "CommError.h"
+#include "Readout.h"
+
+namespace rqn {
+
+namespace {
+
+// 1440 twips to the inch.
+constexpr double kTwipsPerInch = 1440.0;
+
+// The client area and every control's place, in twips.
+constexpr int kClientWidth = 5145;
+constexpr int kClientHeight = 3435;
+
+struct Place {
+  int left, top, width, height;
+};
+
+constexpr Place kOptionCom1{240, 120, 855, 255};
+constexpr Place kOptionCom2{240, 360, 855, 255};
+constexpr Place kCommandRefresh{2160, 240, 975, 375};
+constexpr Place kLabel9{240, 840, 4815, 375};
+constexpr Place kLabel1{240, 1200, 4695, 375};
+constexpr Place kLabel3{240, 1680, 1815, 375};
+constexpr Place kLanguage{2160, 1680, 4695, 375};
+constexpr Place kLabel4{240, 2040, 1815, 375};
+constexpr Place kFrequency{2160, 2040, 4695, 375};
+constexpr Place kLabel5{240, 2400, 1815, 375};
+constexpr Place kBrakeSwitch{2160, 2400, 4695, 375};
+constexpr Place kCommandFix{360, 2880, 4455, 375};
+
+constexpr double kValueFontPoints = 15.75;
+constexpr double kCaptionFontPoints = 9.75;
+
+const QColor kFixRed(255, 0, 0);
+
+// "Courier New", or a metric-compatible fixed-pitch face where it is missing.
+QFont ValueFont() {
+  QFont font;
+  font.setFamilies({QStringLiteral("Courier New"), QStringLiteral("Liberation Mono"),
+                    QStringLiteral("DejaVu Sans Mono")});
+  font.setStyleHint(QFont::TypeWriter);
+  font.setPointSizeF(kValueFontPoints);
+  return font;
+}
+
+// "MS Sans Serif", or the system's sans-serif dialog font.
+QFont CaptionFont() {
+  QFont font;
+  font.setFamilies({QStringLiteral("MS Sans Serif"),
+                    QFontDatabase::systemFont(QFontDatabase::GeneralFont).family()});
+  font.setStyleHint(QFont::SansSerif);
+  font.setPointSizeF(kCaptionFontPoints);
+  return font;
+}
+
+}  // namespace
+
+std::array<std::string, 4> CorrectionWrites() {
+  return {"!1>" + std::string(kFirstCommandWord), "DB>00", "!3>" + std::string(kSecondCommandWord),
+          "!1>" + std::string(kThirdCommandWord)};
+}
+
+frmMain::frmMain(std::unique_ptr<MSComm> port, std::unique_ptr<EventPump> events,
+                 std::unique_ptr<Clock> clock, QWidget* parent)
+    : QWidget(parent),
+      MSComm1_(std::move(port)),
+      events_(std::move(events)),
+      clock_(std::move(clock)),
+      comms_(*MSComm1_, *events_, *clock_) {
+  LayOut();
+  Form_Load();
+}
+
+frmMain::~frmMain() = default;
+
+int frmMain::TwipsX(int twips) const { return qRound(twips * logicalDpiX() / kTwipsPerInch); }
+int frmMain::TwipsY(int twips) const { return qRound(twips * logicalDpiY() / kTwipsPerInch); }
+
+void frmMain::LayOut() {
+  setWindowTitle(QStringLiteral("RQN+ Product Info (v1.1)"));
+  setWindowIcon(AppIcon());
+  setFixedSize(TwipsX(kClientWidth), TwipsY(kClientHeight));
+  setAutoFillBackground(true);
+
+  auto place = [this](QWidget* w, const Place& p) {
+    w->setGeometry(TwipsX(p.left), TwipsY(p.top), TwipsX(p.width), TwipsY(p.height));
+  };
+  // Labels are opaque over the window background, in the button-text colour, text at top left.
+  auto label = [&](const QString& caption, const Place& p, const QFont& font) {
+    auto* l = new QLabel(caption, this);
+    l->setFont(font);
+    l->setAutoFillBackground(true);
+    l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    QPalette palette = l->palette();
+    palette.setColor(QPalette::WindowText, palette.color(QPalette::ButtonText));
+    l->setPalette(palette);
+    place(l, p);
+    return l;
+  };
+  auto button = [&](const QString& caption, const Place& p) {
+    auto* b = new QPushButton(caption, this);
+    b->setAutoDefault(false);
+    place(b, p);
+    b->installEventFilter(this);
+    return b;
+  };
+  auto option = [&](const QString& caption, const Place& p) {
+    auto* o = new QRadioButton(caption, this);
+    place(o, p);
+    o->installEventFilter(this);
+    return o;
+  };
+
+  OptionCom1 = option(QStringLiteral("COM1"), kOptionCom1);
+  OptionCom2 = option(QStringLiteral("COM2"), kOptionCom2);
+  CommandRefresh = button(QStringLiteral("Refresh"), kCommandRefresh);
+  Label9 = label(QString(), kLabel9, ValueFont());
+  Label1 = label(QString(), kLabel1, ValueFont());
+  Label3 = label(QStringLiteral("Default Language:"), kLabel3, CaptionFont());
+  Language = label(QString(), kLanguage, ValueFont());
+  Label4 = label(QStringLiteral("Default Frequency:"), kLabel4, CaptionFont());
+  Frequency = label(QString(), kFrequency, ValueFont());
+  Label5 = label(QStringLiteral("Brake Switch:"), kLabel5, CaptionFont());
+  BrakeSwitch = label(QString(), kBrakeSwitch, ValueFont());
+  CommandFix = button(QStringLiteral("Brake Switch Always Fitted on Frame B. Press to Fix"),
+                      kCommandFix);
+  CommandFix->hide();
+
+  setTabOrder(OptionCom1, OptionCom2);
+  setTabOrder(OptionCom2, CommandRefresh);
+  setTabOrder(CommandRefresh, CommandFix);
+  // The first control in the tab order takes the focus at first show, and with it the choice.
+  OptionCom1->setChecked(true);
+  OptionCom1->setFocus();
+
+  connect(CommandRefresh, &QPushButton::clicked, this, &frmMain::CommandRefresh_Click);
+  connect(CommandFix, &QPushButton::clicked, this, &frmMain::CommandFix_Click);
+}
+
+void frmMain::Form_Load() {
+  FillPowerBoards();
+  FillLanguages();
+  FillFrequencies();
+  FillBrakeSwitch();
+}
+
+std::int16_t frmMain::PortChoice() const { return OptionCom1->isChecked() ? 1 : 2; }
+
+template <typename Body>
+void frmMain::RunCommand(Body body) {
+  if (commandRunning_) return;
+  commandRunning_ = true;
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  const std::int16_t port = PortChoice();
+  std::optional<QString> failure;
+  try {
+    comms_.OpenComms(port, std::string(kSettings));
+    body();
+  } catch (const std::exception& e) {
+    failure = DescribeFailure(port, e);
+  }
+  comms_.CloseComms();  // also after a failure: a command never leaves the port open
+  QApplication::restoreOverrideCursor();
+  commandRunning_ = false;
+  if (closeRequested_) {
+    close();
+  } else if (failure) {
+    ShowFailure(*failure);
+  }
+}
+
+QString frmMain::DescribeFailure(std::int16_t port, const std::exception& failure) {
+  const QString text = QString::fromStdString(failure.what());
+  // The port's own failures name the port; anything else gets its name put in front.
+  if (dynamic_cast<const CommError*>(&failure) != nullptr) return text;
+  return QStringLiteral("COM%1: %2").arg(port).arg(text);
+}
+
+void frmMain::ShowFailure(const QString& text) {
+  // Window-modal but not blocking: the handler returns and the window keeps repainting.
+  auto* box = new QMessageBox(QMessageBox::Warning, windowTitle(), text, QMessageBox::Ok, this);
+  box->setAttribute(Qt::WA_DeleteOnClose);
+  box->setObjectName(QStringLiteral("failureMessage"));
+  box->open();
+}
+
+void frmMain::CommandRefresh_Click() {
+  RunCommand([this] { ShowProductInfo(); });
+}
+
+void frmMain::CommandFix_Click() {
+  RunCommand([this] {
+    // The only command that changes a drive: it writes only to the drive it has just identified
+    // on this opening of the port as one that still needs the correction.
+    if (DriveStillOffersFix()) {
+      for (const std::string& text : CorrectionWrites()) comms_.WriteParameter(text);
+    }
+    ShowProductInfo();
+  });
+}
+
+bool frmMain::DriveStillOffersFix() {
+  if (comms_.ReadIdentity() != kExpectedIdentity) return false;
+  const std::optional<std::string> board =
+      ListPowerBoards.Item(PowerBoardCode(comms_.ReadParameter("PB")));
+  return FixCondition(board, comms_.ReadParameter("DB"));
+}
+
+void frmMain::ShowProductInfo() {
+  if (comms_.ReadIdentity() != kExpectedIdentity) return;
+
+  const std::int16_t code = PowerBoardCode(comms_.ReadParameter("PB"));
+  const std::optional<std::string> board = ListPowerBoards.Item(code);
+  Label9->setText(QString::fromStdString(FrameCaption(board)));
+  Label1->setText(QString::fromStdString(RatingCaption(board, code)));
+
+  Language->setText(QString::fromStdString(
+      TableCaption(ListLanguages, LanguageIndex(comms_.ReadParameter("DL")))));
+  Frequency->setText(QString::fromStdString(
+      TableCaption(ListFrequencies, LastDigitIndex(comms_.ReadParameter("DF")))));
+  const std::string brakeSwitch = comms_.ReadParameter("DB");
+  BrakeSwitch->setText(
+      QString::fromStdString(TableCaption(ListBrakeSwitch, LastDigitIndex(brakeSwitch))));
+
+  const bool fix = FixCondition(board, brakeSwitch);
+  CommandFix->setVisible(fix);
+  QPalette palette = BrakeSwitch->palette();
+  palette.setColor(QPalette::WindowText, fix ? kFixRed : palette.color(QPalette::ButtonText));
+  BrakeSwitch->setPalette(palette);
+}
+
+void frmMain::closeEvent(QCloseEvent* event) {
+  if (commandRunning_) {
+    // End the wait at once; the command then closes the port and closes the window.
+    closeRequested_ = true;
+    comms_.AbortWait();
+    event->ignore();
+    return;
+  }
+  event->accept();
+}
+
+bool frmMain::eventFilter(QObject* watched, QEvent* event) {
+  if (commandRunning_) {
+    switch (event->type()) {
+      case QEvent::MouseButtonPress:
+      case QEvent::MouseButtonRelease:
+      case QEvent::MouseButtonDblClick:
+      case QEvent::KeyPress:
+      case QEvent::KeyRelease:
+        return true;  // a press during a command takes no action
+      default:
+        break;
+    }
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
+}  // namespace rqn

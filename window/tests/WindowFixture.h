@@ -1,0 +1,87 @@
+#pragma once
+// The real window on a scripted line, with a simulated drive answering every frame.
+
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <functional>
+#include <memory>
+#include <optional>
+
+#include "DriveModel.h"
+#include "ScriptedLine.h"
+#include "frmMain.h"
+
+namespace rqn::testing {
+
+class WindowFixture : public ::testing::Test {
+ protected:
+  WindowFixture() {
+    auto clockOwned = std::make_unique<FakeClock>();
+    clock = clockOwned.get();
+    auto portOwned = std::make_unique<ScriptedPort>(*clock);
+    port = portOwned.get();
+    auto pumpOwned = std::make_unique<ScriptedPump>(*clock, *port);
+    pump = pumpOwned.get();
+    window = std::make_unique<frmMain>(std::move(portOwned), std::move(pumpOwned),
+                                       std::move(clockOwned));
+    port->respond = [this](const std::string& bytes) {
+      for (const sim::Frame& frame : splitter.Feed(bytes)) {
+        if (!driveConnected) continue;
+        std::optional<std::string> answer;
+        if (scriptedAnswer) answer = scriptedAnswer(frame);
+        port->Arrive(answer ? *answer : drive.Answer(frame), turnaround);
+      }
+    };
+  }
+
+  void Refresh() { window->CommandRefresh->click(); }
+  void Fix() { window->CommandFix->click(); }
+
+  // Everything the labels, the fix button and the brake switch colour show.
+  struct Display {
+    QString frame, rating, language, frequency, brakeSwitch;
+    bool fixShown;
+    QColor brakeSwitchColour;
+    bool operator==(const Display&) const = default;
+  };
+  Display Shown() const {
+    return {window->Label9->text(),
+            window->Label1->text(),
+            window->Language->text(),
+            window->Frequency->text(),
+            window->BrakeSwitch->text(),
+            !window->CommandFix->isHidden(),
+            window->BrakeSwitch->palette().color(QPalette::WindowText)};
+  }
+  QColor ButtonText() const { return window->palette().color(QPalette::ButtonText); }
+
+  // The mnemonics of the frames sent so far, in order ("II", "PB", "!1", "DB", ...).
+  std::vector<std::string> Conversation() const {
+    std::vector<std::string> mnemonics;
+    sim::FrameSplitter s;
+    for (const std::string& bytes : port->frames) {
+      for (const sim::Frame& f : s.Feed(bytes)) mnemonics.push_back(f.mnemonic);
+    }
+    return mnemonics;
+  }
+
+  int Openings() const {
+    return static_cast<int>(std::count(port->log.begin(), port->log.end(), "PortOpen=true"));
+  }
+
+  FakeClock* clock;
+  ScriptedPort* port;
+  ScriptedPump* pump;
+  std::unique_ptr<frmMain> window;
+  sim::DriveModel drive;
+  sim::FrameSplitter splitter;
+  bool driveConnected = true;
+  Duration turnaround = std::chrono::milliseconds(3);
+  // Returns an answer to use instead of the drive's (an empty string for silence).
+  std::function<std::optional<std::string>(const sim::Frame&)> scriptedAnswer;
+};
+
+}  // namespace rqn::testing
