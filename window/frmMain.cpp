@@ -42,6 +42,8 @@ constexpr Place kCommandFix{360, 2880, 4455, 375};
 
 constexpr double kValueFontPoints = 15.75;
 constexpr double kCaptionFontPoints = 9.75;
+// The window's own default font, which the buttons and option buttons use.
+constexpr double kWindowFontPoints = 8.25;
 
 const QColor kFixRed(255, 0, 0);
 
@@ -55,13 +57,14 @@ QFont ValueFont() {
   return font;
 }
 
-// "MS Sans Serif", or the system's sans-serif dialog font.
-QFont CaptionFont() {
+// "MS Sans Serif", or the nearest sans-serif dialog font: Liberation Sans, narrow like it, so
+// that the fixed-size button captions fit; else the system's own.
+QFont SansSerifFont(double points) {
   QFont font;
-  font.setFamilies({QStringLiteral("MS Sans Serif"),
+  font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"),
                     QFontDatabase::systemFont(QFontDatabase::GeneralFont).family()});
   font.setStyleHint(QFont::SansSerif);
-  font.setPointSizeF(kCaptionFontPoints);
+  font.setPointSizeF(points);
   return font;
 }
 
@@ -93,6 +96,7 @@ void frmMain::LayOut() {
   setWindowIcon(AppIcon());
   setFixedSize(TwipsX(kClientWidth), TwipsY(kClientHeight));
   setAutoFillBackground(true);
+  setFont(SansSerifFont(kWindowFontPoints));
 
   auto place = [this](QWidget* w, const Place& p) {
     w->setGeometry(TwipsX(p.left), TwipsY(p.top), TwipsX(p.width), TwipsY(p.height));
@@ -128,11 +132,11 @@ void frmMain::LayOut() {
   CommandRefresh = button(QStringLiteral("Refresh"), kCommandRefresh);
   Label9 = label(QString(), kLabel9, ValueFont());
   Label1 = label(QString(), kLabel1, ValueFont());
-  Label3 = label(QStringLiteral("Default Language:"), kLabel3, CaptionFont());
+  Label3 = label(QStringLiteral("Default Language:"), kLabel3, SansSerifFont(kCaptionFontPoints));
   Language = label(QString(), kLanguage, ValueFont());
-  Label4 = label(QStringLiteral("Default Frequency:"), kLabel4, CaptionFont());
+  Label4 = label(QStringLiteral("Default Frequency:"), kLabel4, SansSerifFont(kCaptionFontPoints));
   Frequency = label(QString(), kFrequency, ValueFont());
-  Label5 = label(QStringLiteral("Brake Switch:"), kLabel5, CaptionFont());
+  Label5 = label(QStringLiteral("Brake Switch:"), kLabel5, SansSerifFont(kCaptionFontPoints));
   BrakeSwitch = label(QString(), kBrakeSwitch, ValueFont());
   CommandFix = button(QStringLiteral("Brake Switch Always Fitted on Frame B. Press to Fix"),
                       kCommandFix);
