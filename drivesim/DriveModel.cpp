@@ -20,23 +20,22 @@ char Xor(std::string_view text) {
   return static_cast<char>(bcc);
 }
 
-std::string TwoDigits(int n) {
-  char buf[16];
-  std::snprintf(buf, sizeof buf, "%02d", n);
+// `n` printed with printf's `format`.
+std::string Printed(const char* format, int n) {
+  char buf[32];
+  std::snprintf(buf, sizeof buf, format, n);
   return buf;
 }
 
 }  // namespace
 
 std::map<std::string, std::string> ValueTexts(const DriveValues& v) {
-  char code[16];
-  std::snprintf(code, sizeof code, "%04X", static_cast<unsigned>(v.powerBoardCode) & 0xFFFFu);
   std::map<std::string, std::string> texts = {
       {"II", "1" + v.identity + "0110"},
-      {"PB", "000000" + std::string(code) + "00"},
-      {"DL", TwoDigits(v.language) + "0"},
-      {"DF", "0" + std::to_string(v.frequency)},
-      {"DB", "0" + std::to_string(v.brakeSwitch)},
+      {"PB", Printed("000000%04X00", v.powerBoardCode & 0xFFFF)},
+      {"DL", Printed("%02d0", v.language)},
+      {"DF", Printed("0%d", v.frequency)},
+      {"DB", Printed("0%d", v.brakeSwitch)},
   };
   for (const auto& [mnemonic, text] : v.rawValueTexts) texts[mnemonic] = text;
   return texts;

@@ -84,6 +84,10 @@ std::optional<long> Number(const char* text) {
 std::optional<std::string> ParseOptions(int argc, char** argv, Options& o) {
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
+    if (arg == "--help") {
+      std::fputs(kUsage, stdout);
+      std::exit(0);
+    }
     if (arg == "--log") {
       o.log = true;
       continue;
