@@ -6,6 +6,7 @@
 #include <poll.h>
 #include <pty.h>
 #include <signal.h>
+#include <sys/prctl.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -38,11 +39,13 @@ struct Fault {
 
 struct Options {
   rqn::sim::DriveValues values;
-  nanoseconds charTime = microseconds(521);  // 10 bit-times at 19200 baud
+  nanoseconds charTime = nanoseconds(520833);  // 10 bit-times at 19200 baud (7E1 + start + stop)
   nanoseconds turnaround = milliseconds(3);
   nanoseconds slowGap = milliseconds(1500);  // well past the tool's one-second bound
   std::vector<Fault> faults;
   bool log = false;
+  bool logMonotonic = false;
+  bool ignoreWrites = false;
   std::string linkPath;
 };
 
@@ -55,11 +58,13 @@ const char* const kUsage =
     "  --brake N           0 Fitted, 1 Not Fitted (default 1)\n"
     "  --value MN=TEXT     send TEXT as the value text of mnemonic MN, as it stands\n"
     "  --turnaround MS     delay before each answer, in milliseconds (default 3)\n"
-    "  --char-us US        time per character in microseconds (default 521, 19200 baud)\n"
+    "  --char-us US        time per character in microseconds (default 520.8, 19200 baud)\n"
+    "  --ignore-writes     acknowledge writes without changing anything\n"
     "  --fault MODE[:MN]   for every reply, or only the replies to mnemonic MN; repeatable.\n"
     "                      MODE: silence, bad-bcc, nak, eot, garbage, slow, hangup, stream\n"
     "  --link PATH         also make PATH a symbolic link to the device\n"
-    "  --log               log every frame received and sent on standard error\n";
+    "  --log               log every frame received and sent on standard error\n"
+    "  --log-monotonic     time the log by the system's monotonic clock, in seconds\n";
 
 std::optional<FaultKind> FaultNamed(const std::string& name) {
   static const std::pair<const char*, FaultKind> kNames[] = {
@@ -88,8 +93,13 @@ std::optional<std::string> ParseOptions(int argc, char** argv, Options& o) {
       std::fputs(kUsage, stdout);
       std::exit(0);
     }
-    if (arg == "--log") {
+    if (arg == "--log" || arg == "--log-monotonic") {
       o.log = true;
+      o.logMonotonic = o.logMonotonic || arg == "--log-monotonic";
+      continue;
+    }
+    if (arg == "--ignore-writes") {
+      o.ignoreWrites = true;
       continue;
     }
     if (i + 1 >= argc) return arg;
@@ -142,10 +152,10 @@ class Drive {
         Listen(milliseconds(200));
         continue;
       }
-      const Frame frame = pending_.front();
+      const auto [frame, arrivedAt] = pending_.front();
       pending_.pop_front();
       Log("<-", frame.bytes);
-      if (!Answer(frame)) return;
+      if (!Answer(frame, arrivedAt)) return;
     }
   }
 
@@ -159,25 +169,29 @@ class Drive {
       char buf[512];
       const ssize_t n = read(master_, buf, sizeof buf);
       if (n > 0) {
+        const auto now = steady_clock::now();
         for (Frame& f : splitter_.Feed(std::string_view(buf, static_cast<std::size_t>(n)))) {
-          pending_.push_back(std::move(f));
+          pending_.emplace_back(std::move(f), now);
         }
       }
     }
   }
 
-  // Waits `d`, still taking in frames. False once a stop is requested.
-  bool Wait(nanoseconds d) {
-    const auto until = steady_clock::now() + d;
+  // Waits until `until`, still taking in frames. False once a stop is requested.
+  bool WaitUntil(steady_clock::time_point until) {
     for (auto now = steady_clock::now(); now < until && !stopRequested; now = steady_clock::now()) {
       Listen(until - now);
     }
     return !stopRequested;
   }
 
+  // Each character reaches the tool only once its last bit would have left a real line. The
+  // times are counted from the start, so that late wake-ups do not add up over a reply.
   bool SendPaced(const std::string& bytes, nanoseconds gap) {
+    auto due = steady_clock::now();
     for (char c : bytes) {
-      if (write(master_, &c, 1) != 1 || !Wait(gap)) return false;
+      due += gap;
+      if (!WaitUntil(due) || write(master_, &c, 1) != 1) return false;
     }
     return true;
   }
@@ -190,7 +204,7 @@ class Drive {
   }
 
   // False when the drive has hung up and must stop serving.
-  bool Answer(const Frame& frame) {
+  bool Answer(const Frame& frame, steady_clock::time_point arrivedAt) {
     const std::optional<Fault> fault = FaultFor(frame);
     const FaultKind kind = fault ? fault->kind : FaultKind::Silence;
     if (fault && kind == FaultKind::Silence) {
@@ -202,12 +216,17 @@ class Drive {
       reply = "\x15";
     } else if (fault && kind == FaultKind::Eot) {
       reply = "\x04";
+    } else if (options_.ignoreWrites && frame.kind == Frame::Kind::Write) {
+      reply = "\x06";
     } else {
       reply = model_.Answer(frame);
     }
     if (fault && kind == FaultKind::BadBcc && reply.size() > 1) reply.back() ^= 0x01;
     if (fault && kind == FaultKind::Garbage) reply.insert(0, 1, '~');
-    if (!Wait(options_.turnaround)) return true;
+    // The frame came through the pseudo-terminal at once; on a real line its last character
+    // would only now have arrived. Then the drive's own turnaround.
+    const auto lineTime = options_.charTime * static_cast<long>(frame.bytes.size());
+    if (!WaitUntil(arrivedAt + lineTime + options_.turnaround)) return true;
 
     if (fault && kind == FaultKind::HangUp) {
       const std::string half = reply.substr(0, reply.size() / 2);
@@ -230,8 +249,10 @@ class Drive {
 
   void Log(const char* direction, const std::string& bytes) const {
     if (!options_.log) return;
-    const double t = duration<double>(steady_clock::now() - start_).count();
-    std::fprintf(stderr, "%9.3f %s %s\n", t, direction, Readable(bytes).c_str());
+    const auto now = steady_clock::now();
+    const double t = duration<double>(options_.logMonotonic ? now.time_since_epoch() : now - start_)
+                         .count();
+    std::fprintf(stderr, "%.6f %s %s\n", t, direction, Readable(bytes).c_str());
     std::fflush(stderr);
   }
 
@@ -239,7 +260,7 @@ class Drive {
   Options options_;
   DriveModel model_;
   rqn::sim::FrameSplitter splitter_;
-  std::deque<Frame> pending_;
+  std::deque<std::pair<Frame, steady_clock::time_point>> pending_;
   steady_clock::time_point start_ = steady_clock::now();
 };
 
@@ -279,6 +300,7 @@ int main(int argc, char** argv) {
   sigaction(SIGINT, &sa, nullptr);
   sigaction(SIGTERM, &sa, nullptr);
   signal(SIGPIPE, SIG_IGN);
+  prctl(PR_SET_TIMERSLACK, 1UL);  // wake on time: the pacing is at the scale of half a millisecond
 
   std::printf("%s\n", name);
   std::fflush(stdout);

@@ -1,0 +1,285 @@
+// The whole tool against the simulated drive: the real window, the real link and the Qt
+// SerialPort adapter over a pseudo-terminal, with the drive pacing its characters like a
+// 19200-baud line. Prints figures against their targets; judges nothing.
+//
+//   tool_bench [runs]          (default 20 runs per figure)
+#include <sys/resource.h>
+
+#include <QApplication>
+#include <QLabel>
+#include <QProcess>
+#include <QPushButton>
+#include <QWindow>
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <memory>
+#include <vector>
+
+#include "DriveModel.h"
+#include "Frames.h"
+#include "QtEventPump.h"
+#include "QtMSComm.h"
+#include "frmMain.h"
+
+using namespace std::chrono;
+
+namespace {
+
+constexpr double kCharSeconds = 10.0 / 19200.0;  // start, 7 data, parity, stop
+constexpr double kTurnaroundSeconds = 0.003;      // the simulated drive's default
+
+double Now() { return duration<double>(steady_clock::now().time_since_epoch()).count(); }
+
+double CpuSeconds() {
+  rusage ru{};
+  getrusage(RUSAGE_SELF, &ru);
+  return static_cast<double>(ru.ru_utime.tv_sec + ru.ru_stime.tv_sec) +
+         static_cast<double>(ru.ru_utime.tv_usec + ru.ru_stime.tv_usec) / 1e6;
+}
+
+struct Stats {
+  double median, low, high;
+};
+
+Stats Summarise(std::vector<double> v) {
+  std::sort(v.begin(), v.end());
+  if (v.empty()) return {0, 0, 0};
+  return {v[v.size() / 2], v.front(), v.back()};
+}
+
+// Records when each frame goes out, so that the drive's log and the tool's sends can be lined up.
+class TimedPort final : public rqn::MSComm {
+ public:
+  explicit TimedPort(std::unique_ptr<rqn::MSComm> inner) : inner_(std::move(inner)) {}
+  void SetCommPort(std::int16_t n) override { inner_->SetCommPort(n); }
+  void SetSettings(const std::string& s) override { inner_->SetSettings(s); }
+  void SetPortOpen(bool open) override {
+    inner_->SetPortOpen(open);
+    if (!open) closedAt = Now();
+  }
+  bool PortOpen() const override { return inner_->PortOpen(); }
+  void SetInputLen(std::int16_t n) override { inner_->SetInputLen(n); }
+  std::string Input() override { return inner_->Input(); }
+  void SetOutput(const std::string& text) override {
+    sentAt.push_back(Now());
+    inner_->SetOutput(text);
+  }
+  int InBufferCount() override { return inner_->InBufferCount(); }
+
+  std::vector<double> sentAt;
+  double closedAt = 0;
+
+ private:
+  std::unique_ptr<rqn::MSComm> inner_;
+};
+
+class SimulatedDrive {
+ public:
+  explicit SimulatedDrive(QStringList args) {
+    process_.start(QStringLiteral(RQN_DRIVE_SIM), QStringList{"--log-monotonic"} + args);
+    process_.waitForStarted(5000);
+    while (!process_.canReadLine() && process_.waitForReadyRead(5000)) {
+    }
+    device_ = QString::fromUtf8(process_.readLine()).trimmed();
+  }
+  ~SimulatedDrive() {
+    process_.terminate();
+    process_.waitForFinished(5000);
+  }
+  const QString& device() const { return device_; }
+
+  // Monotonic times at which the drive finished sending each reply, since the last call.
+  std::vector<double> RepliesSent() {
+    process_.waitForReadyRead(50);
+    log_ += QString::fromUtf8(process_.readAllStandardError());
+    std::vector<double> times;
+    const QStringList lines = log_.split('\n');
+    for (const QString& line : lines) {
+      if (line.contains(QStringLiteral(" -> "))) times.push_back(line.section(' ', 0, 0).toDouble());
+    }
+    log_ = lines.back();  // keep a half line for next time
+    return times;
+  }
+
+ private:
+  QProcess process_;
+  QString device_;
+  QString log_;
+};
+
+struct Tool {
+  explicit Tool(const QString& device) {
+    const QString path = device;
+    auto port = std::make_unique<TimedPort>(
+        std::make_unique<rqn::QtMSComm>([path](std::int16_t) { return path; }));
+    timed = port.get();
+    window = std::make_unique<rqn::frmMain>(std::move(port), std::make_unique<rqn::QtEventPump>(),
+                                            std::make_unique<rqn::SteadyClock>());
+    window->show();
+    QApplication::processEvents();
+  }
+  TimedPort* timed;
+  std::unique_ptr<rqn::frmMain> window;
+};
+
+// The line's floor for a conversation: every character both ways at 19200 baud, plus the
+// drive's turnaround for each frame.
+double Floor(const std::vector<std::pair<std::string, std::string>>& frames) {
+  double seconds = 0;
+  for (const auto& [sent, answer] : frames) {
+    seconds += static_cast<double>(sent.size() + answer.size()) * kCharSeconds + kTurnaroundSeconds;
+  }
+  return seconds;
+}
+
+std::vector<std::pair<std::string, std::string>> Polls(const rqn::sim::DriveValues& v,
+                                                       std::initializer_list<const char*> mns) {
+  const auto texts = rqn::sim::ValueTexts(v);
+  std::vector<std::pair<std::string, std::string>> frames;
+  for (const char* m : mns) {
+    frames.emplace_back(rqn::PollFrame(m), rqn::sim::DataReply(m, texts.at(m)));
+  }
+  return frames;
+}
+
+void PrintTimed(const char* what, const std::vector<double>& wall, double floor, int frames,
+                const char* target) {
+  const Stats s = Summarise(wall);
+  std::printf("%-12s %8.2f ms (%.2f..%.2f)  floor %7.2f ms  over %6.3f ms/frame  ratio %.3f  %s\n",
+              what, s.median * 1e3, s.low * 1e3, s.high * 1e3, floor * 1e3,
+              (s.median - floor) * 1e3 / frames, s.median / floor, target);
+}
+
+int StartupChild(const QString& device) {
+  // Everything the program does up to its first show, then a readout.
+  int argc = 1;
+  char name[] = "rqn-product-info";
+  char* argv[] = {name, nullptr};
+  QApplication app(argc, argv);
+  Tool tool(device);
+  while (!tool.window->windowHandle() || !tool.window->windowHandle()->isExposed()) {
+    QApplication::processEvents(QEventLoop::WaitForMoreEvents);
+  }
+  std::printf("shown %.6f\n", Now());
+  tool.window->CommandRefresh->click();
+  rusage ru{};
+  getrusage(RUSAGE_SELF, &ru);
+  std::printf("maxrss_kb %ld\n", ru.ru_maxrss);
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc == 3 && std::string(argv[1]) == "--startup-child") {
+    return StartupChild(QString::fromLocal8Bit(argv[2]));
+  }
+  QApplication app(argc, argv);
+  const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 20;
+  const rqn::sim::DriveValues drive;  // the simulator's defaults
+
+  std::printf("%d runs each; the simulated drive paces 10 bits a character at 19200 baud and "
+              "turns round in 3 ms.\n\n",
+              runs);
+
+  // 1 and 4. Refresh, and the reaction to each reply.
+  std::vector<double> refresh, reaction, ownShare;
+  {
+    SimulatedDrive sim({});
+    Tool tool(sim.device());
+    for (int i = 0; i < runs; ++i) {
+      tool.timed->sentAt.clear();
+      const double t0 = Now();
+      tool.window->CommandRefresh->click();
+      refresh.push_back(Now() - t0);
+      const std::vector<double> replies = sim.RepliesSent();
+      // The tool's own share: the command's time less its waits from each frame sent to the
+      // drive's reply complete (the line, the drive, and the operating system's wake-ups).
+      double waited = 0;
+      for (std::size_t r = 0; r < replies.size() && r < tool.timed->sentAt.size(); ++r) {
+        waited += replies[r] - tool.timed->sentAt[r];
+      }
+      ownShare.push_back(refresh.back() - waited);
+      // Each reply is decoded and shown before the next frame goes out, the last before closing.
+      for (std::size_t r = 0; r < replies.size(); ++r) {
+        const double next =
+            r + 1 < tool.timed->sentAt.size() ? tool.timed->sentAt[r + 1] : tool.timed->closedAt;
+        reaction.push_back(next - replies[r]);
+      }
+    }
+  }
+  const auto refreshFrames = Polls(drive, {"II", "PB", "DL", "DF", "DB"});
+  PrintTimed("refresh", refresh, Floor(refreshFrames), 5, "target: ratio < 1.05, < 1 ms/frame");
+  const Stats own = Summarise(ownShare);
+  std::printf("  of which the tool's own work: %.2f ms a refresh (opening and closing the port "
+              "included), %.3f ms a frame\n",
+              own.median * 1e3, own.median * 1e3 / 5);
+
+  // 2. Correction: the pre-check, four writes and the readout. The drive acknowledges the writes
+  // without applying them, so that every run finds the correction still needed.
+  std::vector<double> correction;
+  {
+    SimulatedDrive sim({"--ignore-writes"});
+    Tool tool(sim.device());
+    tool.window->CommandRefresh->click();
+    for (int i = 0; i < runs; ++i) {
+      const double t0 = Now();
+      tool.window->CommandFix->click();
+      correction.push_back(Now() - t0);
+    }
+  }
+  auto correctionFrames = Polls(drive, {"II", "PB", "DB"});
+  for (const std::string& text : rqn::CorrectionWrites()) {
+    correctionFrames.emplace_back(rqn::WriteFrame(text), "\x06");
+  }
+  for (const auto& f : refreshFrames) correctionFrames.push_back(f);
+  PrintTimed("correction", correction, Floor(correctionFrames), 12,
+             "target: < 1 ms/frame over the floor");
+
+  // 3. Silent drive: the wait's length and what it costs.
+  {
+    SimulatedDrive sim({"--fault", "silence"});
+    Tool tool(sim.device());
+    std::vector<double> wall, cpu;
+    for (int i = 0; i < 3; ++i) {
+      const double c0 = CpuSeconds();
+      const double t0 = Now();
+      tool.window->CommandRefresh->click();
+      wall.push_back(Now() - t0);
+      cpu.push_back(CpuSeconds() - c0);
+    }
+    const double bound = duration<double>(rqn::modComms::kTick * (rqn::modComms::kWaitBound + 1)).count();
+    const Stats w = Summarise(wall);
+    const Stats c = Summarise(cpu);
+    std::printf("silent wait  %8.2f ms  bound %.2f ms  CPU %.2f ms = %.3f %% of a core  "
+                "target: CPU < 1 %%\n",
+                w.median * 1e3, bound * 1e3, c.median * 1e3, 100 * c.median / w.median);
+  }
+
+  const Stats r = Summarise(reaction);
+  std::printf("reaction     median %.3f ms, worst %.3f ms over %zu replies  target: median < 1 ms\n",
+              r.median * 1e3, r.high * 1e3, reaction.size());
+
+  // 5. Start-up and memory, in a fresh process each time.
+  {
+    SimulatedDrive sim({});
+    std::vector<double> startup;
+    long maxrss = 0;
+    for (int i = 0; i < std::min(runs, 10); ++i) {
+      QProcess child;
+      const double t0 = Now();
+      child.start(QCoreApplication::applicationFilePath(), {"--startup-child", sim.device()});
+      child.waitForFinished(30000);
+      for (const QString& line : QString::fromUtf8(child.readAllStandardOutput()).split('\n')) {
+        if (line.startsWith("shown ")) startup.push_back(line.mid(6).toDouble() - t0);
+        if (line.startsWith("maxrss_kb ")) maxrss = std::max(maxrss, line.mid(10).toLong());
+      }
+    }
+    const Stats s = Summarise(startup);
+    std::printf("start-up     median %.1f ms (%.1f..%.1f)  target: < 300 ms\n", s.median * 1e3,
+                s.low * 1e3, s.high * 1e3);
+    std::printf("peak memory  %.1f MB after a readout  target: < 60 MB\n", static_cast<double>(maxrss) / 1024.0);
+  }
+  return 0;
+}
