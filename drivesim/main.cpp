@@ -30,7 +30,19 @@ using rqn::sim::Readable;
 volatile sig_atomic_t stopRequested = 0;
 void OnStopSignal(int) { stopRequested = 1; }
 
-enum class FaultKind { Silence, BadBcc, Nak, Eot, Garbage, Slow, HangUp, Stream };
+enum class FaultKind {
+  Silence,       // no answer
+  BadBcc,        // a data reply whose block check is wrong
+  Nak,           // NAK instead of the answer
+  Eot,           // EOT instead of the answer
+  Garbage,       // a stray character before the answer
+  Slow,          // characters further apart than the tool waits
+  NoBcc,         // a data reply that stops after its ETX
+  HangUp,        // the line goes away halfway through the answer
+  HangUpBefore,  // the line goes away instead of answering
+  HangUpAfter,   // the line goes away right after the answer
+  Stream,        // characters without end and without ETX
+};
 
 struct Fault {
   FaultKind kind;
@@ -61,7 +73,9 @@ const char* const kUsage =
     "  --char-us US        time per character in microseconds (default 520.8, 19200 baud)\n"
     "  --ignore-writes     acknowledge writes without changing anything\n"
     "  --fault MODE[:MN]   for every reply, or only the replies to mnemonic MN; repeatable.\n"
-    "                      MODE: silence, bad-bcc, nak, eot, garbage, slow, hangup, stream\n"
+    "                      MODE: silence, bad-bcc, nak, eot, garbage, slow, no-bcc, hangup,\n"
+    "                      hangup-before, hangup-after, stream\n"
+    "  --slow-ms MS        gap between characters for the slow fault (default 1500)\n"
     "  --link PATH         also make PATH a symbolic link to the device\n"
     "  --log               log every frame received and sent on standard error\n"
     "  --log-monotonic     time the log by the system's monotonic clock, in seconds\n";
@@ -71,7 +85,9 @@ std::optional<FaultKind> FaultNamed(const std::string& name) {
       {"silence", FaultKind::Silence}, {"bad-bcc", FaultKind::BadBcc},
       {"nak", FaultKind::Nak},         {"eot", FaultKind::Eot},
       {"garbage", FaultKind::Garbage}, {"slow", FaultKind::Slow},
-      {"hangup", FaultKind::HangUp},   {"stream", FaultKind::Stream}};
+      {"no-bcc", FaultKind::NoBcc},    {"hangup", FaultKind::HangUp},
+      {"hangup-before", FaultKind::HangUpBefore}, {"hangup-after", FaultKind::HangUpAfter},
+      {"stream", FaultKind::Stream}};
   for (const auto& [n, kind] : kNames) {
     if (name == n) return kind;
   }
@@ -133,6 +149,8 @@ std::optional<std::string> ParseOptions(int argc, char** argv, Options& o) {
       o.turnaround = milliseconds(*n);
     } else if (arg == "--char-us") {
       o.charTime = microseconds(*n);
+    } else if (arg == "--slow-ms") {
+      o.slowGap = milliseconds(*n);
     } else {
       return arg;
     }
@@ -228,12 +246,16 @@ class Drive {
     const auto lineTime = options_.charTime * static_cast<long>(frame.bytes.size());
     if (!WaitUntil(arrivedAt + lineTime + options_.turnaround)) return true;
 
-    if (fault && kind == FaultKind::HangUp) {
-      const std::string half = reply.substr(0, reply.size() / 2);
-      SendPaced(half, options_.charTime);
-      Log("->", half + " (hung up)");
+    if (fault && (kind == FaultKind::HangUp || kind == FaultKind::HangUpBefore ||
+                  kind == FaultKind::HangUpAfter)) {
+      const std::size_t sent = kind == FaultKind::HangUpBefore  ? 0
+                               : kind == FaultKind::HangUpAfter ? reply.size()
+                                                                : reply.size() / 2;
+      SendPaced(reply.substr(0, sent), options_.charTime);
+      Log("->", reply.substr(0, sent) + " (hung up)");
       return false;
     }
+    if (fault && kind == FaultKind::NoBcc && reply.size() > 1) reply.pop_back();
     if (fault && kind == FaultKind::Stream) {
       Log("->", "<STX>" + frame.mnemonic + "AAAA... (no ETX, until the next frame)");
       std::string start = "\x02" + frame.mnemonic;

@@ -4,6 +4,8 @@
 #include <sys/wait.h>
 
 #include <QSocketNotifier>
+#include <QTimer>
+#include <sys/stat.h>
 
 #include "Frames.h"
 #include "PseudoTerminal.h"
@@ -150,6 +152,72 @@ TEST_F(QtMSCommOnPty, PortHeldByAnotherProcessIsBusy) {
   // Once the other program lets go, the port opens.
   EXPECT_NO_THROW(comms.OpenComms(1, "19200,E,7,1"));
   for (int fd : {ready[0], ready[1], release[0], release[1]}) close(fd);
+}
+
+// Opens COM1 as it would be opened by a user who may not use the device, and returns the
+// failure's kind and message ("" when it opened).
+std::pair<int, std::string> OpenWithoutPermission(const std::string& device) {
+  auto attempt = [&device]() -> std::pair<int, std::string> {
+    QtMSComm port([&device](std::int16_t) { return QString::fromStdString(device); });
+    port.SetSettings("19200,E,7,1");
+    try {
+      port.SetPortOpen(true);
+      return {-1, ""};
+    } catch (const CommError& e) {
+      return {static_cast<int>(e.kind()), e.what()};
+    }
+  };
+  if (geteuid() != 0) {
+    chmod(device.c_str(), 0);
+    auto result = attempt();
+    chmod(device.c_str(), 0600);
+    return result;
+  }
+  // Root may open anything: try as nobody, in a child process, on a device only root may use.
+  chmod(device.c_str(), 0600);
+  int out[2];
+  if (pipe(out) != 0) return {-2, "pipe failed"};
+  const pid_t child = fork();
+  if (child == 0) {
+    if (setgid(65534) != 0 || setuid(65534) != 0) _exit(3);
+    const auto [kind, message] = attempt();
+    const std::string line = std::to_string(kind) + "\n" + message;
+    (void)!write(out[1], line.data(), line.size());
+    _exit(0);
+  }
+  close(out[1]);
+  std::string got;
+  char buf[512];
+  for (ssize_t n; (n = read(out[0], buf, sizeof buf)) > 0;) got.append(buf, static_cast<std::size_t>(n));
+  close(out[0]);
+  waitpid(child, nullptr, 0);
+  const std::size_t nl = got.find('\n');
+  if (nl == std::string::npos) return {-2, "the child could not try"};
+  return {std::stoi(got.substr(0, nl)), got.substr(nl + 1)};
+}
+
+TEST_F(QtMSCommOnPty, PermissionDeniedSaysWhichGroupTheUserNeeds) {
+  const auto [kind, message] = OpenWithoutPermission(pty.SlavePath());
+  EXPECT_EQ(kind, static_cast<int>(CommError::Kind::PermissionDenied)) << message;
+  EXPECT_NE(message.find("COM1 (" + pty.SlavePath() + ")"), std::string::npos) << message;
+  EXPECT_NE(message.find("permission denied"), std::string::npos) << message;
+  EXPECT_NE(message.find("dialout"), std::string::npos) << message;
+}
+
+TEST_F(QtMSCommOnPty, CharacterInsideTheBoundIsTakenOutsideIsNot) {
+  // The bound passes 201 ticks of 5 ms (1005 ms) after the wait starts. The exact tick is
+  // checked on the fake clock; here the margins leave room for a busy machine.
+  comms.OpenComms(1, "19200,E,7,1");
+  for (const auto& [delay, expected] :
+       {std::pair{std::chrono::milliseconds(900), std::string("\x06")},
+        std::pair{std::chrono::milliseconds(1100), std::string()}}) {
+    QTimer::singleShot(delay, Qt::PreciseTimer, [this] { pty.Send("\x06"); });
+    EXPECT_EQ(comms.ReceiveReply(), expected) << delay.count() << " ms";
+    // Let a late character arrive, then start the next case with an empty buffer.
+    pump.ProcessPendingEvents(std::chrono::steady_clock::now() + 100ms);
+    while (!port.Input().empty()) {
+    }
+  }
 }
 
 TEST(QtMSComm, PortNumbersMapToSerialDevices) {

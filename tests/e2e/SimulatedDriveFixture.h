@@ -1,0 +1,73 @@
+#pragma once
+// The real window, the real link and the Qt SerialPort adapter, with COM1 pointing at the
+// simulated drive program on a pseudo-terminal (COM2 at a device that does not exist).
+
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QMessageBox>
+#include <QProcess>
+#include <QPushButton>
+#include <QRadioButton>
+#include <memory>
+
+#include "QtEventPump.h"
+#include "QtMSComm.h"
+#include "frmMain.h"
+
+namespace rqn::testing {
+
+class SimulatedDriveFixture : public ::testing::Test {
+ protected:
+  void TearDown() override {
+    window.reset();
+    if (sim.state() != QProcess::NotRunning) {
+      sim.terminate();
+      sim.waitForFinished(5000);
+    }
+  }
+
+  // Starts the simulated drive with `args` and the window with COM1 pointing at it.
+  void Start(const QStringList& args) {
+    sim.start(QStringLiteral(RQN_DRIVE_SIM), QStringList{QStringLiteral("--log")} + args);
+    ASSERT_TRUE(sim.waitForStarted(5000));
+    while (!sim.canReadLine()) ASSERT_TRUE(sim.waitForReadyRead(5000));
+    device = QString::fromUtf8(sim.readLine()).trimmed();
+    ASSERT_TRUE(device.startsWith(QStringLiteral("/dev/pts/"))) << device.toStdString();
+    const QString path = device;
+    window = std::make_unique<frmMain>(
+        std::make_unique<QtMSComm>([path](std::int16_t n) {
+          return n == 1 ? path : QStringLiteral("/dev/ttyRQNnone");
+        }),
+        std::make_unique<QtEventPump>(), std::make_unique<SteadyClock>());
+    window->show();
+  }
+
+  // The frames the simulated drive received, as it logged them ("<EOT>0000II<ENQ>").
+  QStringList Received() {
+    sim.waitForReadyRead(100);
+    log += QString::fromUtf8(sim.readAllStandardError());
+    QStringList frames;
+    for (const QString& line : log.split(QLatin1Char('\n'))) {
+      const qsizetype at = line.indexOf(QStringLiteral(" <- "));
+      if (at >= 0) frames << line.mid(at + 4);
+    }
+    return frames;
+  }
+
+  QMessageBox* FailureMessage() const {
+    return window->findChild<QMessageBox*>(QStringLiteral("failureMessage"));
+  }
+
+  bool NothingShown() const {
+    return window->Label9->text().isEmpty() && window->Label1->text().isEmpty() &&
+           window->BrakeSwitch->text().isEmpty() && window->CommandFix->isHidden();
+  }
+
+  QProcess sim;
+  QString device;
+  QString log;
+  std::unique_ptr<frmMain> window;
+};
+
+}  // namespace rqn::testing
