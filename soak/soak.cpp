@@ -1,0 +1,112 @@
+// Soak: many refreshes and corrections against simulated drives, some of them faulty, with the
+// process's memory and open file descriptors printed at the start and at the end. Prints
+// figures; judges nothing.
+//
+//   soak [refreshes] [corrections]      (default 1000 and 200)
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QPushButton>
+#include <cstdio>
+#include <memory>
+#include <vector>
+
+#include "QtEventPump.h"
+#include "QtMSComm.h"
+#include "frmMain.h"
+
+namespace {
+
+struct Usage {
+  long rssKb = 0;
+  long fds = 0;
+};
+
+Usage Measure() {
+  Usage u;
+  QFile status(QStringLiteral("/proc/self/status"));
+  if (status.open(QIODevice::ReadOnly)) {
+    for (const QByteArray& line : status.readAll().split('\n')) {
+      if (line.startsWith("VmRSS:")) u.rssKb = line.mid(6).trimmed().split(' ').value(0).toLong();
+    }
+  }
+  u.fds = static_cast<long>(
+      QDir(QStringLiteral("/proc/self/fd")).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).size());
+  return u;
+}
+
+class Drive {
+ public:
+  explicit Drive(const QStringList& faults) {
+    process_.start(QStringLiteral(RQN_DRIVE_SIM),
+                   QStringList{"--char-us", "0", "--turnaround", "0", "--ignore-writes"} + faults);
+    process_.waitForStarted(5000);
+    while (!process_.canReadLine() && process_.waitForReadyRead(5000)) {
+    }
+    device = QString::fromUtf8(process_.readLine()).trimmed();
+  }
+  ~Drive() {
+    process_.terminate();
+    process_.waitForFinished(5000);
+  }
+  QString device;
+
+ private:
+  QProcess process_;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  const int refreshes = argc > 1 ? std::atoi(argv[1]) : 1000;
+  const int corrections = argc > 2 ? std::atoi(argv[2]) : 200;
+
+  std::vector<std::unique_ptr<Drive>> drives;
+  // Answering; a broken block check on DL; NAK to !1; garbage before PB; EOT to DF; silent.
+  drives.push_back(std::make_unique<Drive>(QStringList{}));
+  drives.push_back(std::make_unique<Drive>(QStringList{"--fault", "bad-bcc:DL"}));
+  drives.push_back(std::make_unique<Drive>(QStringList{"--fault", "nak:!1"}));
+  drives.push_back(std::make_unique<Drive>(QStringList{"--fault", "garbage:PB"}));
+  drives.push_back(std::make_unique<Drive>(QStringList{"--fault", "eot:DF"}));
+  drives.push_back(std::make_unique<Drive>(QStringList{"--fault", "silence:II"}));
+
+  QString device;
+  rqn::frmMain window(std::make_unique<rqn::QtMSComm>([&device](std::int16_t) { return device; }),
+                      std::make_unique<rqn::QtEventPump>(), std::make_unique<rqn::SteadyClock>());
+  window.show();
+
+  auto refreshOn = [&](const Drive& d) {
+    device = d.device;
+    window.CommandRefresh->click();
+  };
+  // Warm up: fonts, caches and the first openings, so the start figure is the steady state.
+  for (int i = 0; i < 20; ++i) refreshOn(*drives[static_cast<std::size_t>(i % 5)]);
+  QApplication::processEvents();
+  const Usage start = Measure();
+  std::printf("start: RSS %ld kB, %ld open file descriptors\n", start.rssKb, start.fds);
+
+  int silent = 0;
+  for (int i = 0; i < refreshes; ++i) {
+    // One in 200 refreshes goes to the silent drive (a second's wait each); the rest rotate.
+    const std::size_t d = i % 200 == 199 ? 5 : static_cast<std::size_t>(i % 5);
+    silent += d == 5;
+    refreshOn(*drives[d]);
+  }
+  for (int i = 0; i < corrections; ++i) {
+    refreshOn(*drives[static_cast<std::size_t>(i % 3)]);  // a drive that still needs it
+    window.CommandFix->show();
+    window.CommandFix->click();
+  }
+  QApplication::processEvents();
+  const Usage end = Measure();
+  std::printf("after %d refreshes (%d to a silent drive) and %d corrections with faults mixed "
+              "in:\n",
+              refreshes, silent, corrections);
+  std::printf("end:   RSS %ld kB, %ld open file descriptors\n", end.rssKb, end.fds);
+  std::printf("growth: %+ld kB, %+ld file descriptors\n", end.rssKb - start.rssKb,
+              end.fds - start.fds);
+  return 0;
+}
