@@ -22,7 +22,7 @@ using namespace std::chrono_literals;
 namespace {
 
 double CpuSeconds() {
-  rusage ru {};
+  rusage ru{};
   getrusage(RUSAGE_SELF, &ru);
   return static_cast<double>(ru.ru_utime.tv_sec + ru.ru_stime.tv_sec) +
          static_cast<double>(ru.ru_utime.tv_usec + ru.ru_stime.tv_usec) / 1e6;
@@ -62,7 +62,8 @@ int main(int argc, char** argv) {
       sentAt = duration_cast<nanoseconds>(steady_clock::now().time_since_epoch()).count();
     });
     const std::string reply = comms.ReceiveReply();
-    const long long gotAt = duration_cast<nanoseconds>(steady_clock::now().time_since_epoch()).count();
+    const long long gotAt =
+        duration_cast<nanoseconds>(steady_clock::now().time_since_epoch()).count();
     drive.join();
     if (reply == "\x06") reactionUs.push_back(static_cast<double>(gotAt - sentAt) / 1000.0);
   }

@@ -27,7 +27,7 @@ using namespace std::chrono;
 namespace {
 
 constexpr double kCharSeconds = 10.0 / 19200.0;  // start, 7 data, parity, stop
-constexpr double kTurnaroundSeconds = 0.003;      // the simulated drive's default
+constexpr double kTurnaroundSeconds = 0.003;     // the simulated drive's default
 
 double Now() { return duration<double>(steady_clock::now().time_since_epoch()).count(); }
 
@@ -96,7 +96,8 @@ class SimulatedDrive {
     std::vector<double> times;
     const QStringList lines = log_.split('\n');
     for (const QString& line : lines) {
-      if (line.contains(QStringLiteral(" -> "))) times.push_back(line.section(' ', 0, 0).toDouble());
+      if (line.contains(QStringLiteral(" -> ")))
+        times.push_back(line.section(' ', 0, 0).toDouble());
     }
     log_ = lines.back();  // keep a half line for next time
     return times;
@@ -179,9 +180,10 @@ int main(int argc, char** argv) {
   const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 20;
   const rqn::sim::DriveValues drive;  // the simulator's defaults
 
-  std::printf("%d runs each; the simulated drive paces 10 bits a character at 19200 baud and "
-              "turns round in 3 ms.\n\n",
-              runs);
+  std::printf(
+      "%d runs each; the simulated drive paces 10 bits a character at 19200 baud and "
+      "turns round in 3 ms.\n\n",
+      runs);
 
   // 1 and 4. Refresh, and the reaction to each reply.
   std::vector<double> refresh, reaction, ownShare;
@@ -212,9 +214,10 @@ int main(int argc, char** argv) {
   const auto refreshFrames = Polls(drive, {"II", "PB", "DL", "DF", "DB"});
   PrintTimed("refresh", refresh, Floor(refreshFrames), 5, "target: ratio < 1.05, < 1 ms/frame");
   const Stats own = Summarise(ownShare);
-  std::printf("  of which the tool's own work: %.2f ms a refresh (opening and closing the port "
-              "included), %.3f ms a frame\n",
-              own.median * 1e3, own.median * 1e3 / 5);
+  std::printf(
+      "  of which the tool's own work: %.2f ms a refresh (opening and closing the port "
+      "included), %.3f ms a frame\n",
+      own.median * 1e3, own.median * 1e3 / 5);
 
   // 2. Correction: the pre-check, four writes and the readout. The drive acknowledges the writes
   // without applying them, so that every run finds the correction still needed.
@@ -249,17 +252,20 @@ int main(int argc, char** argv) {
       wall.push_back(Now() - t0);
       cpu.push_back(CpuSeconds() - c0);
     }
-    const double bound = duration<double>(rqn::modComms::kTick * (rqn::modComms::kWaitBound + 1)).count();
+    const double bound =
+        duration<double>(rqn::modComms::kTick * (rqn::modComms::kWaitBound + 1)).count();
     const Stats w = Summarise(wall);
     const Stats c = Summarise(cpu);
-    std::printf("silent wait  %8.2f ms  bound %.2f ms  CPU %.2f ms = %.3f %% of a core  "
-                "target: CPU < 1 %%\n",
-                w.median * 1e3, bound * 1e3, c.median * 1e3, 100 * c.median / w.median);
+    std::printf(
+        "silent wait  %8.2f ms  bound %.2f ms  CPU %.2f ms = %.3f %% of a core  "
+        "target: CPU < 1 %%\n",
+        w.median * 1e3, bound * 1e3, c.median * 1e3, 100 * c.median / w.median);
   }
 
   const Stats r = Summarise(reaction);
-  std::printf("reaction     median %.3f ms, worst %.3f ms over %zu replies  target: median < 1 ms\n",
-              r.median * 1e3, r.high * 1e3, reaction.size());
+  std::printf(
+      "reaction     median %.3f ms, worst %.3f ms over %zu replies  target: median < 1 ms\n",
+      r.median * 1e3, r.high * 1e3, reaction.size());
 
   // 5. Start-up and memory, in a fresh process each time.
   {
@@ -279,7 +285,8 @@ int main(int argc, char** argv) {
     const Stats s = Summarise(startup);
     std::printf("start-up     median %.1f ms (%.1f..%.1f)  target: < 300 ms\n", s.median * 1e3,
                 s.low * 1e3, s.high * 1e3);
-    std::printf("peak memory  %.1f MB after a readout  target: < 60 MB\n", static_cast<double>(maxrss) / 1024.0);
+    std::printf("peak memory  %.1f MB after a readout  target: < 60 MB\n",
+                static_cast<double>(maxrss) / 1024.0);
   }
   return 0;
 }

@@ -63,7 +63,8 @@ std::vector<Frame> FrameSplitter::Feed(std::string_view bytes) {
     if (pending_[5] == kStx) {
       const std::size_t etx = pending_.find(kEtx, 6);
       if (etx == std::string::npos || etx + 1 >= pending_.size()) break;
-      Frame f{Frame::Kind::Write, "", pending_.substr(6, etx - 6), true, pending_.substr(0, etx + 2)};
+      Frame f{Frame::Kind::Write, "", pending_.substr(6, etx - 6), true,
+              pending_.substr(0, etx + 2)};
       f.mnemonic = f.writeText.substr(0, 2);
       f.blockCheckOk = Xor(std::string_view(pending_).substr(6, etx - 5)) == pending_[etx + 1];
       const bool ours = pending_.compare(1, 4, kAddress) == 0;
@@ -73,7 +74,8 @@ std::vector<Frame> FrameSplitter::Feed(std::string_view bytes) {
       if (pending_.size() < 8) break;
       const bool ours = pending_.compare(1, 4, kAddress) == 0;
       if (pending_[7] == kEnq && ours) {
-        frames.push_back({Frame::Kind::Poll, pending_.substr(5, 2), "", true, pending_.substr(0, 8)});
+        frames.push_back(
+            {Frame::Kind::Poll, pending_.substr(5, 2), "", true, pending_.substr(0, 8)});
         pending_.erase(0, 8);
       } else {
         pending_.erase(0, 1);  // not a frame: look for the next EOT
@@ -101,10 +103,10 @@ std::string DriveModel::Answer(const Frame& frame) {
 }
 
 std::string Readable(std::string_view bytes) {
-  static const char* const kNames[32] = {
-      "NUL", "SOH", "STX", "ETX", "EOT", "ENQ", "ACK", "BEL", "BS",  "HT",  "LF",
-      "VT",  "FF",  "CR",  "SO",  "SI",  "DLE", "DC1", "DC2", "DC3", "DC4", "NAK",
-      "SYN", "ETB", "CAN", "EM",  "SUB", "ESC", "FS",  "GS",  "RS",  "US"};
+  static const char* const kNames[32] = {"NUL", "SOH", "STX", "ETX", "EOT", "ENQ", "ACK", "BEL",
+                                         "BS",  "HT",  "LF",  "VT",  "FF",  "CR",  "SO",  "SI",
+                                         "DLE", "DC1", "DC2", "DC3", "DC4", "NAK", "SYN", "ETB",
+                                         "CAN", "EM",  "SUB", "ESC", "FS",  "GS",  "RS",  "US"};
   std::string out;
   for (char c : bytes) {
     const auto u = static_cast<unsigned char>(c);

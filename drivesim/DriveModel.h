@@ -36,7 +36,7 @@ struct Frame {
   std::string mnemonic;   // poll: the two characters before ENQ; write: the first two of the text
   std::string writeText;  // write frames: everything between STX and ETX
   bool blockCheckOk = true;
-  std::string bytes;      // the frame as it came
+  std::string bytes;  // the frame as it came
 };
 
 // Cuts frames out of the bytes the tool sends. Bytes outside a frame, or a frame for another

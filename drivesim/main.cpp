@@ -82,11 +82,16 @@ const char* const kUsage =
 
 std::optional<FaultKind> FaultNamed(const std::string& name) {
   static const std::pair<const char*, FaultKind> kNames[] = {
-      {"silence", FaultKind::Silence}, {"bad-bcc", FaultKind::BadBcc},
-      {"nak", FaultKind::Nak},         {"eot", FaultKind::Eot},
-      {"garbage", FaultKind::Garbage}, {"slow", FaultKind::Slow},
-      {"no-bcc", FaultKind::NoBcc},    {"hangup", FaultKind::HangUp},
-      {"hangup-before", FaultKind::HangUpBefore}, {"hangup-after", FaultKind::HangUpAfter},
+      {"silence", FaultKind::Silence},
+      {"bad-bcc", FaultKind::BadBcc},
+      {"nak", FaultKind::Nak},
+      {"eot", FaultKind::Eot},
+      {"garbage", FaultKind::Garbage},
+      {"slow", FaultKind::Slow},
+      {"no-bcc", FaultKind::NoBcc},
+      {"hangup", FaultKind::HangUp},
+      {"hangup-before", FaultKind::HangUpBefore},
+      {"hangup-after", FaultKind::HangUpAfter},
       {"stream", FaultKind::Stream}};
   for (const auto& [n, kind] : kNames) {
     if (name == n) return kind;
@@ -272,8 +277,8 @@ class Drive {
   void Log(const char* direction, const std::string& bytes) const {
     if (!options_.log) return;
     const auto now = steady_clock::now();
-    const double t = duration<double>(options_.logMonotonic ? now.time_since_epoch() : now - start_)
-                         .count();
+    const double t =
+        duration<double>(options_.logMonotonic ? now.time_since_epoch() : now - start_).count();
     std::fprintf(stderr, "%.6f %s %s\n", t, direction, Readable(bytes).c_str());
     std::fflush(stderr);
   }

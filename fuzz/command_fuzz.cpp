@@ -14,8 +14,8 @@
 
 #include "Check.h"
 #include "Frames.h"
-#include "ReplyAssembler.h"
 #include "Readout.h"
+#include "ReplyAssembler.h"
 #include "ScriptedLine.h"
 #include "frmMain.h"
 
@@ -103,9 +103,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_CHECK(!window.MSComm1().PortOpen());
     FUZZ_CHECK(!window.CommandRunning());
     // At most 12 frames a command, each waited for at most two bounds per character.
-    FUZZ_CHECK(clock.Now() - start <=
-               12 * 2 * (ReplyAssembler::kMaxReplyLength + 1) * modComms::kTick *
-                   (modComms::kWaitBound + 1));
+    FUZZ_CHECK(clock.Now() - start <= 12 * 2 * (ReplyAssembler::kMaxReplyLength + 1) *
+                                          modComms::kTick * (modComms::kWaitBound + 1));
   };
 
   run(window.CommandRefresh);

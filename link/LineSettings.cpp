@@ -40,16 +40,33 @@ LineSettings ParseSettings(const std::string& text) {
   if (f.size() != 4) Reject(text, "there must be four fields separated by commas");
 
   LineSettings s;
-  if (!ReadWhole(f[0], s.baud) || s.baud <= 0) Reject(text, "the baud rate must be a positive number");
+  if (!ReadWhole(f[0], s.baud) || s.baud <= 0)
+    Reject(text, "the baud rate must be a positive number");
 
   if (f[1].size() != 1) Reject(text, "the parity must be one letter: N, E, O, M or S");
   switch (f[1][0]) {
-    case 'N': case 'n': s.parity = LineSettings::Parity::None; break;
-    case 'E': case 'e': s.parity = LineSettings::Parity::Even; break;
-    case 'O': case 'o': s.parity = LineSettings::Parity::Odd; break;
-    case 'M': case 'm': s.parity = LineSettings::Parity::Mark; break;
-    case 'S': case 's': s.parity = LineSettings::Parity::Space; break;
-    default: Reject(text, "the parity must be one letter: N, E, O, M or S");
+    case 'N':
+    case 'n':
+      s.parity = LineSettings::Parity::None;
+      break;
+    case 'E':
+    case 'e':
+      s.parity = LineSettings::Parity::Even;
+      break;
+    case 'O':
+    case 'o':
+      s.parity = LineSettings::Parity::Odd;
+      break;
+    case 'M':
+    case 'm':
+      s.parity = LineSettings::Parity::Mark;
+      break;
+    case 'S':
+    case 's':
+      s.parity = LineSettings::Parity::Space;
+      break;
+    default:
+      Reject(text, "the parity must be one letter: N, E, O, M or S");
   }
 
   if (!ReadWhole(f[2], s.dataBits) || s.dataBits < 5 || s.dataBits > 8) {

@@ -8,8 +8,9 @@ namespace rqn {
 
 void QtEventPump::ProcessPendingEvents(std::optional<LinkClock::time_point> sleepUntil) {
   using std::chrono::milliseconds;
-  const milliseconds left =
-      sleepUntil ? std::chrono::ceil<milliseconds>(*sleepUntil - LinkClock::now()) : milliseconds{0};
+  const milliseconds left = sleepUntil
+                                ? std::chrono::ceil<milliseconds>(*sleepUntil - LinkClock::now())
+                                : milliseconds{0};
   if (left <= milliseconds{0}) {
     QCoreApplication::processEvents(QEventLoop::AllEvents);
     return;

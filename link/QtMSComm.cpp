@@ -28,20 +28,28 @@ namespace {
 
 QSerialPort::Parity ToQt(LineSettings::Parity p) {
   switch (p) {
-    case LineSettings::Parity::Even: return QSerialPort::EvenParity;
-    case LineSettings::Parity::Odd: return QSerialPort::OddParity;
-    case LineSettings::Parity::Mark: return QSerialPort::MarkParity;
-    case LineSettings::Parity::Space: return QSerialPort::SpaceParity;
-    case LineSettings::Parity::None: break;
+    case LineSettings::Parity::Even:
+      return QSerialPort::EvenParity;
+    case LineSettings::Parity::Odd:
+      return QSerialPort::OddParity;
+    case LineSettings::Parity::Mark:
+      return QSerialPort::MarkParity;
+    case LineSettings::Parity::Space:
+      return QSerialPort::SpaceParity;
+    case LineSettings::Parity::None:
+      break;
   }
   return QSerialPort::NoParity;
 }
 
 QSerialPort::StopBits ToQt(LineSettings::StopBits s) {
   switch (s) {
-    case LineSettings::StopBits::OneAndHalf: return QSerialPort::OneAndHalfStop;
-    case LineSettings::StopBits::Two: return QSerialPort::TwoStop;
-    case LineSettings::StopBits::One: break;
+    case LineSettings::StopBits::OneAndHalf:
+      return QSerialPort::OneAndHalfStop;
+    case LineSettings::StopBits::Two:
+      return QSerialPort::TwoStop;
+    case LineSettings::StopBits::One:
+      break;
   }
   return QSerialPort::OneStop;
 }
@@ -60,7 +68,7 @@ bool IsPseudoTerminal(int fd) {
 // What the device actually took, described where it differs from the settings asked for;
 // empty when the device runs as asked.
 QString SettingsNotTaken(int fd, const LineSettings& want) {
-  termios tio {};
+  termios tio{};
   if (tcgetattr(fd, &tio) != 0) return QStringLiteral("its settings cannot be read back");
   QStringList wrong;
   const tcflag_t size = tio.c_cflag & CSIZE;
@@ -87,7 +95,8 @@ QString SettingsNotTaken(int fd, const LineSettings& want) {
       break;
   }
   const bool two = (tio.c_cflag & CSTOPB) != 0;
-  if (two != (want.stopBits != LineSettings::StopBits::One)) wrong << QStringLiteral("the stop bits");
+  if (two != (want.stopBits != LineSettings::StopBits::One))
+    wrong << QStringLiteral("the stop bits");
   return wrong.join(QStringLiteral(", "));
 }
 #endif

@@ -31,8 +31,9 @@ Usage Measure() {
       if (line.startsWith("VmRSS:")) u.rssKb = line.mid(6).trimmed().split(' ').value(0).toLong();
     }
   }
-  u.fds = static_cast<long>(
-      QDir(QStringLiteral("/proc/self/fd")).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).size());
+  u.fds = static_cast<long>(QDir(QStringLiteral("/proc/self/fd"))
+                                .entryList(QDir::NoDotAndDotDot | QDir::AllEntries)
+                                .size());
   return u;
 }
 
@@ -102,9 +103,10 @@ int main(int argc, char** argv) {
   }
   QApplication::processEvents();
   const Usage end = Measure();
-  std::printf("after %d refreshes (%d to a silent drive) and %d corrections with faults mixed "
-              "in:\n",
-              refreshes, silent, corrections);
+  std::printf(
+      "after %d refreshes (%d to a silent drive) and %d corrections with faults mixed "
+      "in:\n",
+      refreshes, silent, corrections);
   std::printf("end:   RSS %ld kB, %ld open file descriptors\n", end.rssKb, end.fds);
   std::printf("growth: %+ld kB, %+ld file descriptors\n", end.rssKb - start.rssKb,
               end.fds - start.fds);

@@ -23,7 +23,7 @@ class PseudoTerminal {
       throw std::runtime_error("openpty failed");
     }
     // Raw, so that the pty passes every byte as it is, both ways.
-    termios tio {};
+    termios tio{};
     tcgetattr(slave_, &tio);
     cfmakeraw(&tio);
     tcsetattr(slave_, TCSANOW, &tio);

@@ -83,8 +83,8 @@ class ScriptedPort final : public MSComm {
       throw CommError(CommError::Kind::LineFailed, "COM1 stopped working.");
     }
     Deliver();
-    const std::size_t n = inputLen_ == 0 ? buffer_.size()
-                                         : std::min<std::size_t>(buffer_.size(), inputLen_);
+    const std::size_t n =
+        inputLen_ == 0 ? buffer_.size() : std::min<std::size_t>(buffer_.size(), inputLen_);
     std::string out(buffer_.begin(), buffer_.begin() + static_cast<std::ptrdiff_t>(n));
     buffer_.erase(buffer_.begin(), buffer_.begin() + static_cast<std::ptrdiff_t>(n));
     if (logInput) log.push_back("Input=" + out);

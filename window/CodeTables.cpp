@@ -16,6 +16,8 @@ void FillInOrder(CodeTable& table, const std::array<std::string_view, N>& entrie
   for (std::string_view entry : entries) table.AddItem(std::string(entry), index++);
 }
 
+// The tables are laid out as they are read: a row a block.
+// clang-format off
 constexpr std::array<std::string_view, 71> kPowerBoards = {
     "dummy",
     // 1-6, and 7-12 again: the same six 230 V frame-B boards.
@@ -59,6 +61,7 @@ constexpr std::array<std::string_view, 11> kLanguages = {
 constexpr std::array<std::string_view, 2> kFrequencies = {"50Hz", "60Hz"};
 
 constexpr std::array<std::string_view, 2> kBrakeSwitch = {"Fitted", "Not Fitted"};
+// clang-format on
 
 }  // namespace
 

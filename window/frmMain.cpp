@@ -138,8 +138,8 @@ void frmMain::LayOut() {
   Frequency = label(QString(), kFrequency, ValueFont());
   Label5 = label(QStringLiteral("Brake Switch:"), kLabel5, SansSerifFont(kCaptionFontPoints));
   BrakeSwitch = label(QString(), kBrakeSwitch, ValueFont());
-  CommandFix = button(QStringLiteral("Brake Switch Always Fitted on Frame B. Press to Fix"),
-                      kCommandFix);
+  CommandFix =
+      button(QStringLiteral("Brake Switch Always Fitted on Frame B. Press to Fix"), kCommandFix);
   CommandFix->hide();
 
   setTabOrder(OptionCom1, OptionCom2);

@@ -8,9 +8,16 @@ namespace rqn::sim {
 namespace {
 
 TEST(FrameSplitter, FramesSurviveAnyChunkingAndJunk) {
-  const std::string stream = std::string("~~\x04" "0000II\x05") +
-                             "\x04" "0000\x02" "DB>00\x03;" + "\x04" "0001PB\x05" +
-                             "\x04" "0000DF\x05";
+  const std::string stream = std::string(
+                                 "~~\x04"
+                                 "0000II\x05") +
+                             "\x04"
+                             "0000\x02"
+                             "DB>00\x03;" +
+                             "\x04"
+                             "0001PB\x05" +
+                             "\x04"
+                             "0000DF\x05";
   for (std::size_t chunk = 1; chunk <= stream.size(); ++chunk) {
     FrameSplitter s;
     std::vector<Frame> frames;
@@ -30,17 +37,32 @@ TEST(DriveModel, AnswersPollsWritesAndUnknowns) {
   DriveModel drive;
   FrameSplitter s;
   auto answer = [&](const std::string& bytes) { return drive.Answer(s.Feed(bytes).at(0)); };
-  EXPECT_EQ(answer("\x04" "0000PB\x05"), DataReply("PB", "000000001200"));
-  EXPECT_EQ(answer("\x04" "0000ZZ\x05"), "\x04");
-  EXPECT_EQ(answer("\x04" "0000\x02" "DB>00\x03X"), "\x15");  // wrong block check: NAK
+  EXPECT_EQ(answer("\x04"
+                   "0000PB\x05"),
+            DataReply("PB", "000000001200"));
+  EXPECT_EQ(answer("\x04"
+                   "0000ZZ\x05"),
+            "\x04");
+  EXPECT_EQ(answer("\x04"
+                   "0000\x02"
+                   "DB>00\x03X"),
+            "\x15");  // wrong block check: NAK
   EXPECT_EQ(drive.values().brakeSwitch, 1);
-  EXPECT_EQ(answer("\x04" "0000\x02" "DB>00\x03;"), "\x06");
+  EXPECT_EQ(answer("\x04"
+                   "0000\x02"
+                   "DB>00\x03;"),
+            "\x06");
   EXPECT_EQ(drive.values().brakeSwitch, 0);
-  EXPECT_EQ(answer("\x04" "0000\x02" "XX>00\x03\x2E"), "\x15");  // unknown mnemonic
+  EXPECT_EQ(answer("\x04"
+                   "0000\x02"
+                   "XX>00\x03\x2E"),
+            "\x15");  // unknown mnemonic
 }
 
 TEST(DriveModel, ReadableNamesControlCharacters) {
-  EXPECT_EQ(Readable("\x04" "0000II\x05"), "<EOT>0000II<ENQ>");
+  EXPECT_EQ(Readable("\x04"
+                     "0000II\x05"),
+            "<EOT>0000II<ENQ>");
   EXPECT_EQ(Readable("\x15\x7f"), "<NAK><7F>");
 }
 

@@ -1,10 +1,11 @@
 // Frames and the block check against golden byte vectors. The vectors are worked out by hand
 // from the frame layouts (EOT "0000" mnemonic ENQ; EOT "0000" STX text ETX bcc).
+#include "Frames.h"
+
 #include <gtest/gtest.h>
 
 #include <stdexcept>
 
-#include "Frames.h"
 #include "ScriptedLine.h"
 
 namespace rqn {
@@ -76,13 +77,17 @@ TEST_P(ReplyCuts, ValueTextAndIdentityByPosition) {
 
 INSTANTIATE_TEST_SUITE_P(
     Frames, ReplyCuts,
-    ::testing::Values(CutCase{"", "", ""},                      // no valid reply
-                      CutCase{Hex("06"), "", ""},                // single ACK
-                      CutCase{Hex("02 49 49 03"), "", ""},       // data reply with empty data
+    ::testing::Values(CutCase{"", "", ""},                  // no valid reply
+                      CutCase{Hex("06"), "", ""},           // single ACK
+                      CutCase{Hex("02 49 49 03"), "", ""},  // data reply with empty data
                       CutCase{Hex("02 44 42 31 03"), "1", "\x03"},
                       CutCase{Hex("02 49 49 58 30 52 51 03"), "X0RQ", "0RQ\x03"},
-                      CutCase{"\x02II" "X0RQN\x03", "X0RQN", "0RQN"},
-                      CutCase{"\x02II" "X0RQNZZ\x03", "X0RQNZZ", "0RQN"},
+                      CutCase{"\x02II"
+                              "X0RQN\x03",
+                              "X0RQN", "0RQN"},
+                      CutCase{"\x02II"
+                              "X0RQNZZ\x03",
+                              "X0RQNZZ", "0RQN"},
                       // Cut by position only: neither STX nor mnemonic is checked.
                       CutCase{"zzzABCDEFG\x03", "ABCDEFG", "BCDE"}));
 

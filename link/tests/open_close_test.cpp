@@ -42,8 +42,8 @@ TEST_F(OpenClose, PurgedCharactersNeverBecomePartOfAReply) {
 TEST_F(OpenClose, FailureStopsOpeningAndPassesOn) {
   line.port.failing["Open"] = CommError::Kind::NoSuchPort;
   EXPECT_THROW(comms.OpenComms(1, "19200,E,7,1"), CommError);
-  EXPECT_EQ(line.port.log, (std::vector<std::string>{"CommPort=1", "Settings=19200,E,7,1",
-                                                     "PortOpen=true"}));
+  EXPECT_EQ(line.port.log,
+            (std::vector<std::string>{"CommPort=1", "Settings=19200,E,7,1", "PortOpen=true"}));
 }
 
 TEST_F(OpenClose, CloseReportsFailureAsFalseAndPassesNothingOn) {

@@ -57,11 +57,11 @@ INSTANTIATE_TEST_SUITE_P(
         ResultCase{"FiveCharacters", DataReply("II", "1"), Hex("03"), "1", Hex("02 49 49 31 03")},
         ResultCase{"EightCharacters", DataReply("II", "X0RQ"), "0RQ" + Hex("03"), "X0RQ",
                    "\x02IIX0RQ\x03"},
-        ResultCase{"NineCharacters", DataReply("II", "X0RQN"), "0RQN", "X0RQN",
-                   "\x02IIX0RQN\x03"},
+        ResultCase{"NineCharacters", DataReply("II", "X0RQN"), "0RQN", "X0RQN", "\x02IIX0RQN\x03"},
         // A reply for another mnemonic is cut all the same.
         ResultCase{"OtherMnemonic", DataReply("DF", "X0RQN12"), "0RQN", "X0RQN12",
-                   "\x02" "DFX0RQN12\x03"}),
+                   "\x02"
+                   "DFX0RQN12\x03"}),
     [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(ParameterAccess, EachOperationSendsItsOneFrame) {

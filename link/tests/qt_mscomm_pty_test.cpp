@@ -1,11 +1,11 @@
 // The real Qt SerialPort adapter on a pseudo-terminal, with Qt's event loop as the event pump.
 #include <gtest/gtest.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include <QSocketNotifier>
 #include <QTimer>
-#include <sys/stat.h>
 
 #include "Frames.h"
 #include "PseudoTerminal.h"
@@ -36,7 +36,9 @@ class QtMSCommOnPty : public ::testing::Test {
 class EchoDrive {
  public:
   EchoDrive(const PseudoTerminal& pty, std::string reply, std::size_t frameLength)
-      : pty_(pty), reply_(std::move(reply)), frameLength_(frameLength),
+      : pty_(pty),
+        reply_(std::move(reply)),
+        frameLength_(frameLength),
         notifier_(pty.MasterFd(), QSocketNotifier::Read) {
     QObject::connect(&notifier_, &QSocketNotifier::activated, [this] {
       received += pty_.Receive(1, 0ms);
@@ -188,7 +190,8 @@ std::pair<int, std::string> OpenWithoutPermission(const std::string& device) {
   close(out[1]);
   std::string got;
   char buf[512];
-  for (ssize_t n; (n = read(out[0], buf, sizeof buf)) > 0;) got.append(buf, static_cast<std::size_t>(n));
+  for (ssize_t n; (n = read(out[0], buf, sizeof buf)) > 0;)
+    got.append(buf, static_cast<std::size_t>(n));
   close(out[0]);
   waitpid(child, nullptr, 0);
   const std::size_t nl = got.find('\n');

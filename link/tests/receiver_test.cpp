@@ -148,8 +148,7 @@ TEST_F(ReceiveReplyTest, BlockCheckThatNeverComesGivesEmptyAfterItsBound) {
   line.port.Arrive(kDb.substr(0, kDb.size() - 1), 1ms);
   const auto start = line.clock.Now();
   EXPECT_EQ(comms.ReceiveReply(), "");
-  EXPECT_LE(line.clock.Now() - start,
-            5ms + modComms::kTick * (modComms::kBlockCheckWaitBound + 1));
+  EXPECT_LE(line.clock.Now() - start, 5ms + modComms::kTick * (modComms::kBlockCheckWaitBound + 1));
 }
 
 TEST_F(ReceiveReplyTest, CharactersAfterTheEndAreLeftForTheNextReception) {
@@ -181,7 +180,8 @@ TEST_F(ReceiveReplyTest, WindowEventsAreHandledBeforeEveryRead) {
   int readsSeenByPump = -1;
   bool eventsBeforeEachRead = true;
   line.pump.onPass = [&] {
-    if (readsSeenByPump != -1 && line.port.reads != readsSeenByPump + 1) eventsBeforeEachRead = false;
+    if (readsSeenByPump != -1 && line.port.reads != readsSeenByPump + 1)
+      eventsBeforeEachRead = false;
     readsSeenByPump = line.port.reads;
   };
   line.port.Arrive(kDb, 1ms);

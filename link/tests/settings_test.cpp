@@ -39,17 +39,13 @@ TEST_P(MalformedSettings, FailureQuotesTheTextAndNamesTheField) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Settings, MalformedSettings,
-                         ::testing::Values(BadCase{"", "four fields"},
-                                           BadCase{"19200,E,7", "four fields"},
-                                           BadCase{"19200,E,7,1,", "four fields"},
-                                           BadCase{"fast,E,7,1", "baud"},
-                                           BadCase{"-5,E,7,1", "baud"},
-                                           BadCase{"19200 ,E,7,1", "baud"},
-                                           BadCase{"19200,X,7,1", "parity"},
-                                           BadCase{"19200,EE,7,1", "parity"},
-                                           BadCase{"19200,E,9,1", "data bits"},
-                                           BadCase{"19200,E,7,3", "stop bits"}));
+INSTANTIATE_TEST_SUITE_P(
+    Settings, MalformedSettings,
+    ::testing::Values(BadCase{"", "four fields"}, BadCase{"19200,E,7", "four fields"},
+                      BadCase{"19200,E,7,1,", "four fields"}, BadCase{"fast,E,7,1", "baud"},
+                      BadCase{"-5,E,7,1", "baud"}, BadCase{"19200 ,E,7,1", "baud"},
+                      BadCase{"19200,X,7,1", "parity"}, BadCase{"19200,EE,7,1", "parity"},
+                      BadCase{"19200,E,9,1", "data bits"}, BadCase{"19200,E,7,3", "stop bits"}));
 
 }  // namespace
 }  // namespace rqn

@@ -35,11 +35,11 @@ class SimulatedDriveFixture : public ::testing::Test {
     device = QString::fromUtf8(sim.readLine()).trimmed();
     ASSERT_TRUE(device.startsWith(QStringLiteral("/dev/pts/"))) << device.toStdString();
     const QString path = device;
-    window = std::make_unique<frmMain>(
-        std::make_unique<QtMSComm>([path](std::int16_t n) {
-          return n == 1 ? path : QStringLiteral("/dev/ttyRQNnone");
-        }),
-        std::make_unique<QtEventPump>(), std::make_unique<SteadyClock>());
+    window =
+        std::make_unique<frmMain>(std::make_unique<QtMSComm>([path](std::int16_t n) {
+                                    return n == 1 ? path : QStringLiteral("/dev/ttyRQNnone");
+                                  }),
+                                  std::make_unique<QtEventPump>(), std::make_unique<SteadyClock>());
     window->show();
   }
 

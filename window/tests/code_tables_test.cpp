@@ -17,7 +17,8 @@ TEST_F(CodeTables, SizesAfterLoad) {
 TEST_F(CodeTables, PowerBoardEntries) {
   const CodeTable& t = window->ListPowerBoards;
   EXPECT_EQ(t.Item(0), "dummy");
-  for (std::int16_t i = 1; i <= 6; ++i) EXPECT_EQ(t.Item(i), t.Item(static_cast<std::int16_t>(i + 6)));
+  for (std::int16_t i = 1; i <= 6; ++i)
+    EXPECT_EQ(t.Item(i), t.Item(static_cast<std::int16_t>(i + 6)));
   EXPECT_EQ(t.Item(1), "0.37kW 230V B");
   EXPECT_EQ(t.Item(18), " 4.0kW 400V B");
   EXPECT_EQ(t.Item(32), " 7.5kW 230V C");
@@ -39,8 +40,8 @@ TEST_F(CodeTables, PowerBoardEntries) {
 }
 
 TEST_F(CodeTables, LanguageFrequencyAndBrakeSwitchEntries) {
-  const std::vector<std::string> languages = {"English", "German",     "French",     "Spanish",
-                                              "Italian", "Swedish",    "Polish",     "Portugese",
+  const std::vector<std::string> languages = {"English",    "German",     "French",     "Spanish",
+                                              "Italian",    "Swedish",    "Polish",     "Portugese",
                                               "Language 8", "Language 9", "Language 10"};
   for (std::size_t i = 0; i < languages.size(); ++i) {
     EXPECT_EQ(window->ListLanguages.Item(static_cast<std::int16_t>(i)), languages[i]);

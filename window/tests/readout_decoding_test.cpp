@@ -21,19 +21,17 @@ TEST_P(PowerBoardCodes, CharactersSevenToTenReadAsHex) {
 
 INSTANTIATE_TEST_SUITE_P(
     Readout, PowerBoardCodes,
-    ::testing::Values(CodeCase{"xxxxxx0001", 1}, CodeCase{"xxxxxx0007", 7},
-                      CodeCase{"xxxxxx0012", 18}, CodeCase{"xxxxxx0021", 33},
-                      CodeCase{"xxxxxx002C", 44}, CodeCase{"xxxxxx002c", 44},
-                      CodeCase{"xxxxxx0046", 70},
-                      CodeCase{"999999001299", 18},          // only characters 7 to 10 count
-                      CodeCase{"", 0}, CodeCase{"xxxxxx", 0},  // shorter than 7: no field
-                      CodeCase{"xxxxxx1", 1}, CodeCase{"xxxxxx12", 18},
-                      CodeCase{"xxxxxx 1 2", 18},            // blanks skipped
-                      CodeCase{"xxxxxx\t1\n2", 18},          // tabs and line feeds too
-                      CodeCase{"xxxxxx12G4", 18},            // stops at a non-hex character
-                      CodeCase{"xxxxxxZZZZ", 0},             // no digit at all
-                      CodeCase{"xxxxxx7FFF", 32767}, CodeCase{"xxxxxx8000", -32768},
-                      CodeCase{"xxxxxxFFFF", -1}));
+    ::testing::Values(
+        CodeCase{"xxxxxx0001", 1}, CodeCase{"xxxxxx0007", 7}, CodeCase{"xxxxxx0012", 18},
+        CodeCase{"xxxxxx0021", 33}, CodeCase{"xxxxxx002C", 44}, CodeCase{"xxxxxx002c", 44},
+        CodeCase{"xxxxxx0046", 70}, CodeCase{"999999001299", 18},  // only characters 7 to 10 count
+        CodeCase{"", 0}, CodeCase{"xxxxxx", 0},                    // shorter than 7: no field
+        CodeCase{"xxxxxx1", 1}, CodeCase{"xxxxxx12", 18},
+        CodeCase{"xxxxxx 1 2", 18},    // blanks skipped
+        CodeCase{"xxxxxx\t1\n2", 18},  // tabs and line feeds too
+        CodeCase{"xxxxxx12G4", 18},    // stops at a non-hex character
+        CodeCase{"xxxxxxZZZZ", 0},     // no digit at all
+        CodeCase{"xxxxxx7FFF", 32767}, CodeCase{"xxxxxx8000", -32768}, CodeCase{"xxxxxxFFFF", -1}));
 
 TEST(Readout, LanguageIndexIsEverythingButTheLastCharacter) {
   EXPECT_EQ(LanguageIndex("070"), 7);

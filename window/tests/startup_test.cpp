@@ -66,8 +66,8 @@ TEST_F(Startup, InitialState) {
 }
 
 TEST_F(Startup, LabelsAreOpaqueInTheButtonTextColourWithTheirFonts) {
-  for (QLabel* l : {window->Label9, window->Label1, window->Language, window->Frequency,
-                    window->BrakeSwitch}) {
+  for (QLabel* l :
+       {window->Label9, window->Label1, window->Language, window->Frequency, window->BrakeSwitch}) {
     EXPECT_TRUE(l->autoFillBackground());
     EXPECT_EQ(l->palette().color(QPalette::WindowText), ButtonText());
     EXPECT_EQ(l->font().families().value(0), QStringLiteral("Courier New"));
