@@ -20,6 +20,7 @@
 #include "Frames.h"
 #include "QtEventPump.h"
 #include "QtMSComm.h"
+#include "SimulatedDriveProcess.h"
 #include "frmMain.h"
 
 using namespace std::chrono;
@@ -76,37 +77,22 @@ class TimedPort final : public rqn::MSComm {
 
 class SimulatedDrive {
  public:
-  explicit SimulatedDrive(QStringList args) {
-    process_.start(QStringLiteral(RQN_DRIVE_SIM), QStringList{"--log-monotonic"} + args);
-    process_.waitForStarted(5000);
-    while (!process_.canReadLine() && process_.waitForReadyRead(5000)) {
-    }
-    device_ = QString::fromUtf8(process_.readLine()).trimmed();
-  }
-  ~SimulatedDrive() {
-    process_.terminate();
-    process_.waitForFinished(5000);
-  }
-  const QString& device() const { return device_; }
+  explicit SimulatedDrive(const QStringList& args)
+      : process_(QStringLiteral(RQN_DRIVE_SIM), QStringList{"--log-monotonic"} + args) {}
+  const QString& device() const { return process_.device(); }
 
   // Monotonic times at which the drive finished sending each reply, since the last call.
   std::vector<double> RepliesSent() {
-    process_.waitForReadyRead(50);
-    log_ += QString::fromUtf8(process_.readAllStandardError());
     std::vector<double> times;
-    const QStringList lines = log_.split('\n');
-    for (const QString& line : lines) {
+    for (const QString& line : process_.NewLogLines()) {
       if (line.contains(QStringLiteral(" -> ")))
         times.push_back(line.section(' ', 0, 0).toDouble());
     }
-    log_ = lines.back();  // keep a half line for next time
     return times;
   }
 
  private:
-  QProcess process_;
-  QString device_;
-  QString log_;
+  rqn::testing::SimulatedDriveProcess process_;
 };
 
 struct Tool {

@@ -6,7 +6,6 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <QPushButton>
 #include <cstdio>
 #include <memory>
@@ -14,6 +13,7 @@
 
 #include "QtEventPump.h"
 #include "QtMSComm.h"
+#include "SimulatedDriveProcess.h"
 #include "frmMain.h"
 
 namespace {
@@ -37,26 +37,6 @@ Usage Measure() {
   return u;
 }
 
-class Drive {
- public:
-  explicit Drive(const QStringList& faults) {
-    process_.start(QStringLiteral(RQN_DRIVE_SIM),
-                   QStringList{"--char-us", "0", "--turnaround", "0", "--ignore-writes"} + faults);
-    process_.waitForStarted(5000);
-    while (!process_.canReadLine() && process_.waitForReadyRead(5000)) {
-    }
-    device = QString::fromUtf8(process_.readLine()).trimmed();
-  }
-  ~Drive() {
-    process_.terminate();
-    process_.waitForFinished(5000);
-  }
-  QString device;
-
- private:
-  QProcess process_;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -65,22 +45,28 @@ int main(int argc, char** argv) {
   const int refreshes = argc > 1 ? std::atoi(argv[1]) : 1000;
   const int corrections = argc > 2 ? std::atoi(argv[2]) : 200;
 
-  std::vector<std::unique_ptr<Drive>> drives;
+  using rqn::testing::SimulatedDriveProcess;
+  auto drive = [](const QStringList& faults) {
+    return std::make_unique<SimulatedDriveProcess>(
+        QStringLiteral(RQN_DRIVE_SIM),
+        QStringList{"--char-us", "0", "--turnaround", "0", "--ignore-writes"} + faults);
+  };
+  std::vector<std::unique_ptr<SimulatedDriveProcess>> drives;
   // Answering; a broken block check on DL; NAK to !1; garbage before PB; EOT to DF; silent.
-  drives.push_back(std::make_unique<Drive>(QStringList{}));
-  drives.push_back(std::make_unique<Drive>(QStringList{"--fault", "bad-bcc:DL"}));
-  drives.push_back(std::make_unique<Drive>(QStringList{"--fault", "nak:!1"}));
-  drives.push_back(std::make_unique<Drive>(QStringList{"--fault", "garbage:PB"}));
-  drives.push_back(std::make_unique<Drive>(QStringList{"--fault", "eot:DF"}));
-  drives.push_back(std::make_unique<Drive>(QStringList{"--fault", "silence:II"}));
+  drives.push_back(drive(QStringList{}));
+  drives.push_back(drive(QStringList{"--fault", "bad-bcc:DL"}));
+  drives.push_back(drive(QStringList{"--fault", "nak:!1"}));
+  drives.push_back(drive(QStringList{"--fault", "garbage:PB"}));
+  drives.push_back(drive(QStringList{"--fault", "eot:DF"}));
+  drives.push_back(drive(QStringList{"--fault", "silence:II"}));
 
   QString device;
   rqn::frmMain window(std::make_unique<rqn::QtMSComm>([&device](std::int16_t) { return device; }),
                       std::make_unique<rqn::QtEventPump>(), std::make_unique<rqn::SteadyClock>());
   window.show();
 
-  auto refreshOn = [&](const Drive& d) {
-    device = d.device;
+  auto refreshOn = [&](const SimulatedDriveProcess& d) {
+    device = d.device();
     window.CommandRefresh->click();
   };
   // Warm up: fonts, caches and the first openings, so the start figure is the steady state.

@@ -1,6 +1,5 @@
 // The real Qt SerialPort adapter on a pseudo-terminal, with Qt's event loop as the event pump.
 #include <gtest/gtest.h>
-#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 
@@ -8,6 +7,7 @@
 #include <QTimer>
 
 #include "Frames.h"
+#include "PortHolder.h"
 #include "PseudoTerminal.h"
 #include "QtEventPump.h"
 #include "QtMSComm.h"
@@ -123,23 +123,8 @@ TEST(QtMSComm, MissingDeviceFailsWithItsNameAndReason) {
 }
 
 TEST_F(QtMSCommOnPty, PortHeldByAnotherProcessIsBusy) {
-  int ready[2];
-  int release[2];
-  ASSERT_EQ(pipe(ready), 0);
-  ASSERT_EQ(pipe(release), 0);
-  const pid_t child = fork();
-  if (child == 0) {
-    // The other program: opens the device, locks it, and holds it until told to let go.
-    const int fd = open(pty.SlavePath().c_str(), O_RDWR | O_NOCTTY);
-    const bool locked = fd >= 0 && flock(fd, LOCK_EX | LOCK_NB) == 0;
-    (void)!write(ready[1], locked ? "1" : "0", 1);
-    char c;
-    (void)!read(release[0], &c, 1);
-    _exit(0);
-  }
-  char flag = 0;
-  ASSERT_EQ(read(ready[0], &flag, 1), 1);
-  ASSERT_EQ(flag, '1');
+  testing::PortHolder other(pty.SlavePath());
+  ASSERT_TRUE(other.holding());
   try {
     comms.OpenComms(1, "19200,E,7,1");
     ADD_FAILURE() << "opened a port that another process holds";
@@ -149,11 +134,9 @@ TEST_F(QtMSCommOnPty, PortHeldByAnotherProcessIsBusy) {
     EXPECT_NE(std::string(e.what()).find("another program"), std::string::npos);
   }
   EXPECT_FALSE(port.PortOpen());
-  (void)!write(release[1], "x", 1);
-  waitpid(child, nullptr, 0);
+  other.Release();
   // Once the other program lets go, the port opens.
   EXPECT_NO_THROW(comms.OpenComms(1, "19200,E,7,1"));
-  for (int fd : {ready[0], ready[1], release[0], release[1]}) close(fd);
 }
 
 // Opens COM1 as it would be opened by a user who may not use the device, and returns the

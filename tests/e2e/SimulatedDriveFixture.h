@@ -6,13 +6,13 @@
 
 #include <QLabel>
 #include <QMessageBox>
-#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <memory>
 
 #include "QtEventPump.h"
 #include "QtMSComm.h"
+#include "SimulatedDriveProcess.h"
 #include "frmMain.h"
 
 namespace rqn::testing {
@@ -21,18 +21,15 @@ class SimulatedDriveFixture : public ::testing::Test {
  protected:
   void TearDown() override {
     window.reset();
-    if (sim.state() != QProcess::NotRunning) {
-      sim.terminate();
-      sim.waitForFinished(5000);
-    }
+    sim.reset();
+    logLines.clear();
   }
 
   // Starts the simulated drive with `args` and the window with COM1 pointing at it.
   void Start(const QStringList& args) {
-    sim.start(QStringLiteral(RQN_DRIVE_SIM), QStringList{QStringLiteral("--log")} + args);
-    ASSERT_TRUE(sim.waitForStarted(5000));
-    while (!sim.canReadLine()) ASSERT_TRUE(sim.waitForReadyRead(5000));
-    device = QString::fromUtf8(sim.readLine()).trimmed();
+    sim = std::make_unique<SimulatedDriveProcess>(QStringLiteral(RQN_DRIVE_SIM),
+                                                  QStringList{QStringLiteral("--log")} + args);
+    device = sim->device();
     ASSERT_TRUE(device.startsWith(QStringLiteral("/dev/pts/"))) << device.toStdString();
     const QString path = device;
     window =
@@ -45,10 +42,9 @@ class SimulatedDriveFixture : public ::testing::Test {
 
   // The frames the simulated drive received, as it logged them ("<EOT>0000II<ENQ>").
   QStringList Received() {
-    sim.waitForReadyRead(100);
-    log += QString::fromUtf8(sim.readAllStandardError());
+    logLines += sim->NewLogLines();
     QStringList frames;
-    for (const QString& line : log.split(QLatin1Char('\n'))) {
+    for (const QString& line : logLines) {
       const qsizetype at = line.indexOf(QStringLiteral(" <- "));
       if (at >= 0) frames << line.mid(at + 4);
     }
@@ -64,9 +60,9 @@ class SimulatedDriveFixture : public ::testing::Test {
            window->BrakeSwitch->text().isEmpty() && window->CommandFix->isHidden();
   }
 
-  QProcess sim;
+  std::unique_ptr<SimulatedDriveProcess> sim;
   QString device;
-  QString log;
+  QStringList logLines;
   std::unique_ptr<frmMain> window;
 };
 

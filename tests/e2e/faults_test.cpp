@@ -1,15 +1,11 @@
 // A hostile line and faulty hardware, over a real pseudo-terminal with the simulated drive's
 // fault modes. Every case ends with the window usable, the port closed, and no write frame
 // that the correction's pre-check did not allow.
-#include <fcntl.h>
-#include <sys/file.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QTimer>
 
+#include "PortHolder.h"
 #include "SimulatedDriveFixture.h"
 
 namespace rqn {
@@ -59,31 +55,14 @@ TEST_F(Faults, HangUpBeforeDuringOrAfterTheIdentityReply) {
 
 TEST_F(Faults, PortHeldByAnotherProcess) {
   Start({});
-  int ready[2];
-  int release[2];
-  ASSERT_EQ(pipe(ready), 0);
-  ASSERT_EQ(pipe(release), 0);
-  const QByteArray path = device.toLocal8Bit();
-  const pid_t child = fork();
-  if (child == 0) {
-    const int fd = open(path.constData(), O_RDWR | O_NOCTTY);
-    const bool locked = fd >= 0 && flock(fd, LOCK_EX | LOCK_NB) == 0;
-    (void)!write(ready[1], locked ? "1" : "0", 1);
-    char c;
-    (void)!read(release[0], &c, 1);
-    _exit(0);
-  }
-  char flag = 0;
-  ASSERT_EQ(read(ready[0], &flag, 1), 1);
-  ASSERT_EQ(flag, '1');
+  testing::PortHolder other(device.toStdString());
+  ASSERT_TRUE(other.holding());
   window->CommandRefresh->click();
   ASSERT_NE(FailureMessage(), nullptr);
   EXPECT_TRUE(FailureMessage()->text().contains(QStringLiteral("another program")));
   EXPECT_TRUE(Received().isEmpty());
   ExpectUsable();
-  (void)!write(release[1], "x", 1);
-  waitpid(child, nullptr, 0);
-  for (int fd : {ready[0], ready[1], release[0], release[1]}) close(fd);
+  other.Release();
   FailureMessage()->close();
   QApplication::processEvents();
   window->CommandRefresh->click();  // usable again once the other program lets go

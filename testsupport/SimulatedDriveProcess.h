@@ -1,0 +1,46 @@
+#pragma once
+// The simulated drive program, started as a child process: its pseudo-terminal's path and its
+// log of the conversation.
+
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+
+namespace rqn::testing {
+
+class SimulatedDriveProcess {
+ public:
+  // Starts `program` (rqn-drive-sim) with `args`; device() stays empty when it did not start.
+  SimulatedDriveProcess(const QString& program, const QStringList& args) {
+    process_.start(program, args);
+    if (!process_.waitForStarted(5000)) return;
+    while (!process_.canReadLine()) {
+      if (!process_.waitForReadyRead(5000)) return;
+    }
+    device_ = QString::fromUtf8(process_.readLine()).trimmed();
+  }
+  ~SimulatedDriveProcess() {
+    process_.terminate();
+    process_.waitForFinished(5000);
+  }
+  SimulatedDriveProcess(const SimulatedDriveProcess&) = delete;
+  SimulatedDriveProcess& operator=(const SimulatedDriveProcess&) = delete;
+
+  const QString& device() const { return device_; }
+
+  // The whole log lines it has written since the last call.
+  QStringList NewLogLines() {
+    process_.waitForReadyRead(50);
+    pending_ += QString::fromUtf8(process_.readAllStandardError());
+    QStringList lines = pending_.split(QLatin1Char('\n'));
+    pending_ = lines.takeLast();  // a line not yet ended waits for next time
+    return lines;
+  }
+
+ private:
+  QProcess process_;
+  QString device_;
+  QString pending_;
+};
+
+}  // namespace rqn::testing
