@@ -42,7 +42,6 @@ class QtMSComm final : public MSComm {
 
  private:
   void Open();
-  void ApplySettings();
   void ThrowIfLineFailed();
   [[noreturn]] void FailOpen(CommError::Kind kind, const QString& why);
   std::int64_t WaitingInSystem() const;

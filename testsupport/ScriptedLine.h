@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "CommError.h"
+#include "DriveModel.h"
 #include "EventPump.h"
 #include "MSComm.h"
 
@@ -191,13 +192,8 @@ inline std::string Hex(const std::string& hex) {
   return out;
 }
 
-// The data reply a drive sends for `mnemonic` and `data`: STX mnemonic data ETX block check.
-// The block check is worked out here on its own, not with the link's CalcBcc under test.
-inline std::string DataReply(const std::string& mnemonic, const std::string& data) {
-  std::string covered = mnemonic + data + '\x03';
-  unsigned char bcc = 0;
-  for (char c : covered) bcc ^= static_cast<unsigned char>(c);
-  return '\x02' + covered + static_cast<char>(bcc);
-}
+// The data reply a drive sends: the simulated drive's own, worked out apart from the link's
+// CalcBcc under test.
+using sim::DataReply;
 
 }  // namespace rqn::testing
