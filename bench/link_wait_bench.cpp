@@ -32,7 +32,7 @@ double CpuSeconds() {
 
 int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);
-  rqn::testing::PseudoTerminal pty;
+  rqn::testsupport::PseudoTerminal pty;
   rqn::QtMSComm port([&](std::int16_t) { return QString::fromStdString(pty.SlavePath()); });
   rqn::QtEventPump pump;
   rqn::SteadyClock clock;

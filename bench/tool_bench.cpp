@@ -92,7 +92,7 @@ class SimulatedDrive {
   }
 
  private:
-  rqn::testing::SimulatedDriveProcess process_;
+  rqn::testsupport::SimulatedDriveProcess process_;
 };
 
 struct Tool {

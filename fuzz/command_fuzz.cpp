@@ -74,11 +74,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   App();
   const std::vector<std::string> answers = Pieces(data, size);
 
-  auto clockOwned = std::make_unique<testing::FakeClock>();
-  testing::FakeClock& clock = *clockOwned;
-  auto portOwned = std::make_unique<testing::ScriptedPort>(clock);
-  testing::ScriptedPort& port = *portOwned;
-  auto pump = std::make_unique<testing::ScriptedPump>(clock, port);
+  auto clockOwned = std::make_unique<testsupport::FakeClock>();
+  testsupport::FakeClock& clock = *clockOwned;
+  auto portOwned = std::make_unique<testsupport::ScriptedPort>(clock);
+  testsupport::ScriptedPort& port = *portOwned;
+  auto pump = std::make_unique<testsupport::ScriptedPump>(clock, port);
   frmMain window(std::move(portOwned), std::move(pump), std::move(clockOwned));
 
   // What each frame was, and what the tool saw in answer, per opening of the port.

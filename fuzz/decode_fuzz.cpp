@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "BuiltInTables.h"
 #include "Check.h"
 #include "Readout.h"
 
@@ -21,14 +22,20 @@ std::vector<std::string> Split(const std::string& s) {
   return parts;
 }
 
+// The window's own tables, filled as its Load event fills them.
+rqn::CodeTable Filled(std::span<const std::string_view> texts) {
+  rqn::CodeTable table;
+  rqn::FillInOrder(table, texts);
+  return table;
+}
+
 const rqn::CodeTable& Boards() {
-  static const rqn::CodeTable table = [] {
-    rqn::CodeTable t;
-    t.AddItem("dummy", 0);
-    t.AddItem("0.37kW 230V B", 1);
-    t.AddItem(" 5.5kW 230V C", 2);
-    return t;
-  }();
+  static const rqn::CodeTable table = Filled(rqn::PowerBoardTexts());
+  return table;
+}
+
+const rqn::CodeTable& BrakeSwitch() {
+  static const rqn::CodeTable table = Filled(rqn::BrakeSwitchTexts());
   return table;
 }
 
@@ -52,10 +59,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto index = rqn::LastDigitIndex(text);
     if (index) FUZZ_CHECK(*index >= 0 && *index <= 9 && text.back() == '0' + *index);
   }
-  rqn::CodeTable two;
-  two.AddItem("Fitted", 0);
-  two.AddItem("Not Fitted", 1);
-  FUZZ_CHECK(!rqn::TableCaption(two, rqn::LastDigitIndex(v[3])).empty());
+  FUZZ_CHECK(!rqn::TableCaption(BrakeSwitch(), rqn::LastDigitIndex(v[3])).empty());
 
   // The correction is offered only for a frame-B board in the table and a DB ending in "1".
   if (rqn::FixCondition(board, v[3])) {

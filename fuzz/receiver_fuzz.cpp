@@ -42,7 +42,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   // The same bytes on a line, 1 ms apart: the loop reaches the same reply, and ends within the
   // bound of one wait past the last character it took.
-  rqn::testing::ScriptedLine scripted;
+  rqn::testsupport::ScriptedLine scripted;
   scripted.port.SetPortOpen(true);
   scripted.port.SetInputLen(1);
   scripted.port.Arrive(line, std::chrono::milliseconds(1), std::chrono::milliseconds(1));

@@ -45,7 +45,7 @@ int main(int argc, char** argv) {
   const int refreshes = argc > 1 ? std::atoi(argv[1]) : 1000;
   const int corrections = argc > 2 ? std::atoi(argv[2]) : 200;
 
-  using rqn::testing::SimulatedDriveProcess;
+  using rqn::testsupport::SimulatedDriveProcess;
   auto drive = [](const QStringList& faults) {
     return std::make_unique<SimulatedDriveProcess>(
         QStringLiteral(RQN_DRIVE_SIM),

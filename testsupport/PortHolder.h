@@ -9,7 +9,7 @@
 
 #include <string>
 
-namespace rqn::testing {
+namespace rqn::testsupport {
 
 class PortHolder {
  public:
@@ -54,4 +54,4 @@ class PortHolder {
   bool holding_ = false;
 };
 
-}  // namespace rqn::testing
+}  // namespace rqn::testsupport

@@ -13,7 +13,7 @@
 #include <stdexcept>
 #include <string>
 
-namespace rqn::testing {
+namespace rqn::testsupport {
 
 class PseudoTerminal {
  public:
@@ -75,4 +75,4 @@ class PseudoTerminal {
   std::string slavePath_;
 };
 
-}  // namespace rqn::testing
+}  // namespace rqn::testsupport

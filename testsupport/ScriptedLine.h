@@ -14,7 +14,7 @@
 #include "EventPump.h"
 #include "MSComm.h"
 
-namespace rqn::testing {
+namespace rqn::testsupport {
 
 using namespace std::chrono_literals;
 using Duration = LinkClock::duration;
@@ -196,4 +196,4 @@ inline std::string Hex(const std::string& hex) {
 // CalcBcc under test.
 using sim::DataReply;
 
-}  // namespace rqn::testing
+}  // namespace rqn::testsupport

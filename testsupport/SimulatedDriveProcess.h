@@ -6,7 +6,7 @@
 #include <QString>
 #include <QStringList>
 
-namespace rqn::testing {
+namespace rqn::testsupport {
 
 class SimulatedDriveProcess {
  public:
@@ -43,4 +43,4 @@ class SimulatedDriveProcess {
   QString pending_;
 };
 
-}  // namespace rqn::testing
+}  // namespace rqn::testsupport

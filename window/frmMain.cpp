@@ -9,6 +9,7 @@
 #include <QRadioButton>
 
 #include "AppIcon.h"
+#include "BuiltInTables.h"
 #include "CommError.h"
 #include "Readout.h"
 
@@ -159,6 +160,11 @@ void frmMain::Form_Load() {
   FillFrequencies();
   FillBrakeSwitch();
 }
+
+void frmMain::FillPowerBoards() { FillInOrder(ListPowerBoards, PowerBoardTexts()); }
+void frmMain::FillLanguages() { FillInOrder(ListLanguages, LanguageTexts()); }
+void frmMain::FillFrequencies() { FillInOrder(ListFrequencies, FrequencyTexts()); }
+void frmMain::FillBrakeSwitch() { FillInOrder(ListBrakeSwitch, BrakeSwitchTexts()); }
 
 std::int16_t frmMain::PortChoice() const { return OptionCom1->isChecked() ? 1 : 2; }
 

@@ -11,7 +11,7 @@
 namespace rqn {
 namespace {
 
-using testing::Hex;
+using testsupport::Hex;
 
 TEST(Frames, PollFramesAreEightBytes) {
   EXPECT_EQ(PollFrame("II"), Hex("04 30 30 30 30 49 49 05"));

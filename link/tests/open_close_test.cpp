@@ -10,11 +10,11 @@ namespace rqn {
 namespace {
 
 using namespace std::chrono_literals;
-using testing::Hex;
+using testsupport::Hex;
 
 class OpenClose : public ::testing::Test {
  protected:
-  testing::ScriptedLine line;
+  testsupport::ScriptedLine line;
   modComms comms{line.port, line.pump, line.clock};
 };
 

@@ -9,8 +9,8 @@ namespace rqn {
 namespace {
 
 using namespace std::chrono_literals;
-using testing::DataReply;
-using testing::Hex;
+using testsupport::DataReply;
+using testsupport::Hex;
 
 class ParameterAccess : public ::testing::Test {
  protected:
@@ -22,7 +22,7 @@ class ParameterAccess : public ::testing::Test {
   void AnswerWith(const std::string& reply) {
     line.port.respond = [this, reply](const std::string&) { line.port.Arrive(reply, 2ms); };
   }
-  testing::ScriptedLine line;
+  testsupport::ScriptedLine line;
   modComms comms{line.port, line.pump, line.clock};
 };
 

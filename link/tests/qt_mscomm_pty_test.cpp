@@ -18,9 +18,9 @@ namespace rqn {
 namespace {
 
 using namespace std::chrono_literals;
-using testing::DataReply;
-using testing::Hex;
-using testing::PseudoTerminal;
+using testsupport::DataReply;
+using testsupport::Hex;
+using testsupport::PseudoTerminal;
 
 class QtMSCommOnPty : public ::testing::Test {
  protected:
@@ -123,7 +123,7 @@ TEST(QtMSComm, MissingDeviceFailsWithItsNameAndReason) {
 }
 
 TEST_F(QtMSCommOnPty, PortHeldByAnotherProcessIsBusy) {
-  testing::PortHolder other(pty.SlavePath());
+  testsupport::PortHolder other(pty.SlavePath());
   ASSERT_TRUE(other.holding());
   try {
     comms.OpenComms(1, "19200,E,7,1");

@@ -11,8 +11,8 @@ namespace rqn {
 namespace {
 
 using namespace std::chrono_literals;
-using testing::DataReply;
-using testing::Hex;
+using testsupport::DataReply;
+using testsupport::Hex;
 using State = ReplyAssembler::State;
 
 struct FeedCase {
@@ -98,7 +98,7 @@ class ReceiveReplyTest : public ::testing::Test {
     line.port.SetPortOpen(true);
     line.port.SetInputLen(1);
   }
-  testing::ScriptedLine line;
+  testsupport::ScriptedLine line;
   modComms comms{line.port, line.pump, line.clock};
   // The moment the bound passes: WaitTicks > 200 with 5 ms ticks.
   const LinkClock::duration bound = modComms::kTick * (modComms::kWaitBound + 1);

@@ -15,7 +15,7 @@
 #include "SimulatedDriveProcess.h"
 #include "frmMain.h"
 
-namespace rqn::testing {
+namespace rqn::testsupport {
 
 class SimulatedDriveFixture : public ::testing::Test {
  protected:
@@ -66,4 +66,4 @@ class SimulatedDriveFixture : public ::testing::Test {
   std::unique_ptr<frmMain> window;
 };
 
-}  // namespace rqn::testing
+}  // namespace rqn::testsupport

@@ -5,7 +5,7 @@
 namespace rqn {
 namespace {
 
-using DriveSimEndToEnd = testing::SimulatedDriveFixture;
+using DriveSimEndToEnd = testsupport::SimulatedDriveFixture;
 
 TEST_F(DriveSimEndToEnd, RefreshShowsTheFrameBDriveAndOffersTheFix) {
   Start({});

@@ -11,7 +11,7 @@
 namespace rqn {
 namespace {
 
-class Faults : public testing::SimulatedDriveFixture {
+class Faults : public testsupport::SimulatedDriveFixture {
  protected:
   // After every case: the port is closed, no command is running, and the window still works.
   void ExpectUsable() {
@@ -55,7 +55,7 @@ TEST_F(Faults, HangUpBeforeDuringOrAfterTheIdentityReply) {
 
 TEST_F(Faults, PortHeldByAnotherProcess) {
   Start({});
-  testing::PortHolder other(device.toStdString());
+  testsupport::PortHolder other(device.toStdString());
   ASSERT_TRUE(other.holding());
   window->CommandRefresh->click();
   ASSERT_NE(FailureMessage(), nullptr);

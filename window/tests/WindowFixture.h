@@ -14,7 +14,7 @@
 #include "ScriptedLine.h"
 #include "frmMain.h"
 
-namespace rqn::testing {
+namespace rqn::testsupport {
 
 class WindowFixture : public ::testing::Test {
  protected:
@@ -84,4 +84,4 @@ class WindowFixture : public ::testing::Test {
   std::function<std::optional<std::string>(const sim::Frame&)> scriptedAnswer;
 };
 
-}  // namespace rqn::testing
+}  // namespace rqn::testsupport

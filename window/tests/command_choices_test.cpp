@@ -9,7 +9,7 @@ namespace {
 
 using namespace std::chrono_literals;
 
-class CommandChoices : public testing::WindowFixture {
+class CommandChoices : public testsupport::WindowFixture {
  protected:
   QMessageBox* FailureMessage() const {
     return window->findChild<QMessageBox*>(QStringLiteral("failureMessage"));

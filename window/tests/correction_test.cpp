@@ -6,10 +6,10 @@ namespace rqn {
 namespace {
 
 using namespace std::chrono_literals;
-using testing::Hex;
+using testsupport::Hex;
 using Mnemonics = std::vector<std::string>;
 
-class Correction : public testing::WindowFixture {
+class Correction : public testsupport::WindowFixture {
  protected:
   // Starts from a readout that offers the correction: frame B, "Not Fitted".
   void SetUp() override {

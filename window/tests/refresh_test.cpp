@@ -6,9 +6,9 @@ namespace rqn {
 namespace {
 
 using namespace std::chrono_literals;
-using testing::Hex;
+using testsupport::Hex;
 
-class RefreshCommand : public testing::WindowFixture {};
+class RefreshCommand : public testsupport::WindowFixture {};
 
 TEST_F(RefreshCommand, PortFollowsTheOptionButtonsAnewOnEveryPress) {
   Refresh();
@@ -52,7 +52,7 @@ struct DriveCase {
   bool fixOffered;
 };
 
-class Readouts : public testing::WindowFixture, public ::testing::WithParamInterface<DriveCase> {};
+class Readouts : public testsupport::WindowFixture, public ::testing::WithParamInterface<DriveCase> {};
 
 TEST_P(Readouts, ShowsTheDecodedDrive) {
   const DriveCase& c = GetParam();

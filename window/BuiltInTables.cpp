@@ -1,20 +1,12 @@
-// The window's built-in code tables. Blanks inside the texts are part of them: the power-board
-// texts are laid out in columns (power field, blank, voltage, blank, frame letter) and the
-// readout shows the first 11 characters and takes the 13th as the frame letter.
-#include <array>
-#include <string_view>
+#include "BuiltInTables.h"
 
-#include "frmMain.h"
+#include <array>
+#include <cstdint>
+#include <string>
 
 namespace rqn {
 
 namespace {
-
-template <std::size_t N>
-void FillInOrder(CodeTable& table, const std::array<std::string_view, N>& entries) {
-  std::int16_t index = 0;
-  for (std::string_view entry : entries) table.AddItem(std::string(entry), index++);
-}
 
 // The tables are laid out as they are read: a row a block.
 // clang-format off
@@ -65,9 +57,14 @@ constexpr std::array<std::string_view, 2> kBrakeSwitch = {"Fitted", "Not Fitted"
 
 }  // namespace
 
-void frmMain::FillPowerBoards() { FillInOrder(ListPowerBoards, kPowerBoards); }
-void frmMain::FillLanguages() { FillInOrder(ListLanguages, kLanguages); }
-void frmMain::FillFrequencies() { FillInOrder(ListFrequencies, kFrequencies); }
-void frmMain::FillBrakeSwitch() { FillInOrder(ListBrakeSwitch, kBrakeSwitch); }
+std::span<const std::string_view> PowerBoardTexts() { return kPowerBoards; }
+std::span<const std::string_view> LanguageTexts() { return kLanguages; }
+std::span<const std::string_view> FrequencyTexts() { return kFrequencies; }
+std::span<const std::string_view> BrakeSwitchTexts() { return kBrakeSwitch; }
+
+void FillInOrder(CodeTable& table, std::span<const std::string_view> texts) {
+  std::int16_t index = 0;
+  for (std::string_view text : texts) table.AddItem(std::string(text), index++);
+}
 
 }  // namespace rqn
