@@ -2,23 +2,11 @@
 
 #include <cstdio>
 
+#include "Protocol.h"
+
 namespace rqn::sim {
 
 namespace {
-
-constexpr char kStx = '\x02';
-constexpr char kEtx = '\x03';
-constexpr char kEot = '\x04';
-constexpr char kEnq = '\x05';
-constexpr char kAck = '\x06';
-constexpr char kNak = '\x15';
-constexpr std::string_view kAddress = "0000";
-
-char Xor(std::string_view text) {
-  unsigned char bcc = 0;
-  for (char c : text) bcc = static_cast<unsigned char>(bcc ^ static_cast<unsigned char>(c));
-  return static_cast<char>(bcc);
-}
 
 // `n` printed with printf's `format`.
 std::string Printed(const char* format, int n) {
@@ -45,7 +33,7 @@ std::string DataReply(std::string_view mnemonic, std::string_view data) {
   std::string covered(mnemonic);
   covered += data;
   covered += kEtx;
-  return kStx + covered + Xor(covered);
+  return kStx + covered + BlockCheck(covered);
 }
 
 std::vector<Frame> FrameSplitter::Feed(std::string_view bytes) {
@@ -66,7 +54,7 @@ std::vector<Frame> FrameSplitter::Feed(std::string_view bytes) {
       Frame f{Frame::Kind::Write, "", pending_.substr(6, etx - 6), true,
               pending_.substr(0, etx + 2)};
       f.mnemonic = f.writeText.substr(0, 2);
-      f.blockCheckOk = Xor(std::string_view(pending_).substr(6, etx - 5)) == pending_[etx + 1];
+      f.blockCheckOk = BlockCheck(std::string_view(pending_).substr(6, etx - 5)) == pending_[etx + 1];
       const bool ours = pending_.compare(1, 4, kAddress) == 0;
       pending_.erase(0, etx + 2);
       if (ours) frames.push_back(std::move(f));

@@ -1,166 +1,85 @@
 // rqn-drive-sim: one simulated drive at address 0000 on a pseudo-terminal.
 //
 // Prints the device path the tool should open, then answers its frames until Ctrl+C or SIGTERM,
-// pacing characters like a 19200-baud line. Fault modes make it answer wrongly on purpose.
+// pacing characters like a 19200-baud line. Fault modes make it answer wrongly on purpose. What
+// it answers and how a fault shapes the answer are pure (DriveModel, Faults); this file only
+// carries them out on the pseudo-terminal, in time.
 #include <fcntl.h>
 #include <poll.h>
 #include <pty.h>
 #include <signal.h>
 #include <sys/prctl.h>
+#include <sys/stat.h>
 #include <termios.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
-#include <cstdlib>
+#include <cstring>
 #include <deque>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "DriveModel.h"
+#include "Faults.h"
+#include "Protocol.h"
+#include "SimOptions.h"
 
 namespace {
 
 using namespace std::chrono;
 using rqn::sim::DriveModel;
+using rqn::sim::FaultKind;
 using rqn::sim::Frame;
+using rqn::sim::Options;
 using rqn::sim::Readable;
+using rqn::sim::Transmission;
 
 volatile sig_atomic_t stopRequested = 0;
 void OnStopSignal(int) { stopRequested = 1; }
 
-enum class FaultKind {
-  Silence,       // no answer
-  BadBcc,        // a data reply whose block check is wrong
-  Nak,           // NAK instead of the answer
-  Eot,           // EOT instead of the answer
-  Garbage,       // a stray character before the answer
-  Slow,          // characters further apart than the tool waits
-  NoBcc,         // a data reply that stops after its ETX
-  HangUp,        // the line goes away halfway through the answer
-  HangUpBefore,  // the line goes away instead of answering
-  HangUpAfter,   // the line goes away right after the answer
-  Stream,        // characters without end and without ETX
-};
+// Where the symbolic link at `path` points; empty when it is no symbolic link.
+std::string LinkTarget(const std::string& path) {
+  char buf[4096];
+  const ssize_t n = readlink(path.c_str(), buf, sizeof buf - 1);
+  return n > 0 ? std::string(buf, static_cast<std::size_t>(n)) : std::string();
+}
 
-struct Fault {
-  FaultKind kind;
-  std::string mnemonic;  // empty: every reply
-};
-
-struct Options {
-  rqn::sim::DriveValues values;
-  nanoseconds charTime = nanoseconds(520833);  // 10 bit-times at 19200 baud (7E1 + start + stop)
-  nanoseconds turnaround = milliseconds(3);
-  nanoseconds slowGap = milliseconds(1500);  // well past the tool's one-second bound
-  std::vector<Fault> faults;
-  bool log = false;
-  bool logMonotonic = false;
-  bool ignoreWrites = false;
-  std::string linkPath;
-};
-
-const char* const kUsage =
-    "usage: rqn-drive-sim [options]\n"
-    "  --identity TEXT     drive identity (default 0RQN)\n"
-    "  --board CODE        power-board code, decimal (default 18: 4.0kW 400V, frame B)\n"
-    "  --language N        language index (default 0: English)\n"
-    "  --frequency N       0 for 50Hz, 1 for 60Hz (default 0)\n"
-    "  --brake N           0 Fitted, 1 Not Fitted (default 1)\n"
-    "  --value MN=TEXT     send TEXT as the value text of mnemonic MN, as it stands\n"
-    "  --turnaround MS     delay before each answer, in milliseconds (default 3)\n"
-    "  --char-us US        time per character in microseconds (default 520.8, 19200 baud)\n"
-    "  --ignore-writes     acknowledge writes without changing anything\n"
-    "  --fault MODE[:MN]   for every reply, or only the replies to mnemonic MN; repeatable.\n"
-    "                      MODE: silence, bad-bcc, nak, eot, garbage, slow, no-bcc, hangup,\n"
-    "                      hangup-before, hangup-after, stream\n"
-    "  --slow-ms MS        gap between characters for the slow fault (default 1500)\n"
-    "  --link PATH         also make PATH a symbolic link to the device\n"
-    "  --log               log every frame received and sent on standard error\n"
-    "  --log-monotonic     time the log by the system's monotonic clock, in seconds\n";
-
-std::optional<FaultKind> FaultNamed(const std::string& name) {
-  static const std::pair<const char*, FaultKind> kNames[] = {
-      {"silence", FaultKind::Silence},
-      {"bad-bcc", FaultKind::BadBcc},
-      {"nak", FaultKind::Nak},
-      {"eot", FaultKind::Eot},
-      {"garbage", FaultKind::Garbage},
-      {"slow", FaultKind::Slow},
-      {"no-bcc", FaultKind::NoBcc},
-      {"hangup", FaultKind::HangUp},
-      {"hangup-before", FaultKind::HangUpBefore},
-      {"hangup-after", FaultKind::HangUpAfter},
-      {"stream", FaultKind::Stream}};
-  for (const auto& [n, kind] : kNames) {
-    if (name == n) return kind;
+// Makes `path` a symbolic link to `device`; returns why not, or nothing. The simulator never
+// deletes what it did not make: whatever exists at `path` is refused, except a link to a
+// pseudo-terminal, which is what an earlier simulated drive that was killed leaves behind.
+std::optional<std::string> MakeLink(const std::string& path, const std::string& device) {
+  struct stat st {};
+  if (lstat(path.c_str(), &st) == 0) {
+    if (!S_ISLNK(st.st_mode)) {
+      return path + " exists and is not a symbolic link; it is left as it is. Choose another "
+                    "path, or remove it yourself.";
+    }
+    const std::string target = LinkTarget(path);
+    if (target.rfind("/dev/pts/", 0) != 0) {
+      return path + " is a symbolic link to " + target +
+             ", not one a simulated drive left; it is left as it is. Choose another path.";
+    }
+    // Replace the stale link in one step: a new link beside it, renamed over it.
+    const std::string fresh = path + ".rqn-drive-sim-" + std::to_string(getpid());
+    if (symlink(device.c_str(), fresh.c_str()) != 0 || rename(fresh.c_str(), path.c_str()) != 0) {
+      const std::string why = std::strerror(errno);
+      unlink(fresh.c_str());
+      return "cannot replace " + path + ": " + why;
+    }
+    return std::nullopt;
+  }
+  if (symlink(device.c_str(), path.c_str()) != 0) {
+    return "cannot make " + path + ": " + std::strerror(errno);
   }
   return std::nullopt;
 }
 
-std::optional<long> Number(const char* text) {
-  char* end = nullptr;
-  const long n = std::strtol(text, &end, 10);
-  if (end == text || *end != '\0') return std::nullopt;
-  return n;
-}
-
-// Fills `o` from the command line; returns the first argument it could not use, or nothing.
-std::optional<std::string> ParseOptions(int argc, char** argv, Options& o) {
-  for (int i = 1; i < argc; ++i) {
-    const std::string arg = argv[i];
-    if (arg == "--help") {
-      std::fputs(kUsage, stdout);
-      std::exit(0);
-    }
-    if (arg == "--log" || arg == "--log-monotonic") {
-      o.log = true;
-      o.logMonotonic = o.logMonotonic || arg == "--log-monotonic";
-      continue;
-    }
-    if (arg == "--ignore-writes") {
-      o.ignoreWrites = true;
-      continue;
-    }
-    if (i + 1 >= argc) return arg;
-    const char* value = argv[++i];
-    const std::optional<long> n = Number(value);
-    if (arg == "--identity") {
-      o.values.identity = value;
-    } else if (arg == "--value") {
-      const std::string v = value;
-      if (v.size() < 3 || v[2] != '=') return arg + " " + v;
-      o.values.rawValueTexts[v.substr(0, 2)] = v.substr(3);
-    } else if (arg == "--fault") {
-      const std::string v = value;
-      const std::size_t colon = v.find(':');
-      const auto kind = FaultNamed(v.substr(0, colon));
-      if (!kind) return arg + " " + v;
-      o.faults.push_back({*kind, colon == std::string::npos ? "" : v.substr(colon + 1)});
-    } else if (arg == "--link") {
-      o.linkPath = value;
-    } else if (!n || *n < 0) {
-      return arg + " " + value;
-    } else if (arg == "--board") {
-      o.values.powerBoardCode = static_cast<int>(*n);
-    } else if (arg == "--language") {
-      o.values.language = static_cast<int>(*n);
-    } else if (arg == "--frequency") {
-      o.values.frequency = static_cast<int>(*n);
-    } else if (arg == "--brake") {
-      o.values.brakeSwitch = static_cast<int>(*n);
-    } else if (arg == "--turnaround") {
-      o.turnaround = milliseconds(*n);
-    } else if (arg == "--char-us") {
-      o.charTime = microseconds(*n);
-    } else if (arg == "--slow-ms") {
-      o.slowGap = milliseconds(*n);
-    } else {
-      return arg;
-    }
-  }
-  return std::nullopt;
+// Removes the link at `path` only if it is still the one this process made.
+void RemoveOwnLink(const std::string& path, const std::string& device) {
+  if (LinkTarget(path) == device) unlink(path.c_str());
 }
 
 class Drive {
@@ -219,58 +138,39 @@ class Drive {
     return true;
   }
 
-  std::optional<Fault> FaultFor(const Frame& frame) const {
-    for (const Fault& f : options_.faults) {
-      if (f.mnemonic.empty() || f.mnemonic == frame.mnemonic) return f;
-    }
-    return std::nullopt;
-  }
-
   // False when the drive has hung up and must stop serving.
   bool Answer(const Frame& frame, steady_clock::time_point arrivedAt) {
-    const std::optional<Fault> fault = FaultFor(frame);
-    const FaultKind kind = fault ? fault->kind : FaultKind::Silence;
-    if (fault && kind == FaultKind::Silence) {
+    const std::string answer = options_.ignoreWrites && frame.kind == Frame::Kind::Write
+                                   ? std::string(1, rqn::sim::kAck)
+                                   : model_.Answer(frame);
+    const std::optional<FaultKind> fault = rqn::sim::FaultFor(options_.faults, frame);
+    const Transmission t = rqn::sim::Transmit(frame, answer, fault);
+    if (fault == FaultKind::Silence) {
       Log("  ", "(silent)");
       return true;
     }
-    std::string reply;
-    if (fault && kind == FaultKind::Nak) {
-      reply = "\x15";
-    } else if (fault && kind == FaultKind::Eot) {
-      reply = "\x04";
-    } else if (options_.ignoreWrites && frame.kind == Frame::Kind::Write) {
-      reply = "\x06";
-    } else {
-      reply = model_.Answer(frame);
-    }
-    if (fault && kind == FaultKind::BadBcc && reply.size() > 1) reply.back() ^= 0x01;
-    if (fault && kind == FaultKind::Garbage) reply.insert(0, 1, '~');
     // The frame came through the pseudo-terminal at once; on a real line its last character
     // would only now have arrived. Then the drive's own turnaround.
     const auto lineTime = options_.charTime * static_cast<long>(frame.bytes.size());
     if (!WaitUntil(arrivedAt + lineTime + options_.turnaround)) return true;
 
-    if (fault && (kind == FaultKind::HangUp || kind == FaultKind::HangUpBefore ||
-                  kind == FaultKind::HangUpAfter)) {
-      const std::size_t sent = kind == FaultKind::HangUpBefore  ? 0
-                               : kind == FaultKind::HangUpAfter ? reply.size()
-                                                                : reply.size() / 2;
-      SendPaced(reply.substr(0, sent), options_.charTime);
-      Log("->", reply.substr(0, sent) + " (hung up)");
-      return false;
+    const nanoseconds gap =
+        t.pace == Transmission::Pace::Slow ? options_.slowGap : options_.charTime;
+    switch (t.then) {
+      case Transmission::Then::KeepServing:
+        SendPaced(t.bytes, gap);
+        Log("->", t.bytes);
+        return true;
+      case Transmission::Then::HangUp:
+        SendPaced(t.bytes, gap);
+        Log("->", t.bytes + " (hung up)");
+        return false;
+      case Transmission::Then::StreamUntilNextFrame:
+        Log("->", t.bytes + std::string(4, t.filler) + "... (no ETX, until the next frame)");
+        SendPaced(t.bytes, gap);
+        while (pending_.empty() && !stopRequested) SendPaced(std::string(1, t.filler), gap);
+        return true;
     }
-    if (fault && kind == FaultKind::NoBcc && reply.size() > 1) reply.pop_back();
-    if (fault && kind == FaultKind::Stream) {
-      Log("->", "<STX>" + frame.mnemonic + "AAAA... (no ETX, until the next frame)");
-      std::string start = "\x02" + frame.mnemonic;
-      SendPaced(start, options_.charTime);
-      while (pending_.empty() && !stopRequested) SendPaced("A", options_.charTime);
-      return true;
-    }
-    const nanoseconds gap = fault && kind == FaultKind::Slow ? options_.slowGap : options_.charTime;
-    SendPaced(reply, gap);
-    Log("->", reply);
     return true;
   }
 
@@ -294,11 +194,18 @@ class Drive {
 }  // namespace
 
 int main(int argc, char** argv) {
-  Options options;
-  if (const auto bad = ParseOptions(argc, argv, options)) {
-    std::fprintf(stderr, "rqn-drive-sim: cannot use \"%s\"\n%s", bad->c_str(), kUsage);
+  const rqn::sim::ParsedOptions parsed =
+      rqn::sim::ParseOptions(std::vector<std::string>(argv + 1, argv + argc));
+  if (parsed.help) {
+    std::fputs(rqn::sim::Usage().c_str(), stdout);
+    return 0;
+  }
+  if (!parsed.error.empty()) {
+    std::fprintf(stderr, "rqn-drive-sim: cannot use \"%s\"\n%s", parsed.error.c_str(),
+                 rqn::sim::Usage().c_str());
     return 2;
   }
+  const Options& options = parsed.options;
 
   int master = -1;
   int slave = -1;
@@ -315,9 +222,8 @@ int main(int argc, char** argv) {
   tcsetattr(slave, TCSANOW, &tio);
 
   if (!options.linkPath.empty()) {
-    unlink(options.linkPath.c_str());
-    if (symlink(name, options.linkPath.c_str()) != 0) {
-      std::perror("rqn-drive-sim: symlink");
+    if (const std::optional<std::string> why = MakeLink(options.linkPath, name)) {
+      std::fprintf(stderr, "rqn-drive-sim: --link: %s\n", why->c_str());
       return 1;
     }
   }
@@ -336,6 +242,6 @@ int main(int argc, char** argv) {
 
   close(master);
   close(slave);
-  if (!options.linkPath.empty()) unlink(options.linkPath.c_str());
+  if (!options.linkPath.empty()) RemoveOwnLink(options.linkPath, name);
   return 0;
 }
