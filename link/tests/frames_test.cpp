@@ -16,7 +16,9 @@ using testsupport::Hex;
 TEST(Frames, PollFramesAreEightBytes) {
   EXPECT_EQ(PollFrame("II"), Hex("04 30 30 30 30 49 49 05"));
   EXPECT_EQ(PollFrame("PB"), Hex("04 30 30 30 30 50 42 05"));
-  EXPECT_EQ(PollFrameFromBody(PollBody("DL")), PollFrame("DL"));
+  // SendPoll's road: EOT and the address in front of a body sent unaltered.
+  EXPECT_EQ(PollFrameFromBody(PollBody("DL")), Hex("04 30 30 30 30 44 4C 05"));
+  EXPECT_EQ(PollFrameFromBody("?"), Hex("04 30 30 30 30 3F"));
 }
 
 TEST(Frames, WriteFrames) {

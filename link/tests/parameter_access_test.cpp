@@ -92,24 +92,42 @@ TEST_F(ParameterAccess, MnemonicOfTheWrongLengthPutsNothingOnTheLine) {
   EXPECT_EQ(line.port.reads, 0);
 }
 
-TEST_F(ParameterAccess, PortNotOpenGivesFailureValuesAndNoWait) {
-  line.port.SetPortOpen(false);
+// A frame that cannot go out: every operation gives its failure value at once, without waiting
+// for an answer.
+struct UnsentCase {
+  const char* name;
+  void (*apply)(testsupport::ScriptedLine& line, modComms& comms);
+};
+
+class FrameNotSent : public ParameterAccess, public ::testing::WithParamInterface<UnsentCase> {};
+
+TEST_P(FrameNotSent, GivesFailureValuesWithoutWaiting) {
+  AnswerWith(Hex("06"));
+  GetParam().apply(line, comms);
   const auto start = line.clock.Now();
   EXPECT_FALSE(comms.SendPoll(PollBody("II")));
   EXPECT_EQ(comms.ReadIdentity(), "");
   EXPECT_EQ(comms.ReadParameter("PB"), "");
   EXPECT_EQ(comms.WriteParameter("DB>00"), "");
   EXPECT_TRUE(line.port.frames.empty());
-  EXPECT_EQ(line.clock.Now(), start);  // nobody waited for an answer
+  EXPECT_EQ(line.port.reads, 0);
+  EXPECT_EQ(line.clock.Now(), start);
 }
 
-TEST_F(ParameterAccess, FailedWriteIsNotFollowedByAWait) {
-  line.port.failing["Output"] = CommError::Kind::LineFailed;
-  EXPECT_EQ(comms.ReadIdentity(), "");
-  EXPECT_EQ(comms.ReadParameter("PB"), "");
-  EXPECT_EQ(comms.WriteParameter("DB>00"), "");
-  EXPECT_EQ(line.port.reads, 0);
-}
+INSTANTIATE_TEST_SUITE_P(
+    ParameterAccess, FrameNotSent,
+    ::testing::Values(UnsentCase{"PortNotOpen",
+                                 [](testsupport::ScriptedLine& l, modComms&) {
+                                   l.port.SetPortOpen(false);
+                                 }},
+                      UnsentCase{"OutputFails",
+                                 [](testsupport::ScriptedLine& l, modComms&) {
+                                   l.port.failing["Output"] = CommError::Kind::LineFailed;
+                                 }},
+                      // A window closed mid-command: nothing more goes on the line.
+                      UnsentCase{"AfterAnAbort",
+                                 [](testsupport::ScriptedLine&, modComms& c) { c.AbortWait(); }}),
+    [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(ParameterAccess, ReceiveFailurePassesOutOfReadIdentityOnly) {
   line.port.failInputAfterReads = 0;
@@ -121,16 +139,6 @@ TEST_F(ParameterAccess, ReceiveFailurePassesOutOfReadIdentityOnly) {
 
 TEST_F(ParameterAccess, WriteTextTooLongForTheBlockCheckIsTrappedBeforeSending) {
   EXPECT_EQ(comms.WriteParameter(std::string(kMaxBlockCheckText, 'A')), "");
-  EXPECT_TRUE(line.port.frames.empty());
-}
-
-TEST_F(ParameterAccess, AfterAnAbortNothingMoreGoesOnTheLine) {
-  AnswerWith(Hex("06"));
-  comms.AbortWait();
-  EXPECT_FALSE(comms.SendPoll(PollBody("II")));
-  EXPECT_EQ(comms.ReadIdentity(), "");
-  EXPECT_EQ(comms.ReadParameter("PB"), "");
-  EXPECT_EQ(comms.WriteParameter("DB>00"), "");
   EXPECT_TRUE(line.port.frames.empty());
 }
 

@@ -140,7 +140,8 @@ TEST_F(QtMSCommOnPty, PortHeldByAnotherProcessIsBusy) {
 }
 
 // Opens COM1 as it would be opened by a user who may not use the device, and returns the
-// failure's kind and message ("" when it opened).
+// failure's kind and message: -1 when it opened, -2 when the attempt could not be made, -3 when
+// this process cannot become such a user.
 std::pair<int, std::string> OpenWithoutPermission(const std::string& device) {
   auto attempt = [&device]() -> std::pair<int, std::string> {
     QtMSComm port([&device](std::int16_t) { return QString::fromStdString(device); });
@@ -164,7 +165,11 @@ std::pair<int, std::string> OpenWithoutPermission(const std::string& device) {
   if (pipe(out) != 0) return {-2, "pipe failed"};
   const pid_t child = fork();
   if (child == 0) {
-    if (setgid(65534) != 0 || setuid(65534) != 0) _exit(3);
+    if (setgid(65534) != 0 || setuid(65534) != 0) {
+      const std::string line = "-3\ncannot drop privileges to the user nobody here";
+      (void)!write(out[1], line.data(), line.size());
+      _exit(0);
+    }
     const auto [kind, message] = attempt();
     const std::string line = std::to_string(kind) + "\n" + message;
     (void)!write(out[1], line.data(), line.size());
@@ -184,6 +189,8 @@ std::pair<int, std::string> OpenWithoutPermission(const std::string& device) {
 
 TEST_F(QtMSCommOnPty, PermissionDeniedSaysWhichGroupTheUserNeeds) {
   const auto [kind, message] = OpenWithoutPermission(pty.SlavePath());
+  if (kind == -3) GTEST_SKIP() << message;
+  if (kind == -1) GTEST_SKIP() << "this user may open a device it has no permission on";
   EXPECT_EQ(kind, static_cast<int>(CommError::Kind::PermissionDenied)) << message;
   EXPECT_NE(message.find("COM1 (" + pty.SlavePath() + ")"), std::string::npos) << message;
   EXPECT_NE(message.find("permission denied"), std::string::npos) << message;
@@ -192,11 +199,11 @@ TEST_F(QtMSCommOnPty, PermissionDeniedSaysWhichGroupTheUserNeeds) {
 
 TEST_F(QtMSCommOnPty, CharacterInsideTheBoundIsTakenOutsideIsNot) {
   // The bound passes 201 ticks of 5 ms (1005 ms) after the wait starts. The exact tick is
-  // checked on the fake clock; here the margins leave room for a busy machine.
+  // checked on the fake clock; with real timers the margins are wide, for a busy machine.
   comms.OpenComms(1, "19200,E,7,1");
   for (const auto& [delay, expected] :
-       {std::pair{std::chrono::milliseconds(900), std::string("\x06")},
-        std::pair{std::chrono::milliseconds(1100), std::string()}}) {
+       {std::pair{std::chrono::milliseconds(500), std::string("\x06")},
+        std::pair{std::chrono::milliseconds(1600), std::string()}}) {
     QTimer::singleShot(delay, Qt::PreciseTimer, [this] { pty.Send("\x06"); });
     EXPECT_EQ(comms.ReceiveReply(), expected) << delay.count() << " ms";
     // Let a late character arrive, then start the next case with an empty buffer.

@@ -39,26 +39,29 @@ TEST_F(DriveSimEndToEnd, CorrectionMakesTheBrakeSwitchFitted) {
   EXPECT_EQ(writes, (QStringList{"!1>11", "DB>00", "!3>33", "!1>00"}));
 }
 
-TEST_F(DriveSimEndToEnd, SilentDriveLeavesTheWindowUnchanged) {
-  Start({QStringLiteral("--fault"), QStringLiteral("silence")});
+struct UnansweredCase {
+  const char* name;
+  std::vector<const char*> sim;
+};
+
+class NoReadout : public DriveSimEndToEnd, public ::testing::WithParamInterface<UnansweredCase> {};
+
+TEST_P(NoReadout, LeavesTheWindowUnchangedAfterTheIdentityPoll) {
+  QStringList args;
+  for (const char* a : GetParam().sim) args << QString::fromLatin1(a);
+  Start(args);
   window->CommandRefresh->click();
   EXPECT_TRUE(NothingShown());
+  EXPECT_EQ(FailureMessage(), nullptr);
   EXPECT_EQ(Received(), QStringList{"<EOT>0000II<ENQ>"});
   EXPECT_FALSE(window->MSComm1().PortOpen());
 }
 
-TEST_F(DriveSimEndToEnd, OtherIdentityLeavesTheWindowUnchanged) {
-  Start({QStringLiteral("--identity"), QStringLiteral("0XYZ")});
-  window->CommandRefresh->click();
-  EXPECT_TRUE(NothingShown());
-  EXPECT_EQ(Received(), QStringList{"<EOT>0000II<ENQ>"});
-}
-
-TEST_F(DriveSimEndToEnd, WrongBlockCheckLeavesTheWindowUnchanged) {
-  Start({QStringLiteral("--fault"), QStringLiteral("bad-bcc")});
-  window->CommandRefresh->click();
-  EXPECT_TRUE(NothingShown());
-}
+INSTANTIATE_TEST_SUITE_P(DriveSimEndToEnd, NoReadout,
+                         ::testing::Values(UnansweredCase{"Silence", {"--fault", "silence"}},
+                                           UnansweredCase{"OtherIdentity", {"--identity", "0XYZ"}},
+                                           UnansweredCase{"WrongBlockCheck", {"--fault", "bad-bcc"}}),
+                         [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(DriveSimEndToEnd, HangUpMidCommandEndsItWithAMessage) {
   Start({QStringLiteral("--fault"), QStringLiteral("hangup:II")});

@@ -34,21 +34,31 @@ class Faults : public testsupport::SimulatedDriveFixture {
   }
 };
 
-TEST_F(Faults, HangUpBeforeDuringOrAfterTheIdentityReply) {
-  // Before and during: the identity read fails, which the user is told about. After: the identity
-  // came whole, and the parameter reads that follow fail quietly, as reads do.
-  for (const char* mode : {"hangup-before:II", "hangup:II"}) {
-    Start({QStringLiteral("--fault"), QString::fromLatin1(mode)});
-    window->CommandRefresh->click();
-    ASSERT_NE(FailureMessage(), nullptr) << mode;
-    EXPECT_TRUE(FailureMessage()->text().contains(device)) << mode;
-    EXPECT_TRUE(NothingShown()) << mode;
-    ExpectUsable();
-    TearDown();
-  }
+class HangUpBeforeOrDuringTheIdentityReply : public Faults,
+                                             public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(HangUpBeforeOrDuringTheIdentityReply, IsReportedByDevice) {
+  // The identity read fails, which the user is told about.
+  Start({QStringLiteral("--fault"), QString::fromLatin1(GetParam())});
+  window->CommandRefresh->click();
+  ASSERT_NE(FailureMessage(), nullptr);
+  EXPECT_TRUE(FailureMessage()->text().contains(device));
+  EXPECT_TRUE(NothingShown());
+  ExpectUsable();
+}
+
+INSTANTIATE_TEST_SUITE_P(Faults, HangUpBeforeOrDuringTheIdentityReply,
+                         ::testing::Values("hangup-before:II", "hangup:II"),
+                         [](const auto& row) {
+                           return std::string(row.param) == "hangup:II" ? "During" : "Before";
+                         });
+
+TEST_F(Faults, HangUpAfterTheIdentityReplyFailsTheLaterReadsQuietly) {
+  // The identity came whole; the parameter reads that follow fail quietly, as reads do.
   Start({QStringLiteral("--fault"), QStringLiteral("hangup-after:II")});
   window->CommandRefresh->click();
   ExpectUsable();
+  EXPECT_EQ(FailureMessage(), nullptr);
   EXPECT_TRUE(window->CommandFix->isHidden());
   EXPECT_NE(window->Label9->text(), QStringLiteral("RQN+ Frame B"));
 }
@@ -100,27 +110,30 @@ struct BadBccCase {
   bool fixOffered;
 };
 
-TEST_F(Faults, EveryWrongBlockCheckShowsNoWrongValue) {
+class WrongBlockCheck : public Faults, public ::testing::WithParamInterface<BadBccCase> {};
+
+TEST_P(WrongBlockCheck, ShowsNoWrongValue) {
   // A reply that fails its block check is no reply: the identity check stops the readout, and a
   // value that did not come is shown as the table's dummy or as Unknown, never as a real value.
-  const std::vector<BadBccCase> cases = {
-      {"II", "", "", "", "", false},
-      {"PB", "RQN+ Frame y", "English", "50Hz", "Not Fitted", false},
-      {"DL", "RQN+ Frame B", "Unknown", "50Hz", "Not Fitted", true},
-      {"DF", "RQN+ Frame B", "English", "Unknown", "Not Fitted", true},
-      {"DB", "RQN+ Frame B", "English", "50Hz", "Unknown", false}};
-  for (const BadBccCase& c : cases) {
-    Start({QStringLiteral("--fault"), QStringLiteral("bad-bcc:") + c.mnemonic});
-    window->CommandRefresh->click();
-    EXPECT_EQ(window->Label9->text(), QString::fromLatin1(c.frame)) << c.mnemonic;
-    EXPECT_EQ(window->Language->text(), QString::fromLatin1(c.language)) << c.mnemonic;
-    EXPECT_EQ(window->Frequency->text(), QString::fromLatin1(c.frequency)) << c.mnemonic;
-    EXPECT_EQ(window->BrakeSwitch->text(), QString::fromLatin1(c.brakeSwitch)) << c.mnemonic;
-    EXPECT_EQ(!window->CommandFix->isHidden(), c.fixOffered) << c.mnemonic;
-    ExpectUsable();
-    TearDown();
-  }
+  const BadBccCase& c = GetParam();
+  Start({QStringLiteral("--fault"), QStringLiteral("bad-bcc:") + c.mnemonic});
+  window->CommandRefresh->click();
+  EXPECT_EQ(window->Label9->text(), QString::fromLatin1(c.frame));
+  EXPECT_EQ(window->Language->text(), QString::fromLatin1(c.language));
+  EXPECT_EQ(window->Frequency->text(), QString::fromLatin1(c.frequency));
+  EXPECT_EQ(window->BrakeSwitch->text(), QString::fromLatin1(c.brakeSwitch));
+  EXPECT_EQ(!window->CommandFix->isHidden(), c.fixOffered);
+  ExpectUsable();
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Faults, WrongBlockCheck,
+    ::testing::Values(BadBccCase{"II", "", "", "", "", false},
+                      BadBccCase{"PB", "RQN+ Frame y", "English", "50Hz", "Not Fitted", false},
+                      BadBccCase{"DL", "RQN+ Frame B", "Unknown", "50Hz", "Not Fitted", true},
+                      BadBccCase{"DF", "RQN+ Frame B", "English", "Unknown", "Not Fitted", true},
+                      BadBccCase{"DB", "RQN+ Frame B", "English", "50Hz", "Unknown", false}),
+    [](const auto& row) { return std::string(row.param.mnemonic); });
 
 TEST_F(Faults, WrongBlockCheckInThePreCheckPreventsEveryWrite) {
   Start({});
@@ -136,35 +149,37 @@ TEST_F(Faults, WrongBlockCheckInThePreCheckPreventsEveryWrite) {
   ExpectUsable();
 }
 
-TEST_F(Faults, ClosingTheWindowDuringEachKindOfWait) {
-  struct Wait {
-    const char* what;
-    QStringList sim;
-    bool correction;
-  };
-  const std::vector<Wait> waits = {
-      {"for the first character", {"--fault", "silence:II"}, false},
-      {"in the middle of a reply", {"--fault", "slow:II", "--slow-ms", "150"}, false},
-      {"for the block check", {"--fault", "no-bcc:II"}, false},
-      {"for the answer to a write", {"--fault", "silence:!1"}, true},
-  };
-  for (const Wait& w : waits) {
-    Start(w.sim);
-    if (w.correction) {
-      window->CommandRefresh->click();
-      ASSERT_FALSE(window->CommandFix->isHidden()) << w.what;
-    }
-    const int writesBefore = WriteFrames();
-    const qint64 took =
-        ClickAndCloseAfter(w.correction ? window->CommandFix : window->CommandRefresh, 400);
-    EXPECT_LT(took, 900) << w.what << ": the wait did not end when the window closed";
-    EXPECT_FALSE(window->isVisible()) << w.what;
-    ExpectUsable();
-    // Nothing more goes on the line once the window is closing: at most the write it waited on.
-    EXPECT_LE(WriteFrames() - writesBefore, w.correction ? 1 : 0) << w.what;
-    TearDown();
-  }
+struct WaitCase {
+  const char* name;
+  std::vector<const char*> sim;
+  bool correction;
+};
+
+class ClosingTheWindow : public Faults, public ::testing::WithParamInterface<WaitCase> {};
+
+TEST_P(ClosingTheWindow, EndsTheWaitAndSendsNothingMore) {
+  const WaitCase& w = GetParam();
+  QStringList args;
+  for (const char* a : w.sim) args << QString::fromLatin1(a);
+  Start(args);
+  if (w.correction) window->CommandFix->show();  // as an earlier readout left it
+  const int writesBefore = WriteFrames();
+  const qint64 took =
+      ClickAndCloseAfter(w.correction ? window->CommandFix : window->CommandRefresh, 400);
+  EXPECT_LT(took, 900) << "the wait did not end when the window closed";
+  EXPECT_FALSE(window->isVisible());
+  ExpectUsable();
+  EXPECT_EQ(WriteFrames(), writesBefore) << "nothing goes on the line once the window is closing";
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Faults, ClosingTheWindow,
+    ::testing::Values(
+        WaitCase{"ForTheFirstCharacter", {"--fault", "silence:II"}, false},
+        WaitCase{"InTheMiddleOfAReply", {"--fault", "slow:II", "--slow-ms", "150"}, false},
+        WaitCase{"ForTheBlockCheck", {"--fault", "no-bcc:II"}, false},
+        WaitCase{"DuringTheCorrectionsPreCheck", {"--fault", "silence:DB"}, true}),
+    [](const auto& row) { return std::string(row.param.name); });
 
 }  // namespace
 }  // namespace rqn

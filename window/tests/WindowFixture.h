@@ -17,7 +17,7 @@
 namespace rqn::testsupport {
 
 class WindowFixture : public ::testing::Test {
- protected:
+ public:
   WindowFixture() {
     auto clockOwned = std::make_unique<FakeClock>();
     clock = clockOwned.get();

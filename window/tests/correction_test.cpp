@@ -27,26 +27,15 @@ class Correction : public testsupport::WindowFixture {
   }
 };
 
-TEST(CorrectionSequence, CommandWordsAreFourDigitsAndTheOuterOnesDiffer) {
-  const auto writes = CorrectionWrites();
-  EXPECT_EQ(writes[1], "DB>00");
-  for (const std::string& w : {writes[0], writes[2], writes[3]}) {
-    ASSERT_EQ(w.size(), 7u) << w;
-    EXPECT_EQ(w.find_first_not_of("0123456789", 3), std::string::npos) << w;
-  }
-  EXPECT_EQ(writes[0].substr(0, 3), "!1>");
-  EXPECT_EQ(writes[2].substr(0, 3), "!3>");
-  EXPECT_EQ(writes[3].substr(0, 3), "!1>");
-  EXPECT_NE(writes[0], writes[3]);
-}
-
 TEST_F(Correction, WritesInOrderThenShowsTheDriveFitted) {
   Fix();
   EXPECT_EQ(Conversation(), Join({PreCheck(), Writes(), Readout()}));
+  // The write frames, worked out by hand: "!1>1111", "DB>00", "!3>3333", "!1>0000", each with
+  // ETX and the XOR of the text and ETX.
+  EXPECT_EQ(port->frames[3], Hex("04 30 30 30 30 02 21 31 3E 31 31 31 31 03 2D"));
   EXPECT_EQ(port->frames[4], Hex("04 30 30 30 30 02 44 42 3E 30 30 03 3B"));
-  EXPECT_EQ(port->frames[3], WriteFrame(CorrectionWrites()[0]));
-  EXPECT_EQ(port->frames[5], WriteFrame(CorrectionWrites()[2]));
-  EXPECT_EQ(port->frames[6], WriteFrame(CorrectionWrites()[3]));
+  EXPECT_EQ(port->frames[5], Hex("04 30 30 30 30 02 21 33 3E 33 33 33 33 03 2F"));
+  EXPECT_EQ(port->frames[6], Hex("04 30 30 30 30 02 21 31 3E 30 30 30 30 03 2D"));
   EXPECT_EQ(Openings(), 2) << "the whole correction happens within one opening";
   EXPECT_FALSE(window->MSComm1().PortOpen());
   EXPECT_EQ(Shown().brakeSwitch, QStringLiteral("Fitted"));
@@ -79,31 +68,32 @@ TEST_F(Correction, NakOrSilenceDoesNotStopTheSequence) {
   EXPECT_EQ(Shown().brakeSwitch, QStringLiteral("Fitted"));
 }
 
-TEST_F(Correction, DriveThatNoLongerNeedsItGetsNoWrite) {
-  struct Change {
-    const char* what;
-    std::function<void()> apply;
-  };
-  const std::vector<Change> changes = {
-      {"already fitted", [&] { drive.values().brakeSwitch = 0; }},
-      {"frame C board", [&] { drive.values().powerBoardCode = 31; }},
-      {"another identity", [&] { drive.values().identity = "0ABC"; }},
-      {"silent drive", [&] { driveConnected = false; }},
-  };
-  for (const Change& change : changes) {
-    drive.values() = sim::DriveValues{};
-    driveConnected = true;
-    Refresh();
-    ASSERT_TRUE(Shown().fixShown) << change.what;
-    change.apply();
-    port->frames.clear();
-    Fix();
-    for (const std::string& frame : port->frames) {
-      EXPECT_EQ(frame.find(kStx), std::string::npos) << change.what << ": a write frame was sent";
-    }
-    EXPECT_FALSE(window->MSComm1().PortOpen()) << change.what;
+struct ChangeCase {
+  const char* name;
+  std::function<void(testsupport::WindowFixture&)> apply;
+};
+
+class ChangedDrive : public Correction, public ::testing::WithParamInterface<ChangeCase> {};
+
+TEST_P(ChangedDrive, GetsNoWrite) {
+  // The readout offered the correction; by the press, the port leads to a drive that no longer
+  // needs it.
+  GetParam().apply(*this);
+  Fix();
+  for (const std::string& frame : port->frames) {
+    EXPECT_EQ(frame.find(kStx), std::string::npos) << "a write frame was sent";
   }
+  EXPECT_FALSE(window->MSComm1().PortOpen());
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Correction, ChangedDrive,
+    ::testing::Values(
+        ChangeCase{"AlreadyFitted", [](auto& f) { f.drive.values().brakeSwitch = 0; }},
+        ChangeCase{"FrameCBoard", [](auto& f) { f.drive.values().powerBoardCode = 31; }},
+        ChangeCase{"AnotherIdentity", [](auto& f) { f.drive.values().identity = "0ABC"; }},
+        ChangeCase{"SilentDrive", [](auto& f) { f.driveConnected = false; }}),
+    [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(Correction, RefusedCheckShowsTheFreshReadout) {
   drive.values().powerBoardCode = 31;  // the port now leads to a frame-C drive

@@ -1,5 +1,4 @@
 // The refresh command: port choice, the readout of a drive, and what does not change.
-#include "Frames.h"
 #include "WindowFixture.h"
 
 namespace rqn {
@@ -40,9 +39,9 @@ TEST_F(RefreshCommand, PollsInOrderWithinOneOpening) {
   ASSERT_EQ(port->frames.size(), 5u);
   EXPECT_EQ(port->frames[0], Hex("04 30 30 30 30 49 49 05"));
   EXPECT_EQ(port->frames[1], Hex("04 30 30 30 30 50 42 05"));
-  EXPECT_EQ(port->frames[2], PollFrame("DL"));
-  EXPECT_EQ(port->frames[3], PollFrame("DF"));
-  EXPECT_EQ(port->frames[4], PollFrame("DB"));
+  EXPECT_EQ(port->frames[2], Hex("04 30 30 30 30 44 4C 05"));
+  EXPECT_EQ(port->frames[3], Hex("04 30 30 30 30 44 46 05"));
+  EXPECT_EQ(port->frames[4], Hex("04 30 30 30 30 44 42 05"));
 }
 
 struct DriveCase {
