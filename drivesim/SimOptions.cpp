@@ -39,7 +39,7 @@ struct OptionSpec {
   bool (*apply)(Options&, std::string_view value);  // false: the value is not usable
 };
 
-const std::array<OptionSpec, 15> kOptions = {{
+const std::array<OptionSpec, 16> kOptions = {{
     {"--identity", "TEXT", "drive identity (default 0RQN)",
      [](Options& o, std::string_view v) {
        o.values.identity = std::string(v);
@@ -69,6 +69,8 @@ const std::array<OptionSpec, 15> kOptions = {{
      }},
     {"--ignore-writes", "", "acknowledge writes without changing anything",
      [](Options& o, std::string_view) { return o.ignoreWrites = true; }},
+    {"--noise", "N", "put N characters on the line at start, as a drive that streamed before",
+     [](Options& o, std::string_view v) { return SetCount(o.noise, v, kSame); }},
     {"--fault", "MODE[:MN]",
      "for every reply, or only the replies to mnemonic MN; repeatable",
      [](Options& o, std::string_view v) {

@@ -21,6 +21,7 @@ struct Options {
   bool log = false;
   bool logMonotonic = false;
   bool ignoreWrites = false;
+  int noise = 0;  // characters put on the line at start, before any frame
   std::string linkPath;
 };
 

@@ -13,6 +13,7 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
@@ -37,6 +38,10 @@ using rqn::sim::Options;
 using rqn::sim::Readable;
 using rqn::sim::Transmission;
 
+// How long the line stays up after the last character before a hang-up: the tool reads a
+// character within a fraction of a millisecond, so it has all of them by then.
+constexpr milliseconds kLetArrive{20};
+
 volatile sig_atomic_t stopRequested = 0;
 void OnStopSignal(int) { stopRequested = 1; }
 
@@ -54,8 +59,9 @@ std::optional<std::string> MakeLink(const std::string& path, const std::string& 
   struct stat st {};
   if (lstat(path.c_str(), &st) == 0) {
     if (!S_ISLNK(st.st_mode)) {
-      return path + " exists and is not a symbolic link; it is left as it is. Choose another "
-                    "path, or remove it yourself.";
+      return path +
+             " exists and is not a symbolic link; it is left as it is. Choose another "
+             "path, or remove it yourself.";
     }
     const std::string target = LinkTarget(path);
     if (target.rfind("/dev/pts/", 0) != 0) {
@@ -89,6 +95,7 @@ class Drive {
 
   // Serves frames until a stop is requested or the line is hung up on purpose.
   void Serve() {
+    if (options_.noise > 0) PutNoise();
     while (!stopRequested) {
       if (pending_.empty()) {
         Listen(milliseconds(200));
@@ -102,6 +109,31 @@ class Drive {
   }
 
  private:
+  // Puts the noise on the line at once, as much of it as the line holds while nobody reads, as a
+  // drive that streamed while the port was closed; logs how much is waiting.
+  void PutNoise() {
+    const int flags = fcntl(master_, F_GETFL);
+    fcntl(master_, F_SETFL, flags | O_NONBLOCK);
+    const std::string noise(static_cast<std::size_t>(options_.noise), 'Z');
+    std::size_t put = 0;
+    // The kernel moves what was written on into the terminal's queue a moment later, which makes
+    // room again; it is full once a few tries in a row take nothing.
+    for (int idle = 0; put < noise.size() && idle < 20 && !stopRequested;) {
+      // In small pieces: a piece larger than the room left is refused whole.
+      const ssize_t n =
+          write(master_, noise.data() + put, std::min<std::size_t>(256, noise.size() - put));
+      if (n > 0) {
+        put += static_cast<std::size_t>(n);
+        idle = 0;
+      } else {
+        ++idle;
+        WaitUntil(steady_clock::now() + milliseconds(5));
+      }
+    }
+    fcntl(master_, F_SETFL, flags);
+    Log("->", "(noise: " + std::to_string(put) + " characters waiting)");
+  }
+
   // Takes in what the tool sends, waiting at most `timeout`.
   void Listen(nanoseconds timeout) {
     pollfd p{master_, POLLIN, 0};
@@ -162,7 +194,11 @@ class Drive {
         Log("->", t.bytes);
         return true;
       case Transmission::Then::HangUp:
-        SendPaced(t.bytes, gap);
+        // What was sent is let arrive before the line goes: a hang-up throws away what the
+        // other end has not read yet.
+        if (SendPaced(t.bytes, gap) && !t.bytes.empty()) {
+          WaitUntil(steady_clock::now() + kLetArrive);
+        }
         Log("->", t.bytes + " (hung up)");
         return false;
       case Transmission::Then::StreamUntilNextFrame:

@@ -45,6 +45,11 @@ class MSComm {
   // know whether it may sleep until the next event, so a wait costs nothing while the line is
   // quiet. Zero when the port is closed.
   virtual int InBufferCount() = 0;
+
+  // Which device port number n stands for now, for a person: "COM1: /dev/ttyUSB0, FT232R USB
+  // UART, serial A10K3Z9" where the adapter is known, else just the port and its device. Opens
+  // nothing; may be asked whether the port is open or not.
+  virtual std::string DescribePort(std::int16_t n) const { return "COM" + std::to_string(n); }
 };
 
 }  // namespace rqn

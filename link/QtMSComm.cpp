@@ -1,6 +1,10 @@
 #include "QtMSComm.h"
 
+#include <QFileInfo>
+#include <QSerialPortInfo>
 #include <QtGlobal>
+
+#include "SerialPortScan.h"
 
 #ifdef Q_OS_UNIX
 #include <fcntl.h>
@@ -20,7 +24,7 @@ QString DeviceForPort(std::int16_t n) {
 #ifdef Q_OS_WIN
   return QStringLiteral("COM%1").arg(n);
 #else
-  return QStringLiteral("/dev/ttyS%1").arg(n - 1);
+  return QString::fromStdString(DeviceForPortNumber(ScanSerialPorts(), n));
 #endif
 }
 
@@ -106,9 +110,23 @@ QString SettingsNotTaken(int fd, const LineSettings& want) {
 QtMSComm::QtMSComm(PortMapping mapping) : mapping_(std::move(mapping)) {}
 
 QString QtMSComm::PortLabel() const {
-  const QString device = mapping_(commPort_);
+  const QString device = device_.isEmpty() ? mapping_(commPort_) : device_;
   const QString name = QStringLiteral("COM%1").arg(commPort_);
   return device == name ? name : QStringLiteral("%1 (%2)").arg(name, device);
+}
+
+std::string QtMSComm::DescribePort(std::int16_t n) const {
+  const QString device = mapping_(n);
+  const QString name = QStringLiteral("COM%1").arg(n);
+  QString text = device == name ? name : QStringLiteral("%1: %2").arg(name, device);
+  // What the system knows of the adapter behind it; read from the device database and sysfs,
+  // without opening anything.
+  const QSerialPortInfo info(QFileInfo(device).fileName());
+  if (!info.isNull()) {
+    if (!info.description().isEmpty()) text += QStringLiteral(", ") + info.description();
+    if (!info.serialNumber().isEmpty()) text += QStringLiteral(", serial ") + info.serialNumber();
+  }
+  return text.toStdString();
 }
 
 void QtMSComm::SetCommPort(std::int16_t n) {
@@ -122,6 +140,7 @@ void QtMSComm::SetCommPort(std::int16_t n) {
                     "There is no serial port number " + std::to_string(n) + ".");
   }
   commPort_ = n;
+  device_.clear();
 }
 
 void QtMSComm::SetSettings(const std::string& settings) {
@@ -159,6 +178,7 @@ void QtMSComm::FailOpen(CommError::Kind kind, const QString& why) {
 
 void QtMSComm::Open() {
   const QString device = mapping_(commPort_);
+  device_ = device;
   port_.setPortName(device);
   port_.clearError();
   port_.setBaudRate(settings_.baud);
@@ -213,6 +233,10 @@ void QtMSComm::Open() {
     }
   }
 #endif
+  // Nothing that waited from before this opening belongs to a reply: the system's receive
+  // queue, however long (a drive that streamed while the port was closed, an adapter's FIFO),
+  // and whatever Qt has buffered.
+  port_.clear(QSerialPort::Input);
 }
 
 void QtMSComm::SetInputLen(std::int16_t n) { inputLen_ = n < 0 ? std::int16_t{0} : n; }
@@ -244,11 +268,12 @@ std::string QtMSComm::Input() {
     throw CommError(CommError::Kind::NotOpen,
                     (PortLabel() + QStringLiteral(" is not open.")).toStdString());
   }
-  ThrowIfLineFailed();
   // Characters reach Qt's buffer from the event loop; pull in what the system already holds so
   // that a read never misses a character that has arrived.
   if (port_.bytesAvailable() == 0 || inputLen_ == 0) port_.waitForReadyRead(0);
-  ThrowIfLineFailed();
+  // Characters that arrived before the line failed are still the drive's: they are handed out
+  // first, and the failure is reported once none is left.
+  if (port_.bytesAvailable() == 0) ThrowIfLineFailed();
   const qint64 wanted = inputLen_ == 0 ? port_.bytesAvailable() : inputLen_;
   return port_.read(wanted).toStdString();
 }

@@ -13,7 +13,8 @@
 
 namespace rqn {
 
-// The host device that port number n stands for: "COMn" on Windows, /dev/ttyS<n-1> elsewhere.
+// The host device that port number n stands for now: "COMn" on Windows; on Linux the n-th serial
+// port the system really has (SerialPortOrder.h), taken anew at every call.
 QString DeviceForPort(std::int16_t n);
 
 using PortMapping = std::function<QString(std::int16_t)>;
@@ -36,8 +37,9 @@ class QtMSComm final : public MSComm {
   std::string Input() override;
   void SetOutput(const std::string& text) override;
   int InBufferCount() override;
+  std::string DescribePort(std::int16_t n) const override;
 
-  // "COM1 (/dev/ttyS0)": how messages name the port.
+  // "COM1 (/dev/ttyS0)": how messages name the port, by the device it was last opened on.
   QString PortLabel() const;
 
  private:
@@ -49,6 +51,7 @@ class QtMSComm final : public MSComm {
   PortMapping mapping_;
   QSerialPort port_;
   std::int16_t commPort_ = 1;
+  QString device_;  // the device of the last opening of commPort_; empty before it
   LineSettings settings_;
   std::string settingsText_;
   std::int16_t inputLen_ = 0;

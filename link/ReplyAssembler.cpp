@@ -7,20 +7,25 @@ namespace rqn {
 ReplyAssembler::State ReplyAssembler::Feed(char c) {
   switch (state_) {
     case State::WaitingForCharacter:
-      if (collected_.empty() && (c == kEot || c == kAck || c == kNak)) {
-        End(std::string(1, c));
+      if (taken_.empty() && (c == kEot || c == kAck || c == kNak)) {
+        taken_ = c;
+        End(Ending::SingleCharacter, taken_);
         break;
       }
-      collected_ += c;
+      taken_ += c;
       if (c == kEtx) {
         state_ = State::WaitingForBlockCheck;
-      } else if (collected_.size() >= kMaxReplyLength) {
-        End({});
+      } else if (taken_.size() >= kMaxReplyLength) {
+        End(Ending::TooLong, {});
       }
       break;
-    case State::WaitingForBlockCheck:
-      End(CalcBcc(collected_) == c ? std::move(collected_) : std::string());
+    case State::WaitingForBlockCheck: {
+      const bool matches = CalcBcc(taken_) == c;
+      std::string reply = matches ? taken_ : std::string();
+      taken_ += c;
+      End(matches ? Ending::DataReply : Ending::BlockCheckWrong, std::move(reply));
       break;
+    }
     case State::Ended:
       break;
   }
@@ -28,12 +33,12 @@ ReplyAssembler::State ReplyAssembler::Feed(char c) {
 }
 
 void ReplyAssembler::GiveUp() {
-  if (state_ != State::Ended) End({});
+  if (state_ != State::Ended) End(Ending::GaveUp, {});
 }
 
-void ReplyAssembler::End(std::string reply) {
+void ReplyAssembler::End(Ending ending, std::string reply) {
+  ending_ = ending;
   reply_ = std::move(reply);
-  collected_.clear();
   state_ = State::Ended;
 }
 

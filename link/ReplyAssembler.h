@@ -4,7 +4,7 @@
 // case and fuzzed on its own.
 //
 // Invariants, whatever characters arrive:
-//   - the collected text never grows past kMaxReplyLength characters;
+//   - the characters taken never grow past kMaxReplyLength, plus the block check;
 //   - after an ETX exactly one more character is taken (the block check) and the reply ends;
 //   - once Ended, further characters change nothing.
 
@@ -16,6 +16,16 @@ namespace rqn {
 class ReplyAssembler {
  public:
   enum class State { WaitingForCharacter, WaitingForBlockCheck, Ended };
+
+  // How a reception ended, for the trace of the conversation.
+  enum class Ending {
+    NotYet,
+    SingleCharacter,  // a leading ACK, NAK or EOT
+    DataReply,        // through ETX, the block check matched
+    BlockCheckWrong,  // through ETX, the block check did not match
+    TooLong,          // kMaxReplyLength characters without an ETX
+    GaveUp,           // a character did not come in time
+  };
 
   // A real data reply is a few tens of characters. A line that keeps sending without an ETX
   // (noise, another device, a stuck transmitter) is cut off here, so it cannot hold a command
@@ -35,16 +45,22 @@ class ReplyAssembler {
   void GiveUp();
 
   State state() const { return state_; }
+  Ending ending() const { return ending_; }
 
   // The reply text once Ended: empty, a single ACK/NAK/EOT, or everything from the first
   // character through the first ETX, without the block check character.
   const std::string& ReplyText() const { return reply_; }
 
+  // Every character this reception took, in order, the block check included; what a reply that
+  // was given up or refused had brought so far.
+  const std::string& Taken() const { return taken_; }
+
  private:
-  void End(std::string reply);
+  void End(Ending ending, std::string reply);
 
   State state_ = State::WaitingForCharacter;
-  std::string collected_;
+  Ending ending_ = Ending::NotYet;
+  std::string taken_;
   std::string reply_;
 };
 

@@ -17,27 +17,50 @@ class CommandAborted : public std::exception {
 
 }  // namespace
 
-modComms::modComms(MSComm& port, EventPump& events, const Clock& clock)
-    : MSComm1_(port), events_(events), clock_(clock) {}
+modComms::modComms(MSComm& port, EventPump& events, const Clock& clock, LinkTrace& trace)
+    : MSComm1_(port), events_(events), clock_(clock), trace_(trace), commandBegan_(clock.Now()) {}
+
+void modComms::Trace(std::string_view what) {
+  if (trace_.Enabled()) trace_.Line(TraceLine(clock_.Now() - commandBegan_, what));
+}
 
 bool modComms::OpenComms(std::int16_t portNumber, const std::string& settings) {
   aborted_ = false;
-  MSComm1_.SetCommPort(portNumber);
-  MSComm1_.SetSettings(settings);
-  MSComm1_.SetPortOpen(true);
-  MSComm1_.SetInputLen(0);
-  MSComm1_.Input();  // whatever waited from before this command is not part of any reply
-  MSComm1_.SetInputLen(1);
+  commandBegan_ = clock_.Now();
+  try {
+    MSComm1_.SetCommPort(portNumber);
+    MSComm1_.SetSettings(settings);
+    MSComm1_.SetPortOpen(true);
+    MSComm1_.SetInputLen(0);
+    MSComm1_.Input();  // whatever waited from before this command is not part of any reply
+    MSComm1_.SetInputLen(1);
+  } catch (const std::exception& e) {
+    Trace(std::string("not opened: ") + e.what());
+    throw;
+  }
+  if (trace_.Enabled()) Trace("opened " + MSComm1_.DescribePort(portNumber) + " at " + settings);
   return true;
 }
 
 bool modComms::CloseComms() {
   try {
     MSComm1_.SetPortOpen(false);
+    Trace("closed");
     return true;
-  } catch (const std::exception&) {
+  } catch (const std::exception& e) {
+    Trace(std::string("not closed cleanly: ") + e.what());
     return false;
   }
+}
+
+void modComms::Send(const std::string& frame) {
+  try {
+    MSComm1_.SetOutput(frame);
+  } catch (const std::exception& e) {
+    if (trace_.Enabled()) Trace("not sent " + Readable(frame) + ": " + e.what());
+    throw;
+  }
+  if (trace_.Enabled()) Trace("sent     " + Readable(frame));
 }
 
 std::optional<char> modComms::WaitForCharacter(std::int32_t bound) {
@@ -62,18 +85,59 @@ std::optional<char> modComms::WaitForCharacter(std::int32_t bound) {
 
 std::string modComms::ReceiveReply() {
   ReplyAssembler reply;
-  while (reply.state() != ReplyAssembler::State::Ended) {
-    const std::int32_t bound = reply.state() == ReplyAssembler::State::WaitingForBlockCheck
-                                   ? kBlockCheckWaitBound
-                                   : kWaitBound;
-    const std::optional<char> c = WaitForCharacter(bound);
-    if (!c) {
-      reply.GiveUp();
-    } else {
-      reply.Feed(*c);
+  std::int32_t bound = kWaitBound;
+  try {
+    while (reply.state() != ReplyAssembler::State::Ended) {
+      bound = reply.state() == ReplyAssembler::State::WaitingForBlockCheck ? kBlockCheckWaitBound
+                                                                           : kWaitBound;
+      const std::optional<char> c = WaitForCharacter(bound);
+      if (!c) {
+        reply.GiveUp();
+      } else {
+        reply.Feed(*c);
+      }
     }
+  } catch (const std::exception& e) {
+    if (trace_.Enabled()) {
+      Trace("failed after " + Readable(reply.Taken()) + " while receiving: " + e.what());
+    }
+    throw;
   }
+  if (trace_.Enabled()) TraceReception(reply, bound);
   return reply.ReplyText();
+}
+
+void modComms::TraceReception(const ReplyAssembler& reply, std::int32_t bound) {
+  using Ending = ReplyAssembler::Ending;
+  const std::string& taken = reply.Taken();
+  switch (reply.ending()) {
+    case Ending::SingleCharacter:
+    case Ending::DataReply:
+      Trace("received " + Readable(taken));
+      return;
+    case Ending::BlockCheckWrong:
+      Trace("received " + Readable(taken) + "  wrong block check (" +
+            Readable(std::string(1, CalcBcc(taken.substr(0, taken.size() - 1)))) +
+            " expected): no reply");
+      return;
+    case Ending::TooLong: {
+      constexpr std::size_t kShown = 32;
+      Trace("received " + Readable(taken.substr(0, kShown)) + "... " +
+            std::to_string(taken.size()) + " characters without ETX: no reply");
+      return;
+    }
+    case Ending::GaveUp:
+    case Ending::NotYet:
+      break;
+  }
+  const std::string after = taken.empty() ? "" : " after " + Readable(taken);
+  if (aborted_) {
+    Trace("stopped waiting" + after + ": the command was stopped");
+    return;
+  }
+  const auto waited = std::chrono::duration_cast<std::chrono::milliseconds>(kTick * (bound + 1));
+  Trace("gave up" + after + ": nothing " + (taken.empty() ? "came" : "more came") + " within " +
+        std::to_string(waited.count()) + " ms");
 }
 
 void modComms::ThrowIfAborted() const {
@@ -83,7 +147,7 @@ void modComms::ThrowIfAborted() const {
 bool modComms::SendPoll(const std::string& pollBody) {
   try {
     ThrowIfAborted();
-    MSComm1_.SetOutput(PollFrameFromBody(pollBody));
+    Send(PollFrameFromBody(pollBody));
     return true;
   } catch (const std::exception&) {
     return false;
@@ -99,7 +163,7 @@ std::string modComms::ReadParameter(const std::string& mnemonic) {
   try {
     if (mnemonic.size() != 2) return {};
     ThrowIfAborted();
-    MSComm1_.SetOutput(PollFrame(mnemonic));
+    Send(PollFrame(mnemonic));
     return ValueTextOf(ReceiveReply());
   } catch (const std::exception&) {
     return {};
@@ -110,7 +174,7 @@ std::string modComms::WriteParameter(const std::string& writeText) {
   try {
     const std::string frame = WriteFrame(writeText);  // the block check comes before any write
     ThrowIfAborted();
-    MSComm1_.SetOutput(frame);
+    Send(frame);
     return ReceiveReply();
   } catch (const std::exception&) {
     return {};

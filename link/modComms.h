@@ -16,9 +16,12 @@
 #include <string>
 
 #include "EventPump.h"
+#include "LinkTrace.h"
 #include "MSComm.h"
 
 namespace rqn {
+
+class ReplyAssembler;
 
 class modComms {
  public:
@@ -32,8 +35,9 @@ class modComms {
   // The block check character follows ETX at once on a working line; its wait has the same bound.
   static constexpr std::int32_t kBlockCheckWaitBound = 200;
 
-  // `port` is the window's one port instance; it must outlive this object.
-  modComms(MSComm& port, EventPump& events, const Clock& clock);
+  // `port` is the window's one port instance; it, `events`, `clock` and `trace` must outlive
+  // this object. `trace` hears the conversation, timed from the start of each command.
+  modComms(MSComm& port, EventPump& events, const Clock& clock, LinkTrace& trace = NoTrace());
 
   // Selects the port, gives it the settings, opens it, discards what its receive buffer holds
   // and sets one-character reads. Returns true; a failure at any step throws (CommError) and the
@@ -77,10 +81,16 @@ class modComms {
   // One character within `bound` ticks, or nothing when the bound passes or the wait is aborted.
   std::optional<char> WaitForCharacter(std::int32_t bound);
   void ThrowIfAborted() const;
+  // Hands `frame` to the port in one write, telling the trace whether it went.
+  void Send(const std::string& frame);
+  void TraceReception(const ReplyAssembler& reply, std::int32_t bound);
+  void Trace(std::string_view what);
 
   MSComm& MSComm1_;
   EventPump& events_;
   const Clock& clock_;
+  LinkTrace& trace_;
+  LinkClock::time_point commandBegan_;
   std::int32_t WaitTicks_ = 0;
   bool aborted_ = false;
 };

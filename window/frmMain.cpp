@@ -77,12 +77,13 @@ std::array<std::string, 4> CorrectionWrites() {
 }
 
 frmMain::frmMain(std::unique_ptr<MSComm> port, std::unique_ptr<EventPump> events,
-                 std::unique_ptr<Clock> clock, QWidget* parent)
+                 std::unique_ptr<Clock> clock, std::unique_ptr<LinkTrace> trace, QWidget* parent)
     : QWidget(parent),
       MSComm1_(std::move(port)),
       events_(std::move(events)),
       clock_(std::move(clock)),
-      comms_(*MSComm1_, *events_, *clock_) {
+      trace_(std::move(trace)),
+      comms_(*MSComm1_, *events_, *clock_, trace_ ? *trace_ : NoTrace()) {
   LayOut();
   Form_Load();
 }

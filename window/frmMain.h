@@ -12,6 +12,7 @@
 
 #include "CodeTable.h"
 #include "EventPump.h"
+#include "LinkTrace.h"
 #include "MSComm.h"
 #include "modComms.h"
 
@@ -36,9 +37,11 @@ class frmMain : public QWidget {
 
  public:
   // The window owns its port instance MSComm1; the event pump and the clock are how the link
-  // waits (Qt's event loop and the steady clock in the program, scripted ones in tests).
+  // waits (Qt's event loop and the steady clock in the program, scripted ones in tests), and
+  // `trace` hears the conversation (none when null).
   frmMain(std::unique_ptr<MSComm> port, std::unique_ptr<EventPump> events,
-          std::unique_ptr<Clock> clock, QWidget* parent = nullptr);
+          std::unique_ptr<Clock> clock, std::unique_ptr<LinkTrace> trace = nullptr,
+          QWidget* parent = nullptr);
   ~frmMain() override;
 
   // Controls, named by kind and role.
@@ -98,6 +101,7 @@ class frmMain : public QWidget {
   std::unique_ptr<MSComm> MSComm1_;
   std::unique_ptr<EventPump> events_;
   std::unique_ptr<Clock> clock_;
+  std::unique_ptr<LinkTrace> trace_;
   modComms comms_;
   bool commandRunning_ = false;
   bool closeRequested_ = false;

@@ -12,7 +12,8 @@ TEST(SimOptions, ValuesReachTheDriveAndThePacing) {
   const ParsedOptions p = ParseOptions({"--identity", "0XYZ", "--board", "33", "--language", "7",
                                         "--frequency", "1", "--brake", "0", "--value", "DF=471",
                                         "--turnaround", "5", "--char-us", "0", "--slow-ms", "150",
-                                        "--ignore-writes", "--log-monotonic", "--link", "/tmp/x"});
+                                        "--ignore-writes", "--log-monotonic", "--link", "/tmp/x",
+                                        "--noise", "17000"});
   ASSERT_EQ(p.error, "");
   const Options& o = p.options;
   EXPECT_EQ(o.values.identity, "0XYZ");
@@ -27,6 +28,7 @@ TEST(SimOptions, ValuesReachTheDriveAndThePacing) {
   EXPECT_TRUE(o.ignoreWrites);
   EXPECT_TRUE(o.log && o.logMonotonic);
   EXPECT_EQ(o.linkPath, "/tmp/x");
+  EXPECT_EQ(o.noise, 17000);
 }
 
 TEST(SimOptions, FaultsForEveryReplyOrOneMnemonicInOrder) {

@@ -51,6 +51,18 @@ class SimulatedDriveFixture : public ::testing::Test {
     return frames;
   }
 
+  // The first line of the simulated drive's log that contains `text`, waiting for it up to two
+  // seconds; empty when none came.
+  QString LogLineWith(const QString& text) {
+    for (int tries = 0; tries < 40; ++tries) {
+      logLines += sim->NewLogLines();
+      for (const QString& line : logLines) {
+        if (line.contains(text)) return line;
+      }
+    }
+    return {};
+  }
+
   QMessageBox* FailureMessage() const {
     return window->findChild<QMessageBox*>(QStringLiteral("failureMessage"));
   }

@@ -39,6 +39,22 @@ TEST_F(DriveSimEndToEnd, CorrectionMakesTheBrakeSwitchFitted) {
   EXPECT_EQ(writes, (QStringList{"!1>11", "DB>00", "!3>33", "!1>00"}));
 }
 
+TEST_F(DriveSimEndToEnd, EverythingWaitingAtOpeningIsDiscarded) {
+  // A drive that streamed while the port was closed: more than 16 KB wait when the port opens,
+  // far more than one read of the system's queue returns.
+  constexpr int kNoise = 17000;
+  Start({QStringLiteral("--noise"), QString::number(kNoise)});
+  const QString waiting = LogLineWith(QStringLiteral("noise:"));
+  ASSERT_FALSE(waiting.isEmpty());
+  if (!waiting.contains(QStringLiteral("noise: %1 characters").arg(kNoise))) {
+    GTEST_SKIP() << "this system's pseudo-terminals hold less: " << waiting.toStdString();
+  }
+  window->CommandRefresh->click();
+  EXPECT_EQ(window->Label9->text(), QStringLiteral("RQN+ Frame B"));
+  EXPECT_EQ(window->Label1->text(), QStringLiteral(" 4.0kW 400V"));
+  EXPECT_EQ(window->BrakeSwitch->text(), QStringLiteral("Not Fitted"));
+}
+
 struct UnansweredCase {
   const char* name;
   std::vector<const char*> sim;

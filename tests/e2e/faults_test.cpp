@@ -58,7 +58,7 @@ TEST_F(Faults, HangUpAfterTheIdentityReplyFailsTheLaterReadsQuietly) {
   Start({QStringLiteral("--fault"), QStringLiteral("hangup-after:II")});
   window->CommandRefresh->click();
   ExpectUsable();
-  EXPECT_EQ(FailureMessage(), nullptr);
+  EXPECT_EQ(FailureMessage(), nullptr) << (FailureMessage() ? FailureMessage()->text().toStdString() : "");
   EXPECT_TRUE(window->CommandFix->isHidden());
   EXPECT_NE(window->Label9->text(), QStringLiteral("RQN+ Frame B"));
 }

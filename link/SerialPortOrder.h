@@ -1,0 +1,46 @@
+#pragma once
+// Which serial device port number n stands for on Linux: the n-th serial port this computer
+// really has, counted in this order:
+//   1. the built-in ports /dev/ttyS0, /dev/ttyS1, ... in number order, but only those with a
+//      UART behind them: an 8250 port that the kernel lists without a chip (type 0) does not
+//      count. A node there whose device number is no 8250's (a pseudo-terminal bound over it)
+//      counts as built-in;
+//   2. then the adapters /dev/ttyUSB*, /dev/ttyACM* and /dev/ttyAMA*, in the order of the USB
+//      sockets they sit in (/dev/serial/by-path), so that the order survives a replug into the
+//      same socket; by name where the socket is not known.
+// Where fewer than n ports exist, port n stays /dev/ttyS<n-1>, so that a message names a real
+// path. Pure: the scan of /dev and /sys is the adapter's (SerialPortScan.h).
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace rqn {
+
+// A device node in /dev that may be a serial port.
+struct TtyNode {
+  std::string name;              // "ttyS0", "ttyUSB0"
+  bool uart8250 = false;         // its device number is an 8250 UART's (major 4, minor 64 up)
+  std::optional<int> uartType;   // the kernel's /sys/class/tty/<name>/type, where it gives one
+};
+
+// What the system shows of its serial ports.
+struct SerialPortScan {
+  std::vector<TtyNode> nodes;  // the candidate nodes that exist in /dev
+  // /dev/serial/by-path: each link's name and the node name it leads to. The device database
+  // may be missing, or list nodes that no longer exist; only the nodes above count.
+  std::vector<std::pair<std::string, std::string>> byPath;
+};
+
+// True for the names the order above considers: ttyS, ttyUSB, ttyACM or ttyAMA, then digits.
+bool IsSerialNodeName(std::string_view name);
+
+// The serial ports in the order port numbers count them, as device paths ("/dev/ttyUSB0").
+std::vector<std::string> SerialPortOrder(const SerialPortScan& scan);
+
+// The device port number n (1, 2, ...) stands for.
+std::string DeviceForPortNumber(const SerialPortScan& scan, int n);
+
+}  // namespace rqn
