@@ -81,6 +81,7 @@ class ScriptedPort final : public MSComm {
     ++reads;
     if (!open_) throw CommError(CommError::Kind::NotOpen, "COM1 is not open.");
     if (failInputAfterReads && reads > *failInputAfterReads) {
+      failedReadsAfter.push_back(frames.empty() ? std::string() : frames.back());
       throw CommError(CommError::Kind::LineFailed, "COM1 stopped working.");
     }
     Deliver();
@@ -93,8 +94,12 @@ class ScriptedPort final : public MSComm {
   }
   void SetOutput(const std::string& text) override {
     log.push_back("Output");
+    ++outputs;
     if (!open_) throw CommError(CommError::Kind::NotOpen, "COM1 is not open.");
     Fail("Output");
+    if (failOutputFrom && outputs >= *failOutputFrom) {
+      throw CommError(CommError::Kind::LineFailed, "COM1 stopped working.");
+    }
     frames.push_back(text);
     if (respond) respond(text);
   }
@@ -106,13 +111,18 @@ class ScriptedPort final : public MSComm {
 
   // Operations named here throw CommError when called.
   std::map<std::string, CommError::Kind> failing;
+  // The line fails: every read after this many, every Output from this one on (counted from 1).
   std::optional<int> failInputAfterReads;
+  std::optional<int> failOutputFrom;
+  // For each read that failed, the frame sent last before it.
+  std::vector<std::string> failedReadsAfter;
   bool logInput = false;
 
   std::vector<std::string> log;
   std::vector<std::string> frames;
   std::function<void(const std::string&)> respond;
   int reads = 0;
+  int outputs = 0;
   std::int16_t commPort = 0;
 
  private:

@@ -215,9 +215,16 @@ void frmMain::CommandFix_Click() {
   RunCommand([this] {
     // The only command that changes a drive: it writes only to the drive it has just identified
     // on this opening of the port as one that still needs the correction.
-    if (DriveStillOffersFix()) {
-      for (const std::string& text : CorrectionWrites()) comms_.WriteParameter(text);
+    if (!DriveStillOffersFix() || closeRequested_) {
+      ShowProductInfo();
+      return;
     }
+    // The four writes are one unit for the drive: the first unlocks it and the last locks it
+    // again. Once the first has gone out, a close waits for the rest (closeEvent).
+    writesUnderWay_ = true;
+    for (const std::string& text : CorrectionWrites()) comms_.WriteParameter(text);
+    writesUnderWay_ = false;
+    if (closeRequested_) return;  // the window is closing: the readout is skipped
     ShowProductInfo();
   });
 }
@@ -254,9 +261,10 @@ void frmMain::ShowProductInfo() {
 
 void frmMain::closeEvent(QCloseEvent* event) {
   if (commandRunning_) {
-    // End the wait at once; the command then closes the port and closes the window.
+    // The command closes the port and then the window. A wait ends at once, except among the
+    // correction's writes, which must not be left half-done: they run to their end first.
     closeRequested_ = true;
-    comms_.AbortWait();
+    if (!writesUnderWay_) comms_.AbortWait();
     event->ignore();
     return;
   }

@@ -105,6 +105,7 @@ class frmMain : public QWidget {
   modComms comms_;
   bool commandRunning_ = false;
   bool closeRequested_ = false;
+  bool writesUnderWay_ = false;  // from the first write frame of the correction to its last
 };
 
 }  // namespace rqn

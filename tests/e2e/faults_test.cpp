@@ -149,6 +149,22 @@ TEST_F(Faults, WrongBlockCheckInThePreCheckPreventsEveryWrite) {
   ExpectUsable();
 }
 
+TEST_F(Faults, ClosingDuringTheWritesLetsThemFinishFirst) {
+  // The drive does not answer !1, so the first write waits a second; the window is closed then.
+  Start({QStringLiteral("--fault"), QStringLiteral("silence:!1")});
+  window->CommandFix->show();  // as an earlier readout left it
+  ClickAndCloseAfter(window->CommandFix, 400);
+  EXPECT_FALSE(window->isVisible());
+  ExpectUsable();
+  QStringList writes;
+  for (const QString& frame : Received()) {
+    if (frame.contains(QStringLiteral("<STX>"))) writes << frame.mid(14, 5);
+  }
+  EXPECT_EQ(writes, (QStringList{"!1>11", "DB>00", "!3>33", "!1>00"}));
+  EXPECT_TRUE(Received().last().contains(QStringLiteral("!1>00")))
+      << "no readout after the writes of a closing window";
+}
+
 struct WaitCase {
   const char* name;
   std::vector<const char*> sim;

@@ -76,23 +76,42 @@ TEST_F(CommandChoices, ClosingDuringAWaitEndsItAtOnceAndClosesThePort) {
   EXPECT_EQ(FailureMessage(), nullptr);
 }
 
-TEST_F(CommandChoices, ClosingDuringTheCorrectionStopsItsWrites) {
+// Closing during the correction while the answer to its n-th frame is awaited: the frames that
+// go out.
+struct CloseCase {
+  const char* name;
+  std::size_t closeAtFrame;  // counted from 1: II, PB, DB, then the writes
+  std::vector<std::string> conversation;
+};
+
+class ClosingDuringTheCorrection : public CommandChoices,
+                                   public ::testing::WithParamInterface<CloseCase> {};
+
+TEST_P(ClosingDuringTheCorrection, NeverLeavesTheWritesHalfDone) {
   Refresh();
   window->show();
   port->frames.clear();
-  // Close while the first write waits for its answer: nothing more goes on the line.
-  scriptedAnswer = [&](const sim::Frame& f) -> std::optional<std::string> {
-    if (f.kind == sim::Frame::Kind::Write) {
-      pump->At(10ms, [&] { window->close(); });
-      return "";
-    }
+  scriptedAnswer = [&](const sim::Frame&) -> std::optional<std::string> {
+    if (port->frames.size() == GetParam().closeAtFrame) pump->At(1ms, [&] { window->close(); });
     return std::nullopt;
   };
   Fix();
-  EXPECT_EQ(Conversation(), (std::vector<std::string>{"II", "PB", "DB", "!1"}));
+  EXPECT_EQ(Conversation(), GetParam().conversation);
   EXPECT_FALSE(window->isVisible());
   EXPECT_FALSE(window->MSComm1().PortOpen());
+  EXPECT_FALSE(window->CommandRunning());
+  EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    CommandChoices, ClosingDuringTheCorrection,
+    ::testing::Values(
+        // Before the first write frame: the command ends at once and writes nothing.
+        CloseCase{"DuringThePreCheck", 2, {"II", "PB"}},
+        // After it: the other writes follow, then the window closes without the readout.
+        CloseCase{"DuringTheFirstWrite", 4, {"II", "PB", "DB", "!1", "DB", "!3", "!1"}},
+        CloseCase{"DuringTheLastWrite", 7, {"II", "PB", "DB", "!1", "DB", "!3", "!1"}}),
+    [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(CommandChoices, ClosingWhenIdleClosesAtOnce) {
   window->show();
