@@ -54,7 +54,8 @@ std::vector<Frame> FrameSplitter::Feed(std::string_view bytes) {
       Frame f{Frame::Kind::Write, "", pending_.substr(6, etx - 6), true,
               pending_.substr(0, etx + 2)};
       f.mnemonic = f.writeText.substr(0, 2);
-      f.blockCheckOk = BlockCheck(std::string_view(pending_).substr(6, etx - 5)) == pending_[etx + 1];
+      f.blockCheckOk =
+          BlockCheck(std::string_view(pending_).substr(6, etx - 5)) == pending_[etx + 1];
       const bool ours = pending_.compare(1, 4, kAddress) == 0;
       pending_.erase(0, etx + 2);
       if (ours) frames.push_back(std::move(f));

@@ -71,8 +71,7 @@ const std::array<OptionSpec, 16> kOptions = {{
      [](Options& o, std::string_view) { return o.ignoreWrites = true; }},
     {"--noise", "N", "put N characters on the line at start, as a drive that streamed before",
      [](Options& o, std::string_view v) { return SetCount(o.noise, v, kSame); }},
-    {"--fault", "MODE[:MN]",
-     "for every reply, or only the replies to mnemonic MN; repeatable",
+    {"--fault", "MODE[:MN]", "for every reply, or only the replies to mnemonic MN; repeatable",
      [](Options& o, std::string_view v) {
        const std::size_t colon = v.find(':');
        const std::optional<FaultKind> kind = FaultNamed(v.substr(0, colon));

@@ -81,9 +81,9 @@ std::vector<std::string> SerialPortOrder(const SerialPortScan& scan) {
       continue;
     }
     const auto socket = socketOf.find(node.name);
-    adapters.push_back({socket == socketOf.end() ? std::nullopt
-                                                 : std::optional<std::string>(socket->second),
-                        node.name});
+    adapters.push_back(
+        {socket == socketOf.end() ? std::nullopt : std::optional<std::string>(socket->second),
+         node.name});
   }
   std::sort(builtIn.begin(), builtIn.end(),
             [](const std::string& a, const std::string& b) { return NaturalLess(a, b); });

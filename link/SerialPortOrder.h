@@ -21,9 +21,9 @@ namespace rqn {
 
 // A device node in /dev that may be a serial port.
 struct TtyNode {
-  std::string name;              // "ttyS0", "ttyUSB0"
-  bool uart8250 = false;         // its device number is an 8250 UART's (major 4, minor 64 up)
-  std::optional<int> uartType;   // the kernel's /sys/class/tty/<name>/type, where it gives one
+  std::string name;             // "ttyS0", "ttyUSB0"
+  bool uart8250 = false;        // its device number is an 8250 UART's (major 4, minor 64 up)
+  std::optional<int> uartType;  // the kernel's /sys/class/tty/<name>/type, where it gives one
 };
 
 // What the system shows of its serial ports.

@@ -103,6 +103,9 @@ class ScriptedPort final : public MSComm {
     frames.push_back(text);
     if (respond) respond(text);
   }
+  std::string DescribePort(std::int16_t n) const override {
+    return "COM" + std::to_string(n) + ": " + deviceOf(n);
+  }
   int InBufferCount() override {
     if (!open_) return 0;
     Deliver();
@@ -123,6 +126,10 @@ class ScriptedPort final : public MSComm {
   std::function<void(const std::string&)> respond;
   int reads = 0;
   int outputs = 0;
+  // What DescribePort names as the device of port n.
+  std::function<std::string(std::int16_t)> deviceOf = [](std::int16_t n) {
+    return "/dev/ttyS" + std::to_string(n - 1);
+  };
   std::int16_t commPort = 0;
 
  private:

@@ -272,6 +272,12 @@ void frmMain::closeEvent(QCloseEvent* event) {
 }
 
 bool frmMain::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::ToolTip && (watched == OptionCom1 || watched == OptionCom2)) {
+    // Which device the button means now, read when the tooltip is about to show: an adapter may
+    // have been plugged in since the last time. Qt then shows it as usual.
+    const std::int16_t n = watched == OptionCom1 ? 1 : 2;
+    static_cast<QWidget*>(watched)->setToolTip(QString::fromStdString(MSComm1_->DescribePort(n)));
+  }
   if (commandRunning_) {
     switch (event->type()) {
       case QEvent::MouseButtonPress:

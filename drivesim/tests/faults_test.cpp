@@ -1,7 +1,8 @@
 // The fault engine, a row per mode: what goes on the line for a data reply and for a single ACK.
+#include "Faults.h"
+
 #include <gtest/gtest.h>
 
-#include "Faults.h"
 #include "Protocol.h"
 
 namespace rqn::sim {
@@ -11,7 +12,9 @@ using Pace = Transmission::Pace;
 using Then = Transmission::Then;
 
 // STX "DB" "01" ETX and its block check 44^42^30^31^03 = 04.
-const std::string kReply = "\x02" "DB01\x03\x04";
+const std::string kReply =
+    "\x02"
+    "DB01\x03\x04";
 const std::string kAckAnswer = "\x06";
 
 struct FaultCase {
@@ -25,32 +28,55 @@ class FaultModes : public ::testing::TestWithParam<FaultCase> {};
 
 TEST_P(FaultModes, ShapeTheAnswer) {
   const FaultCase& c = GetParam();
-  const Frame poll{Frame::Kind::Poll, "DB", "", true, "\x04" "0000DB\x05"};
+  const Frame poll{Frame::Kind::Poll, "DB", "", true,
+                   "\x04"
+                   "0000DB\x05"};
   EXPECT_EQ(Transmit(poll, kReply, c.fault), c.forReply);
   EXPECT_EQ(Transmit(poll, kAckAnswer, c.fault), c.forAck);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Faults, FaultModes,
-    ::testing::Values(
-        FaultCase{"None", std::nullopt, {kReply}, {kAckAnswer}},
-        FaultCase{"Silence", FaultKind::Silence, {""}, {""}},
-        // The block check's lowest bit flipped; a single character has none to break.
-        FaultCase{"BadBcc", FaultKind::BadBcc, {"\x02" "DB01\x03\x05"}, {kAckAnswer}},
-        FaultCase{"Nak", FaultKind::Nak, {"\x15"}, {"\x15"}},
-        FaultCase{"Eot", FaultKind::Eot, {"\x04"}, {"\x04"}},
-        FaultCase{"Garbage", FaultKind::Garbage, {"~" + kReply}, {"~\x06"}},
-        FaultCase{"Slow", FaultKind::Slow, {kReply, Pace::Slow}, {kAckAnswer, Pace::Slow}},
-        FaultCase{"NoBcc", FaultKind::NoBcc, {"\x02" "DB01\x03"}, {kAckAnswer}},
-        FaultCase{"HangUp", FaultKind::HangUp, {"\x02" "DB", Pace::Line, Then::HangUp},
-                  {"", Pace::Line, Then::HangUp}},
-        FaultCase{"HangUpBefore", FaultKind::HangUpBefore, {"", Pace::Line, Then::HangUp},
-                  {"", Pace::Line, Then::HangUp}},
-        FaultCase{"HangUpAfter", FaultKind::HangUpAfter, {kReply, Pace::Line, Then::HangUp},
-                  {kAckAnswer, Pace::Line, Then::HangUp}},
-        FaultCase{"Stream", FaultKind::Stream,
-                  {"\x02" "DB", Pace::Line, Then::StreamUntilNextFrame},
-                  {"\x02" "DB", Pace::Line, Then::StreamUntilNextFrame}}),
+    ::testing::Values(FaultCase{"None", std::nullopt, {kReply}, {kAckAnswer}},
+                      FaultCase{"Silence", FaultKind::Silence, {""}, {""}},
+                      // The block check's lowest bit flipped; a single character has none to break.
+                      FaultCase{"BadBcc",
+                                FaultKind::BadBcc,
+                                {"\x02"
+                                 "DB01\x03\x05"},
+                                {kAckAnswer}},
+                      FaultCase{"Nak", FaultKind::Nak, {"\x15"}, {"\x15"}},
+                      FaultCase{"Eot", FaultKind::Eot, {"\x04"}, {"\x04"}},
+                      FaultCase{"Garbage", FaultKind::Garbage, {"~" + kReply}, {"~\x06"}},
+                      FaultCase{
+                          "Slow", FaultKind::Slow, {kReply, Pace::Slow}, {kAckAnswer, Pace::Slow}},
+                      FaultCase{"NoBcc",
+                                FaultKind::NoBcc,
+                                {"\x02"
+                                 "DB01\x03"},
+                                {kAckAnswer}},
+                      FaultCase{"HangUp",
+                                FaultKind::HangUp,
+                                {"\x02"
+                                 "DB",
+                                 Pace::Line, Then::HangUp},
+                                {"", Pace::Line, Then::HangUp}},
+                      FaultCase{"HangUpBefore",
+                                FaultKind::HangUpBefore,
+                                {"", Pace::Line, Then::HangUp},
+                                {"", Pace::Line, Then::HangUp}},
+                      FaultCase{"HangUpAfter",
+                                FaultKind::HangUpAfter,
+                                {kReply, Pace::Line, Then::HangUp},
+                                {kAckAnswer, Pace::Line, Then::HangUp}},
+                      FaultCase{"Stream",
+                                FaultKind::Stream,
+                                {"\x02"
+                                 "DB",
+                                 Pace::Line, Then::StreamUntilNextFrame},
+                                {"\x02"
+                                 "DB",
+                                 Pace::Line, Then::StreamUntilNextFrame}}),
     [](const auto& row) { return std::string(row.param.name); });
 
 TEST(Faults, EveryModeHasANameThatReadsBack) {
@@ -63,8 +89,8 @@ TEST(Faults, EveryModeHasANameThatReadsBack) {
 }
 
 TEST(Faults, TheFirstFaultForTheMnemonicOrForEveryReplyApplies) {
-  const std::vector<Fault> faults = {{FaultKind::Nak, "PB"}, {FaultKind::Slow, ""},
-                                     {FaultKind::Eot, "DB"}};
+  const std::vector<Fault> faults = {
+      {FaultKind::Nak, "PB"}, {FaultKind::Slow, ""}, {FaultKind::Eot, "DB"}};
   const Frame pb{Frame::Kind::Poll, "PB", "", true, ""};
   const Frame db{Frame::Kind::Poll, "DB", "", true, ""};
   EXPECT_EQ(FaultFor(faults, pb), FaultKind::Nak);

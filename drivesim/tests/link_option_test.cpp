@@ -57,7 +57,8 @@ class SimWithLink {
       exit_ = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
       pid_ = -1;
       char buf[1024];
-      for (std::size_t n; (n = std::fread(buf, 1, sizeof buf, stderr_)) > 0;) errors_.append(buf, n);
+      for (std::size_t n; (n = std::fread(buf, 1, sizeof buf, stderr_)) > 0;)
+        errors_.append(buf, n);
     }
     return {exit_, errors_};
   }

@@ -9,11 +9,13 @@ namespace {
 using namespace std::chrono_literals;
 
 TEST(SimOptions, ValuesReachTheDriveAndThePacing) {
-  const ParsedOptions p = ParseOptions({"--identity", "0XYZ", "--board", "33", "--language", "7",
-                                        "--frequency", "1", "--brake", "0", "--value", "DF=471",
-                                        "--turnaround", "5", "--char-us", "0", "--slow-ms", "150",
-                                        "--ignore-writes", "--log-monotonic", "--link", "/tmp/x",
-                                        "--noise", "17000"});
+  const ParsedOptions p =
+      ParseOptions({"--identity",   "0XYZ",   "--board",         "33",
+                    "--language",   "7",      "--frequency",     "1",
+                    "--brake",      "0",      "--value",         "DF=471",
+                    "--turnaround", "5",      "--char-us",       "0",
+                    "--slow-ms",    "150",    "--ignore-writes", "--log-monotonic",
+                    "--link",       "/tmp/x", "--noise",         "17000"});
   ASSERT_EQ(p.error, "");
   const Options& o = p.options;
   EXPECT_EQ(o.values.identity, "0XYZ");
@@ -52,15 +54,15 @@ TEST_P(Rejected, NamesTheArgumentItCannotUse) {
   EXPECT_EQ(ParseOptions(GetParam().args).error, GetParam().error);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    SimOptions, Rejected,
-    ::testing::Values(RejectCase{{"--loud"}, "--loud"},
-                      RejectCase{{"--board"}, "--board"},  // the value is missing
-                      RejectCase{{"--board", "-1"}, "--board -1"},
-                      RejectCase{{"--board", "12x"}, "--board 12x"},
-                      RejectCase{{"--fault", "loud:II"}, "--fault loud:II"},
-                      RejectCase{{"--value", "DB01"}, "--value DB01"},
-                      RejectCase{{"--link", ""}, "--link "}));
+INSTANTIATE_TEST_SUITE_P(SimOptions, Rejected,
+                         ::testing::Values(RejectCase{{"--loud"}, "--loud"},
+                                           RejectCase{{"--board"},
+                                                      "--board"},  // the value is missing
+                                           RejectCase{{"--board", "-1"}, "--board -1"},
+                                           RejectCase{{"--board", "12x"}, "--board 12x"},
+                                           RejectCase{{"--fault", "loud:II"}, "--fault loud:II"},
+                                           RejectCase{{"--value", "DB01"}, "--value DB01"},
+                                           RejectCase{{"--link", ""}, "--link "}));
 
 TEST(SimOptions, HelpStopsAndTheUsageListsEveryFault) {
   EXPECT_TRUE(ParseOptions({"--board", "1", "--help", "--loud"}).help);

@@ -116,10 +116,8 @@ TEST_P(FrameNotSent, GivesFailureValuesWithoutWaiting) {
 
 INSTANTIATE_TEST_SUITE_P(
     ParameterAccess, FrameNotSent,
-    ::testing::Values(UnsentCase{"PortNotOpen",
-                                 [](testsupport::ScriptedLine& l, modComms&) {
-                                   l.port.SetPortOpen(false);
-                                 }},
+    ::testing::Values(UnsentCase{"PortNotOpen", [](testsupport::ScriptedLine& l,
+                                                   modComms&) { l.port.SetPortOpen(false); }},
                       UnsentCase{"OutputFails",
                                  [](testsupport::ScriptedLine& l, modComms&) {
                                    l.port.failing["Output"] = CommError::Kind::LineFailed;

@@ -213,9 +213,11 @@ TEST_F(QtMSCommOnPty, CharacterInsideTheBoundIsTakenOutsideIsNot) {
   }
 }
 
-TEST(QtMSComm, PortNumbersMapToSerialDevices) {
-  EXPECT_EQ(DeviceForPort(1), QStringLiteral("/dev/ttyS0"));
-  EXPECT_EQ(DeviceForPort(2), QStringLiteral("/dev/ttyS1"));
+TEST_F(QtMSCommOnPty, DescribesThePortByItsDeviceWithoutOpeningIt) {
+  // A pseudo-terminal has no adapter behind it to name: the port and its device.
+  EXPECT_EQ(port.DescribePort(1), "COM1: " + pty.SlavePath());
+  EXPECT_FALSE(port.PortOpen());
+  EXPECT_EQ(QtMSComm([](std::int16_t) { return QStringLiteral("COM2"); }).DescribePort(2), "COM2");
 }
 
 TEST(QtMSComm, OperationsOnAClosedPortFail) {

@@ -76,7 +76,8 @@ TEST_P(NoReadout, LeavesTheWindowUnchangedAfterTheIdentityPoll) {
 INSTANTIATE_TEST_SUITE_P(DriveSimEndToEnd, NoReadout,
                          ::testing::Values(UnansweredCase{"Silence", {"--fault", "silence"}},
                                            UnansweredCase{"OtherIdentity", {"--identity", "0XYZ"}},
-                                           UnansweredCase{"WrongBlockCheck", {"--fault", "bad-bcc"}}),
+                                           UnansweredCase{"WrongBlockCheck",
+                                                          {"--fault", "bad-bcc"}}),
                          [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(DriveSimEndToEnd, HangUpMidCommandEndsItWithAMessage) {

@@ -48,8 +48,7 @@ TEST_P(HangUpBeforeOrDuringTheIdentityReply, IsReportedByDevice) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Faults, HangUpBeforeOrDuringTheIdentityReply,
-                         ::testing::Values("hangup-before:II", "hangup:II"),
-                         [](const auto& row) {
+                         ::testing::Values("hangup-before:II", "hangup:II"), [](const auto& row) {
                            return std::string(row.param) == "hangup:II" ? "During" : "Before";
                          });
 
@@ -58,7 +57,8 @@ TEST_F(Faults, HangUpAfterTheIdentityReplyFailsTheLaterReadsQuietly) {
   Start({QStringLiteral("--fault"), QStringLiteral("hangup-after:II")});
   window->CommandRefresh->click();
   ExpectUsable();
-  EXPECT_EQ(FailureMessage(), nullptr) << (FailureMessage() ? FailureMessage()->text().toStdString() : "");
+  EXPECT_EQ(FailureMessage(), nullptr)
+      << (FailureMessage() ? FailureMessage()->text().toStdString() : "");
   EXPECT_TRUE(window->CommandFix->isHidden());
   EXPECT_NE(window->Label9->text(), QStringLiteral("RQN+ Frame B"));
 }
@@ -190,11 +190,11 @@ TEST_P(ClosingTheWindow, EndsTheWaitAndSendsNothingMore) {
 
 INSTANTIATE_TEST_SUITE_P(
     Faults, ClosingTheWindow,
-    ::testing::Values(
-        WaitCase{"ForTheFirstCharacter", {"--fault", "silence:II"}, false},
-        WaitCase{"InTheMiddleOfAReply", {"--fault", "slow:II", "--slow-ms", "150"}, false},
-        WaitCase{"ForTheBlockCheck", {"--fault", "no-bcc:II"}, false},
-        WaitCase{"DuringTheCorrectionsPreCheck", {"--fault", "silence:DB"}, true}),
+    ::testing::Values(WaitCase{"ForTheFirstCharacter", {"--fault", "silence:II"}, false},
+                      WaitCase{
+                          "InTheMiddleOfAReply", {"--fault", "slow:II", "--slow-ms", "150"}, false},
+                      WaitCase{"ForTheBlockCheck", {"--fault", "no-bcc:II"}, false},
+                      WaitCase{"DuringTheCorrectionsPreCheck", {"--fault", "silence:DB"}, true}),
     [](const auto& row) { return std::string(row.param.name); });
 
 }  // namespace

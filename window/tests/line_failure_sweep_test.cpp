@@ -64,8 +64,9 @@ TEST_P(LineFailureSweep, EveryPointEndsTheCommandCleanly) {
 
   const int last = c.failure == Failure::ReadsAfter ? reads : frames;
   for (int i = c.failure == Failure::ReadsAfter ? 0 : 1; i <= last; ++i) {
-    SCOPED_TRACE((c.failure == Failure::ReadsAfter ? "reads fail after read " : "Output fails "
-                                                                                 "from frame ") +
+    SCOPED_TRACE((c.failure == Failure::ReadsAfter ? "reads fail after read "
+                                                   : "Output fails "
+                                                     "from frame ") +
                  std::to_string(i));
     port->failInputAfterReads.reset();
     port->failOutputFrom.reset();

@@ -51,7 +51,8 @@ struct DriveCase {
   bool fixOffered;
 };
 
-class Readouts : public testsupport::WindowFixture, public ::testing::WithParamInterface<DriveCase> {};
+class Readouts : public testsupport::WindowFixture,
+                 public ::testing::WithParamInterface<DriveCase> {};
 
 TEST_P(Readouts, ShowsTheDecodedDrive) {
   const DriveCase& c = GetParam();

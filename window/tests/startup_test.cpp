@@ -1,5 +1,7 @@
 // The window as it first shows: layout, captions, initial state, focus order.
+#include <QApplication>
 #include <QFontInfo>
+#include <QHelpEvent>
 
 #include "WindowFixture.h"
 
@@ -96,6 +98,25 @@ TEST_F(Startup, FocusMovesAmongTheControlsInOrder) {
                                           window->CommandRefresh, window->CommandFix};
   EXPECT_EQ(order, expected);
   EXPECT_EQ(window->focusWidget(), window->OptionCom1);
+}
+
+TEST_F(Startup, EachPortButtonsTooltipNamesItsDeviceAsItIsNow) {
+  const QRect before = window->OptionCom1->geometry();
+  auto hover = [](QWidget* w) {
+    QHelpEvent help(QEvent::ToolTip, QPoint(2, 2), w->mapToGlobal(QPoint(2, 2)));
+    QApplication::sendEvent(w, &help);
+    return w->toolTip();
+  };
+  EXPECT_EQ(hover(window->OptionCom1), QStringLiteral("COM1: /dev/ttyS0"));
+  EXPECT_EQ(hover(window->OptionCom2), QStringLiteral("COM2: /dev/ttyS1"));
+  // An adapter plugged in since: the next tooltip says so.
+  port->deviceOf = [](std::int16_t n) {
+    return n == 1 ? std::string("/dev/ttyUSB0, FT232R USB UART, serial A10K3Z9") : "/dev/ttyS1";
+  };
+  EXPECT_EQ(hover(window->OptionCom1),
+            QStringLiteral("COM1: /dev/ttyUSB0, FT232R USB UART, serial A10K3Z9"));
+  EXPECT_EQ(window->OptionCom1->geometry(), before);
+  EXPECT_FALSE(window->MSComm1().PortOpen()) << "a tooltip opens no port";
 }
 
 }  // namespace

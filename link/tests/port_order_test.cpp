@@ -1,0 +1,106 @@
+// Which device COM1 and COM2 stand for on Linux, case by case.
+#include <gtest/gtest.h>
+
+#include "SerialPortOrder.h"
+
+namespace rqn {
+namespace {
+
+// Nodes as the scan describes them.
+TtyNode Uart(const char* name) { return {name, true, 4}; }           // an 8250 port with a 16550A
+TtyNode Phantom(const char* name) { return {name, true, 0}; }        // an 8250 port with no chip
+TtyNode Adapter(const char* name) { return {name, false, {}}; }      // a USB or platform adapter
+TtyNode PtyBoundOver(const char* name) { return {name, false, 0}; }  // another device there
+
+struct OrderCase {
+  const char* name;
+  SerialPortScan scan;
+  std::vector<std::string> order;
+  std::string com1;
+  std::string com2;
+};
+
+void PrintTo(const OrderCase& c, std::ostream* os) { *os << c.name; }
+
+class PortOrder : public ::testing::TestWithParam<OrderCase> {};
+
+TEST_P(PortOrder, CountsTheSerialPortsThisComputerHas) {
+  const OrderCase& c = GetParam();
+  EXPECT_EQ(SerialPortOrder(c.scan), c.order);
+  EXPECT_EQ(DeviceForPortNumber(c.scan, 1), c.com1);
+  EXPECT_EQ(DeviceForPortNumber(c.scan, 2), c.com2);
+}
+
+const std::pair<std::string, std::string> kSocket1{"pci-0000:00:14.0-usb-0:1:1.0-port0", "ttyUSB1"};
+const std::pair<std::string, std::string> kSocket2{"pci-0000:00:14.0-usb-0:2:1.0-port0", "ttyUSB0"};
+
+INSTANTIATE_TEST_SUITE_P(
+    Linux, PortOrder,
+    ::testing::Values(
+        // A laptop: four phantom 8250 ports and one USB adapter. COM2 is a port it lacks.
+        OrderCase{"LaptopWithAdapter",
+                  {{Phantom("ttyS0"), Phantom("ttyS1"), Phantom("ttyS2"), Phantom("ttyS3"),
+                    Adapter("ttyUSB0")},
+                   {{"pci-0000:00:14.0-usb-0:2:1.0-port0", "ttyUSB0"}}},
+                  {"/dev/ttyUSB0"},
+                  "/dev/ttyUSB0",
+                  "/dev/ttyS1"},
+        // A PC with one real built-in port and an adapter: the built-in port first.
+        OrderCase{"PcWithAdapter",
+                  {{Uart("ttyS0"), Phantom("ttyS1"), Adapter("ttyUSB0")}, {}},
+                  {"/dev/ttyS0", "/dev/ttyUSB0"},
+                  "/dev/ttyS0",
+                  "/dev/ttyUSB0"},
+        // Two adapters: by the socket they sit in, not by the number the kernel gave them.
+        OrderCase{"TwoAdaptersBySocket",
+                  {{Adapter("ttyUSB0"), Adapter("ttyUSB1")}, {kSocket2, kSocket1}},
+                  {"/dev/ttyUSB1", "/dev/ttyUSB0"},
+                  "/dev/ttyUSB1",
+                  "/dev/ttyUSB0"},
+        OrderCase{"PhantomTtyS0Only", {{Phantom("ttyS0")}, {}}, {}, "/dev/ttyS0", "/dev/ttyS1"},
+        OrderCase{"NoPortAtAll", {}, {}, "/dev/ttyS0", "/dev/ttyS1"},
+        // The demo and the end-to-end tests: a pseudo-terminal bound over a phantom ttyS0.
+        OrderCase{"PseudoTerminalOverTtyS0",
+                  {{PtyBoundOver("ttyS0"), Phantom("ttyS1"), Adapter("ttyUSB0")}, {}},
+                  {"/dev/ttyS0", "/dev/ttyUSB0"},
+                  "/dev/ttyS0",
+                  "/dev/ttyUSB0"},
+        // No device database (a container): the nodes count all the same, by name.
+        OrderCase{"NodeMissingFromTheDeviceDatabase",
+                  {{Adapter("ttyUSB0"), Adapter("ttyACM0")}, {}},
+                  {"/dev/ttyACM0", "/dev/ttyUSB0"},
+                  "/dev/ttyACM0",
+                  "/dev/ttyUSB0"},
+        // Those whose socket is known come first; a database entry for a node that is gone
+        // counts for nothing.
+        OrderCase{"SocketKnownForOneOnly",
+                  {{Adapter("ttyACM0"), Adapter("ttyUSB0")},
+                   {{"pci-0000:00:14.0-usb-0:3:1.0", "ttyUSB0"},
+                    {"pci-0000:00:14.0-usb-0:1:1.0", "ttyUSB7"}}},
+                  {"/dev/ttyUSB0", "/dev/ttyACM0"},
+                  "/dev/ttyUSB0",
+                  "/dev/ttyACM0"},
+        // Numbers count as numbers: ttyS2 before ttyS10, socket usb-0:2 before usb-0:10.
+        OrderCase{"NumbersInNamesCountAsNumbers",
+                  {{Uart("ttyS10"), Uart("ttyS2"), Adapter("ttyUSB0"), Adapter("ttyUSB1")},
+                   {{"pci-0000:00:14.0-usb-0:10:1.0-port0", "ttyUSB0"},
+                    {"pci-0000:00:14.0-usb-0:2:1.0-port0", "ttyUSB1"}}},
+                  {"/dev/ttyS2", "/dev/ttyS10", "/dev/ttyUSB1", "/dev/ttyUSB0"},
+                  "/dev/ttyS2",
+                  "/dev/ttyS10"},
+        // A platform UART (a Raspberry Pi's) and a built-in port whose type is unknown.
+        OrderCase{"PlatformUartAndUnknownType",
+                  {{Adapter("ttyAMA0"), TtyNode{"ttyS0", true, std::nullopt}}, {}},
+                  {"/dev/ttyS0", "/dev/ttyAMA0"},
+                  "/dev/ttyS0",
+                  "/dev/ttyAMA0"},
+        // Other terminals are no serial ports.
+        OrderCase{"OtherTerminalsAreLeftOut",
+                  {{Adapter("tty0"), Adapter("ttyUSB"), Adapter("ttySx1"), Adapter("ttyUSB3")}, {}},
+                  {"/dev/ttyUSB3"},
+                  "/dev/ttyUSB3",
+                  "/dev/ttyS1"}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+}  // namespace
+}  // namespace rqn
