@@ -123,7 +123,8 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
       value = args[++i];
     }
     if (!spec->apply(parsed.options, value)) {
-      parsed.error = arg + (spec->value.empty() ? "" : " " + std::string(value));
+      parsed.error = arg;
+      if (!spec->value.empty()) parsed.error.append(1, ' ').append(value);
       return parsed;
     }
   }
@@ -135,27 +136,26 @@ std::string Usage() {
   constexpr std::size_t kWidth = 79;
   std::string usage = "usage: rqn-drive-sim [options]\n";
   for (const OptionSpec& s : kOptions) {
-    std::string left = "  " + std::string(s.name);
-    if (!s.value.empty()) left += " " + std::string(s.value);
-    left.resize(std::max<std::size_t>(left.size() + 2, kHelpColumn), ' ');
-    usage += left + std::string(s.help) + "\n";
-    if (s.name == "--fault") {
-      // The modes, wrapped under the help text.
-      std::string line = std::string(kHelpColumn, ' ') + "MODE:";
-      const std::string all = FaultNames();
-      std::string_view names = all;
-      while (!names.empty()) {
-        const std::size_t end = names.find(' ');
-        const std::string_view name = names.substr(0, end);
-        names = end == std::string_view::npos ? "" : names.substr(end + 1);
-        if (line.size() + 1 + name.size() > kWidth) {
-          usage += line + "\n";
-          line = std::string(kHelpColumn + 5, ' ');
-        }
-        line += " " + std::string(name);
+    std::string line(2, ' ');
+    line.append(s.name);
+    if (!s.value.empty()) line.append(1, ' ').append(s.value);
+    line.resize(std::max(line.size() + 2, kHelpColumn), ' ');
+    usage.append(line).append(s.help).append(1, '\n');
+    if (s.name != "--fault") continue;
+    // The modes, wrapped under the help text.
+    line.assign(kHelpColumn, ' ').append("MODE:");
+    const std::string names = FaultNames();
+    std::size_t start = 0;
+    while (start < names.size()) {
+      const std::size_t end = std::min(names.find(' ', start), names.size());
+      if (line.size() + 1 + (end - start) > kWidth) {
+        usage.append(line).append(1, '\n');
+        line.assign(kHelpColumn + 5, ' ');
       }
-      usage += line + "\n";
+      line.append(1, ' ').append(names, start, end - start);
+      start = end + 1;
     }
+    usage.append(line).append(1, '\n');
   }
   return usage;
 }

@@ -44,8 +44,9 @@ bool modComms::OpenComms(std::int16_t portNumber, const std::string& settings) {
 
 bool modComms::CloseComms() {
   try {
+    const bool wasOpen = MSComm1_.PortOpen();
     MSComm1_.SetPortOpen(false);
-    Trace("closed");
+    if (wasOpen) Trace("closed");
     return true;
   } catch (const std::exception& e) {
     Trace(std::string("not closed cleanly: ") + e.what());

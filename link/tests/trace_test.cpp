@@ -78,6 +78,7 @@ TEST_F(Trace, ALineForEachOpeningFrameReplyAndWaitGivenUp) {
 TEST_F(Trace, FailuresAreTracedWithTheirReasons) {
   line.port.failing["Open"] = CommError::Kind::NoSuchPort;
   EXPECT_THROW(comms.OpenComms(2, "19200,E,7,1"), CommError);
+  comms.CloseComms();  // a port that did not open is not "closed"
   line.port.failing.clear();
   comms.OpenComms(1, "19200,E,7,1");
   line.port.failing["Output"] = CommError::Kind::LineFailed;
