@@ -7,29 +7,34 @@ namespace rqn {
 ReplyAssembler::State ReplyAssembler::Feed(char c) {
   switch (state_) {
     case State::WaitingForCharacter:
-      if (taken_.empty() && (c == kEot || c == kAck || c == kNak)) {
-        taken_ = c;
-        End(Ending::SingleCharacter, taken_);
-        break;
-      }
-      taken_ += c;
-      if (c == kEtx) {
+      collected_ += c;
+      if (collected_.size() == 1 && (c == kEot || c == kAck || c == kNak)) {
+        End(Ending::SingleCharacter, collected_);
+      } else if (c == kEtx) {
         state_ = State::WaitingForBlockCheck;
-      } else if (taken_.size() >= kMaxReplyLength) {
+      } else if (collected_.size() >= kMaxReplyLength) {
         End(Ending::TooLong, {});
       }
       break;
-    case State::WaitingForBlockCheck: {
-      const bool matches = CalcBcc(taken_) == c;
-      std::string reply = matches ? taken_ : std::string();
-      taken_ += c;
-      End(matches ? Ending::DataReply : Ending::BlockCheckWrong, std::move(reply));
+    case State::WaitingForBlockCheck:
+      blockCheck_ = c;
+      if (CalcBcc(collected_) == c) {
+        End(Ending::DataReply, std::move(collected_));
+        collected_.clear();
+      } else {
+        End(Ending::BlockCheckWrong, {});
+      }
       break;
-    }
     case State::Ended:
       break;
   }
   return state_;
+}
+
+std::string ReplyAssembler::Taken() const {
+  std::string taken = ending_ == Ending::DataReply ? reply_ : collected_;
+  if (blockCheck_) taken += *blockCheck_;
+  return taken;
 }
 
 void ReplyAssembler::GiveUp() {

@@ -9,6 +9,7 @@
 //   - once Ended, further characters change nothing.
 
 #include <cstddef>
+#include <optional>
 #include <string>
 
 namespace rqn {
@@ -53,14 +54,15 @@ class ReplyAssembler {
 
   // Every character this reception took, in order, the block check included; what a reply that
   // was given up or refused had brought so far.
-  const std::string& Taken() const { return taken_; }
+  std::string Taken() const;
 
  private:
   void End(Ending ending, std::string reply);
 
   State state_ = State::WaitingForCharacter;
   Ending ending_ = Ending::NotYet;
-  std::string taken_;
+  std::string collected_;  // what came before the block check
+  std::optional<char> blockCheck_;
   std::string reply_;
 };
 

@@ -110,7 +110,7 @@ std::string modComms::ReceiveReply() {
 
 void modComms::TraceReception(const ReplyAssembler& reply, std::int32_t bound) {
   using Ending = ReplyAssembler::Ending;
-  const std::string& taken = reply.Taken();
+  const std::string taken = reply.Taken();
   switch (reply.ending()) {
     case Ending::SingleCharacter:
     case Ending::DataReply:

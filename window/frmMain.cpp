@@ -144,6 +144,18 @@ void frmMain::LayOut() {
       button(QStringLiteral("Brake Switch Always Fitted on Frame B. Press to Fix"), kCommandFix);
   CommandFix->hide();
 
+  // For a screen reader: each value label keeps the value as its name, and says what it is by
+  // its caption label (a labelled-by relation) or by a description. Nothing visible changes: no
+  // caption gets an access key.
+  Label3->setBuddy(Language);
+  Label4->setBuddy(Frequency);
+  Label5->setBuddy(BrakeSwitch);
+  Label9->setAccessibleDescription(QStringLiteral("Frame"));
+  Label1->setAccessibleDescription(QStringLiteral("Power rating"));
+  CommandFix->setAccessibleDescription(
+      QStringLiteral("Writes the brake switch parameter DB back to Fitted on the drive, between "
+                     "the drive's unlock and lock commands, then reads the drive again."));
+
   setTabOrder(OptionCom1, OptionCom2);
   setTabOrder(OptionCom2, CommandRefresh);
   setTabOrder(CommandRefresh, CommandFix);
