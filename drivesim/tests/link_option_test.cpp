@@ -11,6 +11,8 @@
 #include <fstream>
 #include <string>
 
+#include "TempDir.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -74,15 +76,8 @@ class SimWithLink {
 
 class LinkOption : public ::testing::Test {
  protected:
-  void SetUp() override {
-    char tmpl[] = "/tmp/rqn-link-test-XXXXXX";
-    ASSERT_NE(mkdtemp(tmpl), nullptr);
-    dir = tmpl;
-    path = dir / "COM1";
-  }
-  void TearDown() override { fs::remove_all(dir); }
-  fs::path dir;
-  fs::path path;
+  rqn::testsupport::TempDir dir;
+  const fs::path path = dir.path() / "COM1";
 };
 
 TEST_F(LinkOption, MakesItsLinkAndRemovesItOnExit) {

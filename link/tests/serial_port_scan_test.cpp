@@ -8,6 +8,7 @@
 #include <fstream>
 
 #include "SerialPortScan.h"
+#include "TempDir.h"
 
 namespace rqn {
 namespace {
@@ -17,15 +18,9 @@ namespace fs = std::filesystem;
 class SerialPortScanTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    char tmpl[] = "/tmp/rqn-scan-test-XXXXXX";
-    ASSERT_NE(mkdtemp(tmpl), nullptr);
-    root = tmpl;
-    dev = root / "dev";
-    sys = root / "sys";
     fs::create_directories(dev / "serial" / "by-path");
     fs::create_directories(sys);
   }
-  void TearDown() override { fs::remove_all(root); }
 
   // A character device at dev/name: a link to one of the system's, whose device number is no
   // serial port's.
@@ -38,7 +33,9 @@ class SerialPortScanTest : public ::testing::Test {
     fs::create_symlink(target, dev / "serial" / "by-path" / link);
   }
 
-  fs::path root, dev, sys;
+  testsupport::TempDir root;
+  const fs::path dev = root.path() / "dev";
+  const fs::path sys = root.path() / "sys";
 };
 
 TEST_F(SerialPortScanTest, FindsTheSerialNodesAndTheirSockets) {
@@ -83,7 +80,7 @@ TEST_F(SerialPortScanTest, TellsAPhantom8250PortFromARealOne) {
 }
 
 TEST_F(SerialPortScanTest, NothingToReadIsNoPort) {
-  EXPECT_TRUE(ScanSerialPorts(root / "missing", root / "missing").nodes.empty());
+  EXPECT_TRUE(ScanSerialPorts(root.path() / "missing", root.path() / "missing").nodes.empty());
 }
 
 TEST(SerialPortScan, ThisSystemsPortsExistAsCharacterDevices) {
