@@ -86,7 +86,7 @@ Transmission Transmit(const Frame& frame, const std::string& answer,
     case FaultKind::HangUpBefore:
       return {"", Pace::Line, Then::HangUp};
     case FaultKind::HangUpAfter:
-      return {bytes, Pace::Line, Then::HangUp};
+      return {bytes, Pace::Line, Then::HangUpOnceReceived};
     case FaultKind::Stream:
       return {kStx + frame.mnemonic, Pace::Line, Then::StreamUntilNextFrame};
   }

@@ -48,7 +48,9 @@ struct Transmission {
   };
   enum class Then {
     KeepServing,
-    HangUp,                // the line goes away after `bytes`
+    HangUp,                // the line goes away after `bytes`, whatever the other end has read
+    HangUpOnceReceived,    // the line goes away once the other end has read `bytes` (its next
+                           // frame shows it), or after a second
     StreamUntilNextFrame,  // `filler` follows `bytes` without end, until the next frame comes
   };
 

@@ -38,9 +38,9 @@ using rqn::sim::Options;
 using rqn::sim::Readable;
 using rqn::sim::Transmission;
 
-// How long the line stays up after the last character before a hang-up: the tool reads a
-// character within a fraction of a millisecond, so it has all of them by then.
-constexpr milliseconds kLetArrive{20};
+// How long the line stays up at most, after an answer, for the tool to show by its next frame
+// that it has read the answer whole: a hang-up throws away what the other end has not read.
+constexpr milliseconds kLetArrive{1000};
 
 volatile sig_atomic_t stopRequested = 0;
 void OnStopSignal(int) { stopRequested = 1; }
@@ -194,12 +194,17 @@ class Drive {
         Log("->", t.bytes);
         return true;
       case Transmission::Then::HangUp:
-        // What was sent is let arrive before the line goes: a hang-up throws away what the
-        // other end has not read yet.
-        if (SendPaced(t.bytes, gap) && !t.bytes.empty()) {
-          WaitUntil(steady_clock::now() + kLetArrive);
-        }
+        SendPaced(t.bytes, gap);
         Log("->", t.bytes + " (hung up)");
+        return false;
+      case Transmission::Then::HangUpOnceReceived:
+        if (SendPaced(t.bytes, gap)) {
+          const auto until = steady_clock::now() + kLetArrive;
+          while (pending_.empty() && WaitUntil(std::min(until, steady_clock::now() + 5ms)) &&
+                 steady_clock::now() < until) {
+          }
+        }
+        Log("->", t.bytes + " (hung up once received)");
         return false;
       case Transmission::Then::StreamUntilNextFrame:
         Log("->", t.bytes + std::string(4, t.filler) + "... (no ETX, until the next frame)");

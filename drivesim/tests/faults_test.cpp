@@ -67,8 +67,8 @@ INSTANTIATE_TEST_SUITE_P(
                                 {"", Pace::Line, Then::HangUp}},
                       FaultCase{"HangUpAfter",
                                 FaultKind::HangUpAfter,
-                                {kReply, Pace::Line, Then::HangUp},
-                                {kAckAnswer, Pace::Line, Then::HangUp}},
+                                {kReply, Pace::Line, Then::HangUpOnceReceived},
+                                {kAckAnswer, Pace::Line, Then::HangUpOnceReceived}},
                       FaultCase{"Stream",
                                 FaultKind::Stream,
                                 {"\x02"
