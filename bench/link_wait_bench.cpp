@@ -1,5 +1,6 @@
 // What a wait for the drive costs: CPU time during a silent wait, and how soon a character that
 // arrives is in the tool's hands. Real Qt SerialPort adapter, real event loop, pseudo-terminal.
+// Also what finding the device of a port number costs at each opening.
 // Prints figures; judges nothing.
 #include <sys/resource.h>
 
@@ -74,5 +75,19 @@ int main(int argc, char** argv) {
                 reactionUs[reactionUs.size() * 95 / 100], reactionUs.back());
   }
   comms.CloseComms();
+
+  // 3. Which device a port number means: the scan of /dev and /sys that every opening makes.
+  constexpr int kScanRuns = 200;
+  std::vector<double> scanUs;
+  for (int i = 0; i < kScanRuns; ++i) {
+    const auto t0 = steady_clock::now();
+    const QString device = rqn::DeviceForPort(1);
+    scanUs.push_back(duration<double, std::micro>(steady_clock::now() - t0).count());
+    if (device.isEmpty()) return 1;
+  }
+  std::sort(scanUs.begin(), scanUs.end());
+  std::printf("device for port 1 (%s) over %d scans: median %.0f us, worst %.0f us\n",
+              qPrintable(rqn::DeviceForPort(1)), kScanRuns, scanUs[scanUs.size() / 2],
+              scanUs.back());
   return 0;
 }
