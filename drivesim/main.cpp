@@ -151,9 +151,11 @@ class Drive {
     }
   }
 
-  // Waits until `until`, still taking in frames. False once a stop is requested.
-  bool WaitUntil(steady_clock::time_point until) {
+  // Waits until `until`, still taking in frames; with `untilAFrame`, only until a frame has come.
+  // False once a stop is requested.
+  bool WaitUntil(steady_clock::time_point until, bool untilAFrame = false) {
     for (auto now = steady_clock::now(); now < until && !stopRequested; now = steady_clock::now()) {
+      if (untilAFrame && !pending_.empty()) break;
       Listen(until - now);
     }
     return !stopRequested;
@@ -198,12 +200,7 @@ class Drive {
         Log("->", t.bytes + " (hung up)");
         return false;
       case Transmission::Then::HangUpOnceReceived:
-        if (SendPaced(t.bytes, gap)) {
-          const auto until = steady_clock::now() + kLetArrive;
-          while (pending_.empty() && WaitUntil(std::min(until, steady_clock::now() + 5ms)) &&
-                 steady_clock::now() < until) {
-          }
-        }
+        if (SendPaced(t.bytes, gap)) WaitUntil(steady_clock::now() + kLetArrive, true);
         Log("->", t.bytes + " (hung up once received)");
         return false;
       case Transmission::Then::StreamUntilNextFrame:

@@ -35,7 +35,7 @@ bool modComms::OpenComms(std::int16_t portNumber, const std::string& settings) {
     MSComm1_.Input();  // whatever waited from before this command is not part of any reply
     MSComm1_.SetInputLen(1);
   } catch (const std::exception& e) {
-    Trace(std::string("not opened: ") + e.what());
+    if (trace_.Enabled()) Trace(std::string("not opened: ") + e.what());
     throw;
   }
   if (trace_.Enabled()) Trace("opened " + MSComm1_.DescribePort(portNumber) + " at " + settings);
@@ -49,7 +49,7 @@ bool modComms::CloseComms() {
     if (wasOpen) Trace("closed");
     return true;
   } catch (const std::exception& e) {
-    Trace(std::string("not closed cleanly: ") + e.what());
+    if (trace_.Enabled()) Trace(std::string("not closed cleanly: ") + e.what());
     return false;
   }
 }

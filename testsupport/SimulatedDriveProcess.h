@@ -19,14 +19,19 @@ class SimulatedDriveProcess {
     }
     device_ = QString::fromUtf8(process_.readLine()).trimmed();
   }
-  ~SimulatedDriveProcess() {
-    process_.terminate();
-    process_.waitForFinished(5000);
-  }
+  ~SimulatedDriveProcess() { Stop(); }
   SimulatedDriveProcess(const SimulatedDriveProcess&) = delete;
   SimulatedDriveProcess& operator=(const SimulatedDriveProcess&) = delete;
 
   const QString& device() const { return device_; }
+
+  // Stops it (SIGTERM) if it still runs, and returns its exit code; -1 when it did not end by
+  // itself or by the signal's handler.
+  int Stop() {
+    process_.terminate();
+    process_.waitForFinished(5000);
+    return process_.exitStatus() == QProcess::NormalExit ? process_.exitCode() : -1;
+  }
 
   // The whole log lines it has written since the last call.
   QStringList NewLogLines() {
