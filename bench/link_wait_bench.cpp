@@ -9,9 +9,13 @@
 #include <atomic>
 #include <chrono>
 #include <cstdio>
+#include <memory>
+#include <optional>
+#include <string>
 #include <thread>
 #include <vector>
 
+#include "FixedPorts.h"
 #include "PseudoTerminal.h"
 #include "QtEventPump.h"
 #include "QtMSComm.h"
@@ -34,7 +38,7 @@ double CpuSeconds() {
 int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);
   rqn::testsupport::PseudoTerminal pty;
-  rqn::QtMSComm port([&](std::int16_t) { return QString::fromStdString(pty.SlavePath()); });
+  rqn::QtMSComm port(rqn::testsupport::EveryPortOn(pty.SlavePath()));
   rqn::QtEventPump pump;
   rqn::SteadyClock clock;
   rqn::modComms comms(port, pump, clock);
@@ -79,15 +83,15 @@ int main(int argc, char** argv) {
   // 3. Which device a port number means: the scan of /dev and /sys that every opening makes.
   constexpr int kScanRuns = 200;
   std::vector<double> scanUs;
+  const std::unique_ptr<rqn::PortDirectory> ports = rqn::SystemPorts();
   for (int i = 0; i < kScanRuns; ++i) {
     const auto t0 = steady_clock::now();
-    const QString device = rqn::DeviceForPort(1);
+    const std::optional<std::string> device = ports->DeviceFor(1);
     scanUs.push_back(duration<double, std::micro>(steady_clock::now() - t0).count());
-    if (device.isEmpty()) return 1;
   }
   std::sort(scanUs.begin(), scanUs.end());
   std::printf("device for port 1 (%s) over %d scans: median %.0f us, worst %.0f us\n",
-              qPrintable(rqn::DeviceForPort(1)), kScanRuns, scanUs[scanUs.size() / 2],
+              ports->DeviceFor(1).value_or("none").c_str(), kScanRuns, scanUs[scanUs.size() / 2],
               scanUs.back());
   return 0;
 }

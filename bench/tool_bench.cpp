@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "DriveModel.h"
+#include "FixedPorts.h"
 #include "Frames.h"
 #include "QtEventPump.h"
 #include "QtMSComm.h"
@@ -99,7 +100,7 @@ struct Tool {
   explicit Tool(const QString& device) {
     const QString path = device;
     auto port = std::make_unique<TimedPort>(
-        std::make_unique<rqn::QtMSComm>([path](std::int16_t) { return path; }));
+        std::make_unique<rqn::QtMSComm>(rqn::testsupport::EveryPortOn(path.toStdString())));
     timed = port.get();
     window = std::make_unique<rqn::frmMain>(std::move(port), std::make_unique<rqn::QtEventPump>(),
                                             std::make_unique<rqn::SteadyClock>());

@@ -1,9 +1,9 @@
 // rqn-drive-sim: one simulated drive at address 0000 on a pseudo-terminal.
 //
-// Prints the device path the tool should open, then answers its frames until Ctrl+C or SIGTERM,
-// pacing characters like a 19200-baud line. Fault modes make it answer wrongly on purpose. What
-// it answers and how a fault shapes the answer are pure (DriveModel, Faults); this file only
-// carries them out on the pseudo-terminal, in time.
+// Prints the device path the tool should open, then answers its frames until it is stopped
+// (Ctrl+C, SIGTERM, SIGHUP, SIGQUIT), pacing characters like a 19200-baud line. Fault modes make
+// it answer wrongly on purpose. What it answers and how a fault shapes the answer are pure
+// (DriveModel, Faults); this file only carries them out on the pseudo-terminal, in time.
 #include <fcntl.h>
 #include <poll.h>
 #include <pty.h>
@@ -53,8 +53,9 @@ std::string LinkTarget(const std::string& path) {
 }
 
 // Makes `path` a symbolic link to `device`; returns why not, or nothing. The simulator never
-// deletes what it did not make: whatever exists at `path` is refused, except a link to a
-// pseudo-terminal, which is what an earlier simulated drive that was killed leaves behind.
+// deletes what it did not make: whatever exists at `path` is refused, except a stale link to a
+// pseudo-terminal that no longer exists, which is what an earlier simulated drive that was
+// killed leaves behind. A link whose pseudo-terminal is still there may be serving a drive.
 std::optional<std::string> MakeLink(const std::string& path, const std::string& device) {
   struct stat st {};
   if (lstat(path.c_str(), &st) == 0) {
@@ -68,9 +69,19 @@ std::optional<std::string> MakeLink(const std::string& path, const std::string& 
       return path + " is a symbolic link to " + target +
              ", not one a simulated drive left; it is left as it is. Choose another path.";
     }
-    // Replace the stale link in one step: a new link beside it, renamed over it.
+    struct stat targetSt {};
+    if (stat(path.c_str(), &targetSt) == 0 || errno != ENOENT) {
+      return path + " leads to " + target +
+             ", which is still there: another simulated drive may be serving it, so it is left "
+             "as it is. Stop that one, or choose another path.";
+    }
+    // Replace the stale link in one step: a new link beside it, renamed over it. The new name is
+    // removed only if this process made it.
     const std::string fresh = path + ".rqn-drive-sim-" + std::to_string(getpid());
-    if (symlink(device.c_str(), fresh.c_str()) != 0 || rename(fresh.c_str(), path.c_str()) != 0) {
+    if (symlink(device.c_str(), fresh.c_str()) != 0) {
+      return "cannot replace " + path + ": cannot make " + fresh + ": " + std::strerror(errno);
+    }
+    if (rename(fresh.c_str(), path.c_str()) != 0) {
       const std::string why = std::strerror(errno);
       unlink(fresh.c_str());
       return "cannot replace " + path + ": " + why;
@@ -259,18 +270,20 @@ int main(int argc, char** argv) {
   cfmakeraw(&tio);
   tcsetattr(slave, TCSANOW, &tio);
 
+  // Every signal that ends a session stops the drive the same way, so that it removes its link:
+  // Ctrl+C, kill, closing its terminal (SIGHUP) and Ctrl+\ (SIGQUIT). In place before the link is
+  // made, so that no moment leaves a link behind.
+  struct sigaction sa {};
+  sa.sa_handler = OnStopSignal;
+  for (int sig : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) sigaction(sig, &sa, nullptr);
+  signal(SIGPIPE, SIG_IGN);
+
   if (!options.linkPath.empty()) {
     if (const std::optional<std::string> why = MakeLink(options.linkPath, name)) {
       std::fprintf(stderr, "rqn-drive-sim: --link: %s\n", why->c_str());
       return 1;
     }
   }
-
-  struct sigaction sa {};
-  sa.sa_handler = OnStopSignal;
-  sigaction(SIGINT, &sa, nullptr);
-  sigaction(SIGTERM, &sa, nullptr);
-  signal(SIGPIPE, SIG_IGN);
   prctl(PR_SET_TIMERSLACK, 1UL);  // wake on time: the pacing is at the scale of half a millisecond
 
   std::printf("%s\n", name);

@@ -6,7 +6,8 @@
 namespace rqn {
 
 // A failure reported by the serial port. what() is a sentence for a person: it names the port
-// and says what went wrong, and what to do where that is known.
+// and says what went wrong (fact()), then what to do where that is known (advice()). A caller
+// that knows better what to do, such as a correction cut short, says the fact with its own advice.
 class CommError : public std::runtime_error {
  public:
   enum class Kind {
@@ -22,12 +23,20 @@ class CommError : public std::runtime_error {
     Other,
   };
 
-  CommError(Kind kind, const std::string& message) : std::runtime_error(message), kind_(kind) {}
+  CommError(Kind kind, const std::string& fact, const std::string& advice = {})
+      : std::runtime_error(advice.empty() ? fact : fact + " " + advice),
+        kind_(kind),
+        fact_(fact),
+        advice_(advice) {}
 
   Kind kind() const { return kind_; }
+  const std::string& fact() const { return fact_; }
+  const std::string& advice() const { return advice_; }
 
  private:
   Kind kind_;
+  std::string fact_;
+  std::string advice_;
 };
 
 }  // namespace rqn

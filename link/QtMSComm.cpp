@@ -1,10 +1,6 @@
 #include "QtMSComm.h"
 
-#include <QFileInfo>
-#include <QSerialPortInfo>
 #include <QtGlobal>
-
-#include "SerialPortScan.h"
 
 #ifdef Q_OS_UNIX
 #include <fcntl.h>
@@ -20,15 +16,17 @@
 
 namespace rqn {
 
-QString DeviceForPort(std::int16_t n) {
-#ifdef Q_OS_WIN
-  return QStringLiteral("COM%1").arg(n);
-#else
-  return QString::fromStdString(DeviceForPortNumber(ScanSerialPorts(), n));
-#endif
-}
-
 namespace {
+
+constexpr const char* kCheckTheCable = "Check the cable and the adapter, then try again.";
+
+// A system's error text as the middle of a sentence: without the full stop that Windows' texts
+// end with, so that the message has exactly one.
+QString SystemText(const QString& text) {
+  QString t = text.trimmed();
+  while (t.endsWith(QLatin1Char('.'))) t.chop(1);
+  return t;
+}
 
 QSerialPort::Parity ToQt(LineSettings::Parity p) {
   switch (p) {
@@ -107,27 +105,14 @@ QString SettingsNotTaken(int fd, const LineSettings& want) {
 
 }  // namespace
 
-QtMSComm::QtMSComm(PortMapping mapping) : mapping_(std::move(mapping)) {}
+QtMSComm::QtMSComm(std::unique_ptr<PortDirectory> ports) : ports_(std::move(ports)) {}
 
 QString QtMSComm::PortLabel() const {
-  const QString device = device_.isEmpty() ? mapping_(commPort_) : device_;
   const QString name = QStringLiteral("COM%1").arg(commPort_);
-  return device == name ? name : QStringLiteral("%1 (%2)").arg(name, device);
+  return device_.isEmpty() || device_ == name ? name : QStringLiteral("%1 (%2)").arg(name, device_);
 }
 
-std::string QtMSComm::DescribePort(std::int16_t n) const {
-  const QString device = mapping_(n);
-  const QString name = QStringLiteral("COM%1").arg(n);
-  QString text = device == name ? name : QStringLiteral("%1: %2").arg(name, device);
-  // What the system knows of the adapter behind it; read from the device database and sysfs,
-  // without opening anything.
-  const QSerialPortInfo info(QFileInfo(device).fileName());
-  if (!info.isNull()) {
-    if (!info.description().isEmpty()) text += QStringLiteral(", ") + info.description();
-    if (!info.serialNumber().isEmpty()) text += QStringLiteral(", serial ") + info.serialNumber();
-  }
-  return text.toStdString();
-}
+std::string QtMSComm::DescribePort(std::int16_t n) const { return DescribePortNumber(*ports_, n); }
 
 void QtMSComm::SetCommPort(std::int16_t n) {
   if (port_.isOpen()) {
@@ -177,7 +162,10 @@ void QtMSComm::FailOpen(CommError::Kind kind, const QString& why) {
 }
 
 void QtMSComm::Open() {
-  const QString device = mapping_(commPort_);
+  device_.clear();
+  const std::optional<std::string> found = ports_->DeviceFor(commPort_);
+  if (!found) throw MissingPort(*ports_, commPort_, PortLabel().toStdString());
+  const QString device = QString::fromStdString(*found);
   device_ = device;
   port_.setPortName(device);
   port_.clearError();
@@ -190,9 +178,8 @@ void QtMSComm::Open() {
   if (!port_.open(QIODevice::ReadWrite)) {
     switch (port_.error()) {
       case QSerialPort::DeviceNotFoundError:
-        FailOpen(CommError::Kind::NoSuchPort,
-                 QStringLiteral("there is no such serial port on this computer. Check that the "
-                                "adapter is plugged in, and choose the port it uses."));
+        // Gone between the scan and the opening: unplugged just then.
+        throw MissingPort(*ports_, commPort_, PortLabel().toStdString());
       case QSerialPort::PermissionError:
 #ifdef Q_OS_UNIX
         // Qt reports both a refused open and a lock held by another program as a permission
@@ -209,9 +196,9 @@ void QtMSComm::Open() {
       case QSerialPort::UnsupportedOperationError:
         FailOpen(CommError::Kind::UnsupportedSettings,
                  QStringLiteral("it does not take the line settings %1 (%2).")
-                     .arg(QString::fromStdString(settingsText_), port_.errorString()));
+                     .arg(QString::fromStdString(settingsText_), SystemText(port_.errorString())));
       default:
-        FailOpen(CommError::Kind::Other, port_.errorString() + QStringLiteral("."));
+        FailOpen(CommError::Kind::Other, SystemText(port_.errorString()) + QStringLiteral("."));
     }
   }
 
@@ -245,11 +232,22 @@ void QtMSComm::ThrowIfLineFailed() {
   switch (port_.error()) {
     case QSerialPort::ResourceError:
     case QSerialPort::ReadError:
-    case QSerialPort::WriteError:
+      // A read that ends because the device went away (an unplugged adapter, a hung-up line)
+      // returns nothing, and Qt then takes its text from whatever errno was left over ("No such
+      // file or directory"); the system's text is no cause here.
       throw CommError(CommError::Kind::LineFailed,
-                      (PortLabel() + QStringLiteral(" stopped working (") + port_.errorString() +
-                       QStringLiteral("). Check the cable and the adapter, then try again."))
-                          .toStdString());
+                      (PortLabel() + QStringLiteral(" stopped working: the adapter or the line "
+                                                    "went away."))
+                          .toStdString(),
+                      kCheckTheCable);
+    case QSerialPort::WriteError:
+      // A write that the system refused: its reason is the system's.
+      throw CommError(CommError::Kind::LineFailed,
+                      (PortLabel() + QStringLiteral(" stopped working: the frame could not be "
+                                                    "written (%1).")
+                                         .arg(SystemText(port_.errorString())))
+                          .toStdString(),
+                      kCheckTheCable);
     default:
       return;
   }
@@ -292,10 +290,10 @@ void QtMSComm::SetOutput(const std::string& text) {
   }
   ThrowIfLineFailed();
   if (port_.bytesToWrite() > 0) {
-    throw CommError(CommError::Kind::LineFailed,
-                    (PortLabel() + QStringLiteral(" did not take the frame in time. Check the "
-                                                  "cable and the adapter, then try again."))
-                        .toStdString());
+    throw CommError(
+        CommError::Kind::LineFailed,
+        (PortLabel() + QStringLiteral(" did not take the frame in time.")).toStdString(),
+        kCheckTheCable);
   }
 }
 

@@ -5,19 +5,15 @@
 #include <QString>
 #include <chrono>
 #include <cstdint>
-#include <functional>
+#include <memory>
 
 #include "CommError.h"
 #include "LineSettings.h"
 #include "MSComm.h"
+#include "PortDirectory.h"
+#include "SystemPorts.h"
 
 namespace rqn {
-
-// The host device that port number n stands for now: "COMn" on Windows; on Linux the n-th serial
-// port the system really has (SerialPortOrder.h), taken anew at every call.
-QString DeviceForPort(std::int16_t n);
-
-using PortMapping = std::function<QString(std::int16_t)>;
 
 class QtMSComm final : public MSComm {
  public:
@@ -26,8 +22,9 @@ class QtMSComm final : public MSComm {
   // from holding the window.
   static constexpr std::chrono::milliseconds kWriteTimeout{500};
 
-  // `mapping` turns a port number into a device; tests point it at a pseudo-terminal.
-  explicit QtMSComm(PortMapping mapping = DeviceForPort);
+  // `ports` says which device a port number opens, asked anew at every opening; tests point it
+  // at a pseudo-terminal.
+  explicit QtMSComm(std::unique_ptr<PortDirectory> ports = SystemPorts());
 
   void SetCommPort(std::int16_t n) override;
   void SetSettings(const std::string& settings) override;
@@ -39,7 +36,8 @@ class QtMSComm final : public MSComm {
   int InBufferCount() override;
   std::string DescribePort(std::int16_t n) const override;
 
-  // "COM1 (/dev/ttyS0)": how messages name the port, by the device it was last opened on.
+  // "COM1 (/dev/ttyS0)": how messages name the port, by the device it was last opened on; just
+  // "COM1" before that, or where there is no such device.
   QString PortLabel() const;
 
  private:
@@ -48,7 +46,7 @@ class QtMSComm final : public MSComm {
   [[noreturn]] void FailOpen(CommError::Kind kind, const QString& why);
   std::int64_t WaitingInSystem() const;
 
-  PortMapping mapping_;
+  std::unique_ptr<PortDirectory> ports_;
   QSerialPort port_;
   std::int16_t commPort_ = 1;
   QString device_;  // the device of the last opening of commPort_; empty before it

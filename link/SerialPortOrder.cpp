@@ -4,6 +4,7 @@
 #include <array>
 #include <cctype>
 #include <map>
+#include <set>
 
 namespace rqn {
 
@@ -53,6 +54,27 @@ bool NaturalLess(std::string_view a, std::string_view b) {
 // A built-in port counts unless it is an 8250 port the kernel lists without a chip behind it.
 bool HasUart(const TtyNode& node) { return !(node.uart8250 && node.uartType == 0); }
 
+// The nodes that count, one for each device: an alias (a link to another node that is listed)
+// gives way to that node, and of nodes with the same device number the first by name counts.
+std::vector<const TtyNode*> OnePerDevice(const std::vector<TtyNode>& nodes) {
+  std::set<std::string> names;
+  for (const TtyNode& node : nodes) names.insert(node.name);
+  std::map<unsigned long long, const TtyNode*> chosen;
+  std::vector<const TtyNode*> kept;
+  for (const TtyNode& node : nodes) {
+    if (!IsSerialNodeName(node.name)) continue;
+    if (node.linksTo && *node.linksTo != node.name && names.count(*node.linksTo) != 0) continue;
+    if (!node.deviceNumber) {
+      kept.push_back(&node);
+      continue;
+    }
+    auto [it, added] = chosen.emplace(*node.deviceNumber, &node);
+    if (!added && NaturalLess(node.name, it->second->name)) it->second = &node;
+  }
+  for (const auto& [number, node] : chosen) kept.push_back(node);
+  return kept;
+}
+
 }  // namespace
 
 bool IsSerialNodeName(std::string_view name) {
@@ -74,16 +96,15 @@ std::vector<std::string> SerialPortOrder(const SerialPortScan& scan) {
     auto [it, added] = socketOf.emplace(node, link);
     if (!added && NaturalLess(link, it->second)) it->second = link;
   }
-  for (const TtyNode& node : scan.nodes) {
-    if (!IsSerialNodeName(node.name)) continue;
-    if (IsBuiltIn(node.name)) {
-      if (HasUart(node)) builtIn.push_back(node.name);
+  for (const TtyNode* node : OnePerDevice(scan.nodes)) {
+    if (IsBuiltIn(node->name)) {
+      if (HasUart(*node)) builtIn.push_back(node->name);
       continue;
     }
-    const auto socket = socketOf.find(node.name);
+    const auto socket = socketOf.find(node->name);
     adapters.push_back(
         {socket == socketOf.end() ? std::nullopt : std::optional<std::string>(socket->second),
-         node.name});
+         node->name});
   }
   std::sort(builtIn.begin(), builtIn.end(),
             [](const std::string& a, const std::string& b) { return NaturalLess(a, b); });
@@ -98,12 +119,12 @@ std::vector<std::string> SerialPortOrder(const SerialPortScan& scan) {
   return order;
 }
 
-std::string DeviceForPortNumber(const SerialPortScan& scan, int n) {
+std::optional<std::string> DeviceForPortNumber(const SerialPortScan& scan, int n) {
   const std::vector<std::string> order = SerialPortOrder(scan);
   if (n >= 1 && static_cast<std::size_t>(n) <= order.size()) {
     return order[static_cast<std::size_t>(n - 1)];
   }
-  return "/dev/ttyS" + std::to_string(n - 1);
+  return std::nullopt;
 }
 
 }  // namespace rqn

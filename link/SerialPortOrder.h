@@ -8,8 +8,12 @@
 //   2. then the adapters /dev/ttyUSB*, /dev/ttyACM* and /dev/ttyAMA*, in the order of the USB
 //      sockets they sit in (/dev/serial/by-path), so that the order survives a replug into the
 //      same socket; by name where the socket is not known.
-// Where fewer than n ports exist, port n stays /dev/ttyS<n-1>, so that a message names a real
-// path. Pure: the scan of /dev and /sys is the adapter's (SerialPortScan.h).
+// Each device counts once, under its own name: a link with a serial name that leads to another
+// node in /dev (a udev SYMLINK+= rule) is no second port, and of nodes with the same device
+// number only the first by name counts.
+// Where fewer than n ports exist, there is no port n: it does not fall back to a node that is
+// no port, so that two port numbers never mean the same device.
+// Pure: the scan of /dev and /sys is the adapter's (SerialPortScan.h).
 
 #include <optional>
 #include <string>
@@ -24,6 +28,8 @@ struct TtyNode {
   std::string name;             // "ttyS0", "ttyUSB0"
   bool uart8250 = false;        // its device number is an 8250 UART's (major 4, minor 64 up)
   std::optional<int> uartType;  // the kernel's /sys/class/tty/<name>/type, where it gives one
+  std::optional<unsigned long long> deviceNumber;  // unknown counts apart
+  std::optional<std::string> linksTo;  // for a symbolic link to a node in /dev, that node's name
 };
 
 // What the system shows of its serial ports.
@@ -40,7 +46,7 @@ bool IsSerialNodeName(std::string_view name);
 // The serial ports in the order port numbers count them, as device paths ("/dev/ttyUSB0").
 std::vector<std::string> SerialPortOrder(const SerialPortScan& scan);
 
-// The device port number n (1, 2, ...) stands for.
-std::string DeviceForPortNumber(const SerialPortScan& scan, int n);
+// The device port number n (1, 2, ...) stands for; nothing where the computer has no port n.
+std::optional<std::string> DeviceForPortNumber(const SerialPortScan& scan, int n);
 
 }  // namespace rqn

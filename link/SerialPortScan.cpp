@@ -23,12 +23,32 @@ std::optional<int> UartType(const fs::path& sysClassTty, const std::string& name
   return std::nullopt;
 }
 
+// Where the symbolic link `link` points, as a path without "." or ".."; nothing when it is no link.
+std::optional<fs::path> LinkTarget(const fs::path& link) {
+  std::error_code ec;
+  fs::path target = fs::read_symlink(link, ec);
+  if (ec) return std::nullopt;
+  if (target.is_relative()) target = link.parent_path() / target;
+  return target.lexically_normal();
+}
+
+// The first line of a sysfs attribute, without surrounding blanks; empty when there is none.
+std::string Attribute(const fs::path& dir, const char* name) {
+  std::ifstream in(dir / name);
+  std::string line;
+  std::getline(in, line);
+  const std::size_t first = line.find_first_not_of(" \t");
+  if (first == std::string::npos) return {};
+  return line.substr(first, line.find_last_not_of(" \t\r") - first + 1);
+}
+
 }  // namespace
 
 SerialPortScan ScanSerialPorts(const fs::path& dev, const fs::path& sysClassTty) {
   SerialPortScan scan;
   std::set<std::string> present;
   std::error_code ec;
+  const fs::path devNormal = (dev / "node").lexically_normal().parent_path();
   for (const fs::directory_entry& entry : fs::directory_iterator(dev, ec)) {
     const std::string name = entry.path().filename().string();
     if (!IsSerialNodeName(name)) continue;
@@ -39,23 +59,52 @@ SerialPortScan ScanSerialPorts(const fs::path& dev, const fs::path& sysClassTty)
     node.name = name;
     node.uart8250 = major(st.st_rdev) == kTtyMajor && minor(st.st_rdev) >= kFirstSerialMinor;
     node.uartType = UartType(sysClassTty, name);
+    node.deviceNumber = st.st_rdev;
+    if (const std::optional<fs::path> target = LinkTarget(entry.path());
+        target && target->parent_path() == devNormal) {
+      node.linksTo = target->filename().string();
+    }
     scan.nodes.push_back(std::move(node));
     present.insert(name);
   }
   const fs::path byPath = dev / "serial" / "by-path";
-  const fs::path devNormal = (dev / "node").lexically_normal().parent_path();
   for (const fs::directory_entry& entry : fs::directory_iterator(byPath, ec)) {
-    std::error_code linkError;
-    fs::path target = fs::read_symlink(entry.path(), linkError);
-    if (linkError) continue;
-    if (target.is_relative()) target = byPath / target;
-    target = target.lexically_normal();
-    const std::string node = target.filename().string();
-    if (target.parent_path() == devNormal && present.count(node) != 0) {
+    const std::optional<fs::path> target = LinkTarget(entry.path());
+    if (!target) continue;
+    const std::string node = target->filename().string();
+    if (target->parent_path() == devNormal && present.count(node) != 0) {
       scan.byPath.emplace_back(entry.path().filename().string(), node);
     }
   }
   return scan;
+}
+
+std::string AdapterDescription(const fs::path& device, const fs::path& sys) {
+  struct stat st {};
+  if (stat(device.c_str(), &st) != 0 || !S_ISCHR(st.st_mode)) return {};
+  std::error_code ec;
+  const fs::path devices = fs::weakly_canonical(sys / "devices", ec);
+  fs::path dir = fs::canonical(
+      sys / "dev" / "char" /
+          (std::to_string(major(st.st_rdev)) + ":" + std::to_string(minor(st.st_rdev))),
+      ec);
+  if (ec) return {};
+  const fs::path inside = dir.lexically_relative(devices);
+  if (inside.empty() || *inside.begin() == "..") return {};
+  // Up from the tty to the USB device it belongs to: the first folder with a vendor number.
+  for (; dir != devices; dir = dir.parent_path()) {
+    if (!fs::exists(dir / "idVendor", ec)) continue;
+    std::string text = Attribute(dir, "product");
+    const std::string maker = Attribute(dir, "manufacturer");
+    if (text.empty()) {
+      text = "USB device " + Attribute(dir, "idVendor") + ":" + Attribute(dir, "idProduct");
+    }
+    if (!maker.empty() && text.find(maker) == std::string::npos) text += " (" + maker + ")";
+    const std::string serial = Attribute(dir, "serial");
+    if (!serial.empty()) text += ", serial " + serial;
+    return text;
+  }
+  return {};
 }
 
 }  // namespace rqn

@@ -4,6 +4,7 @@
 // will use.
 
 #include <filesystem>
+#include <string>
 
 #include "SerialPortOrder.h"
 
@@ -14,5 +15,12 @@ namespace rqn {
 // is left out; nothing is opened.
 SerialPortScan ScanSerialPorts(const std::filesystem::path& dev = "/dev",
                                const std::filesystem::path& sysClassTty = "/sys/class/tty");
+
+// What sysfs tells of the USB adapter behind the device node `device`, found by its device
+// number under `sys`/dev/char: "FT232R USB UART (FTDI), serial A10K3Z9" (product, manufacturer
+// and serial number of the USB device it belongs to). Empty for a device that is no USB
+// adapter's (a built-in port, a pseudo-terminal) or that does not exist. Opens no device.
+std::string AdapterDescription(const std::filesystem::path& device,
+                               const std::filesystem::path& sys = "/sys");
 
 }  // namespace rqn

@@ -21,11 +21,33 @@ modComms::modComms(MSComm& port, EventPump& events, const Clock& clock, LinkTrac
     : MSComm1_(port), events_(events), clock_(clock), trace_(trace), commandBegan_(clock.Now()) {}
 
 void modComms::Trace(std::string_view what) {
-  if (trace_.Enabled()) trace_.Line(TraceLine(clock_.Now() - commandBegan_, what));
+  if (!trace_.Enabled()) return;
+  // One event, one line: a message laid out in lines for a window is joined up, each line break
+  // and the indent after it becoming one blank.
+  std::string line;
+  line.reserve(what.size());
+  bool joining = false;
+  for (char c : what) {
+    if (c == '\n' || (joining && c == ' ')) {
+      if (!joining) line += ' ';
+      joining = true;
+      continue;
+    }
+    joining = false;
+    line += c;
+  }
+  trace_.Line(TraceLine(clock_.Now() - commandBegan_, line));
+}
+
+void modComms::NoteLineFailure(const std::exception& e) {
+  const auto* failure = dynamic_cast<const CommError*>(&e);
+  if (failure != nullptr && !lineFailure_) lineFailure_ = *failure;
 }
 
 bool modComms::OpenComms(std::int16_t portNumber, const std::string& settings) {
   aborted_ = false;
+  lineFailure_.reset();
+  framesSent_ = 0;
   commandBegan_ = clock_.Now();
   try {
     MSComm1_.SetCommPort(portNumber);
@@ -58,9 +80,11 @@ void modComms::Send(const std::string& frame) {
   try {
     MSComm1_.SetOutput(frame);
   } catch (const std::exception& e) {
+    NoteLineFailure(e);
     if (trace_.Enabled()) Trace("not sent " + Readable(frame) + ": " + e.what());
     throw;
   }
+  ++framesSent_;
   if (trace_.Enabled()) Trace("sent     " + Readable(frame));
 }
 
@@ -99,6 +123,7 @@ std::string modComms::ReceiveReply() {
       }
     }
   } catch (const std::exception& e) {
+    NoteLineFailure(e);
     if (trace_.Enabled()) {
       Trace("failed after " + Readable(reply.Taken()) + " while receiving: " + e.what());
     }

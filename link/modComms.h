@@ -15,6 +15,7 @@
 #include <optional>
 #include <string>
 
+#include "CommError.h"
 #include "EventPump.h"
 #include "LinkTrace.h"
 #include "MSComm.h"
@@ -41,7 +42,8 @@ class modComms {
 
   // Selects the port, gives it the settings, opens it, discards what its receive buffer holds
   // and sets one-character reads. Returns true; a failure at any step throws (CommError) and the
-  // later steps are not performed. Also lifts an earlier AbortWait.
+  // later steps are not performed. Also lifts an earlier AbortWait, and forgets the line failure
+  // and the frames sent of the opening before.
   bool OpenComms(std::int16_t portNumber, const std::string& settings);
 
   // Closes the port. False when the port reported a failure while closing; nothing is thrown.
@@ -77,6 +79,15 @@ class modComms {
 
   std::int32_t WaitTicks() const { return WaitTicks_; }
 
+  // The first failure of the line since the port was opened: what the port reported when a frame
+  // could not be sent or a reply could not be read, whether the procedure trapped it or passed it
+  // on. A trapped failure reads like an empty answer; a command that must know the difference
+  // (one that writes to the drive) asks here.
+  const std::optional<CommError>& LineFailure() const { return lineFailure_; }
+
+  // How many frames the port has taken since it was opened.
+  int FramesSent() const { return framesSent_; }
+
  private:
   // One character within `bound` ticks, or nothing when the bound passes or the wait is aborted.
   std::optional<char> WaitForCharacter(std::int32_t bound);
@@ -85,6 +96,7 @@ class modComms {
   void Send(const std::string& frame);
   void TraceReception(const ReplyAssembler& reply, std::int32_t bound);
   void Trace(std::string_view what);
+  void NoteLineFailure(const std::exception& e);
 
   MSComm& MSComm1_;
   EventPump& events_;
@@ -93,6 +105,8 @@ class modComms {
   LinkClock::time_point commandBegan_;
   std::int32_t WaitTicks_ = 0;
   bool aborted_ = false;
+  std::optional<CommError> lineFailure_;
+  int framesSent_ = 0;
 };
 
 }  // namespace rqn

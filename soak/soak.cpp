@@ -11,6 +11,7 @@
 #include <memory>
 #include <vector>
 
+#include "FixedPorts.h"
 #include "QtEventPump.h"
 #include "QtMSComm.h"
 #include "SimulatedDriveProcess.h"
@@ -61,8 +62,10 @@ int main(int argc, char** argv) {
   drives.push_back(drive(QStringList{"--fault", "silence:II"}));
 
   QString device;
-  rqn::frmMain window(std::make_unique<rqn::QtMSComm>([&device](std::int16_t) { return device; }),
-                      std::make_unique<rqn::QtEventPump>(), std::make_unique<rqn::SteadyClock>());
+  rqn::frmMain window(
+      std::make_unique<rqn::QtMSComm>(std::make_unique<rqn::testsupport::FixedPorts>(
+          [&device](std::int16_t) { return device.toStdString(); })),
+      std::make_unique<rqn::QtEventPump>(), std::make_unique<rqn::SteadyClock>());
   window.show();
 
   auto refreshOn = [&](const SimulatedDriveProcess& d) {

@@ -81,6 +81,7 @@ class ScriptedPort final : public MSComm {
     ++reads;
     if (!open_) throw CommError(CommError::Kind::NotOpen, "COM1 is not open.");
     if (failInputAfterReads && reads > *failInputAfterReads) {
+      if (failedReadsAfter.empty()) framesBeforeTheFailure = frames.size();
       failedReadsAfter.push_back(frames.empty() ? std::string() : frames.back());
       throw CommError(CommError::Kind::LineFailed, "COM1 stopped working.");
     }
@@ -117,8 +118,10 @@ class ScriptedPort final : public MSComm {
   // The line fails: every read after this many, every Output from this one on (counted from 1).
   std::optional<int> failInputAfterReads;
   std::optional<int> failOutputFrom;
-  // For each read that failed, the frame sent last before it.
+  // For each read that failed, the frame sent last before it; how many frames had gone out when
+  // the first read failed.
   std::vector<std::string> failedReadsAfter;
+  std::size_t framesBeforeTheFailure = 0;
   bool logInput = false;
 
   std::vector<std::string> log;

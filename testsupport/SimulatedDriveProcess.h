@@ -29,9 +29,18 @@ class SimulatedDriveProcess {
   // itself or by the signal's handler.
   int Stop() {
     process_.terminate();
+    return WaitForExit();
+  }
+
+  // Waits until it has ended, and returns its exit code as Stop() does.
+  int WaitForExit() {
     process_.waitForFinished(5000);
+    if (process_.state() != QProcess::NotRunning) return -1;
     return process_.exitStatus() == QProcess::NormalExit ? process_.exitCode() : -1;
   }
+
+  // Its process id, to send it a signal; 0 when it does not run.
+  qint64 processId() const { return process_.processId(); }
 
   // The whole log lines it has written since the last call.
   QStringList NewLogLines() {

@@ -62,6 +62,12 @@ bool FixCondition(const std::optional<std::string>& boardText, std::string_view 
          dbValueText.back() == kBrakeSwitchOfferingFix;
 }
 
+bool OffersCorrection(const std::optional<std::string>& boardText, std::string_view dbValueText,
+                      bool correctionCutShort) {
+  if (FixCondition(boardText, dbValueText)) return true;
+  return correctionCutShort && boardText && FrameLetter(*boardText) == kFrameLetterOfferingFix;
+}
+
 std::string FrameCaption(const std::optional<std::string>& boardText) {
   std::string caption(kFrameCaptionPrefix);
   const std::optional<char> letter = boardText ? FrameLetter(*boardText) : std::nullopt;

@@ -47,6 +47,12 @@ std::optional<char> FrameLetter(std::string_view boardText);
 // "Not Fitted" where frame B always has one. Never true for a board that is not in the table.
 bool FixCondition(const std::optional<std::string>& boardText, std::string_view dbValueText);
 
+// Whether the window offers the correction: where FixCondition holds, and also for any frame-B
+// board from the table when a correction on the same port was cut short by a failing line, since
+// its DB write may have gone through (so DB reads "Fitted") while the drive was left unlocked.
+bool OffersCorrection(const std::optional<std::string>& boardText, std::string_view dbValueText,
+                      bool correctionCutShort);
+
 // The captions of the readout, with kUnknown where the value cannot be shown.
 std::string FrameCaption(const std::optional<std::string>& boardText);
 std::string RatingCaption(const std::optional<std::string>& boardText, std::int16_t code);

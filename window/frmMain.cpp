@@ -7,6 +7,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalBlocker>
 
 #include "AppIcon.h"
 #include "BuiltInTables.h"
@@ -47,6 +48,11 @@ constexpr double kCaptionFontPoints = 9.75;
 constexpr double kWindowFontPoints = 8.25;
 
 const QColor kFixRed(255, 0, 0);
+
+// What the fix button's screen-reader description says it does.
+const char* const kFixDescription =
+    "Writes the brake switch parameter DB back to Fitted on the drive, between the drive's unlock "
+    "and lock commands, then reads the drive again.";
 
 // "Courier New", or a metric-compatible fixed-pitch face where it is missing.
 QFont ValueFont() {
@@ -152,9 +158,7 @@ void frmMain::LayOut() {
   Label5->setBuddy(BrakeSwitch);
   Label9->setAccessibleDescription(QStringLiteral("Frame"));
   Label1->setAccessibleDescription(QStringLiteral("Power rating"));
-  CommandFix->setAccessibleDescription(
-      QStringLiteral("Writes the brake switch parameter DB back to Fitted on the drive, between "
-                     "the drive's unlock and lock commands, then reads the drive again."));
+  CommandFix->setAccessibleDescription(QString::fromLatin1(kFixDescription));
 
   setTabOrder(OptionCom1, OptionCom2);
   setTabOrder(OptionCom2, CommandRefresh);
@@ -165,6 +169,12 @@ void frmMain::LayOut() {
 
   connect(CommandRefresh, &QPushButton::clicked, this, &frmMain::CommandRefresh_Click);
   connect(CommandFix, &QPushButton::clicked, this, &frmMain::CommandFix_Click);
+  for (QPushButton* b : {CommandRefresh, CommandFix}) {
+    connect(b, &QPushButton::pressed, this, [this, b] { NotePress(b); });
+  }
+  for (QRadioButton* o : {OptionCom1, OptionCom2}) {
+    connect(o, &QRadioButton::toggled, this, &frmMain::KeepPortChoice);
+  }
 }
 
 void frmMain::Form_Load() {
@@ -185,12 +195,14 @@ template <typename Body>
 void frmMain::RunCommand(Body body) {
   if (commandRunning_) return;
   commandRunning_ = true;
+  choiceAtStart_ = {OptionCom1->isChecked(), OptionCom2->isChecked()};
   QApplication::setOverrideCursor(Qt::WaitCursor);
   const std::int16_t port = PortChoice();
+  commandPort_ = port;
   std::optional<QString> failure;
   try {
     comms_.OpenComms(port, std::string(kSettings));
-    body();
+    failure = body();
   } catch (const std::exception& e) {
     failure = DescribeFailure(port, e);
   }
@@ -220,32 +232,98 @@ void frmMain::ShowFailure(const QString& text) {
 }
 
 void frmMain::CommandRefresh_Click() {
-  RunCommand([this] { ShowProductInfo(); });
+  if (DropsClick(CommandRefresh)) return;
+  RunCommand([this]() -> std::optional<QString> {
+    ShowProductInfo();
+    return std::nullopt;
+  });
 }
 
 void frmMain::CommandFix_Click() {
-  RunCommand([this] {
-    // The only command that changes a drive: it writes only to the drive it has just identified
-    // on this opening of the port as one that still needs the correction.
-    if (!DriveStillOffersFix() || closeRequested_) {
-      ShowProductInfo();
-      return;
-    }
-    // The four writes are one unit for the drive: the first unlocks it and the last locks it
-    // again. Once the first has gone out, a close waits for the rest (closeEvent).
-    writesUnderWay_ = true;
-    for (const std::string& text : CorrectionWrites()) comms_.WriteParameter(text);
-    writesUnderWay_ = false;
-    if (closeRequested_) return;  // the window is closing: the readout is skipped
+  if (DropsClick(CommandFix)) return;
+  RunCommand([this] { return RunCorrection(); });
+}
+
+namespace {
+
+// What the user reads when the line fails once the correction has begun: the port's failure,
+// what became of the writes, and what to do.
+QString CorrectionCutShort(const CommError& failure, int writesSent) {
+  const int total = static_cast<int>(CorrectionWrites().size());
+  QString text = QString::fromStdString(failure.fact()) + QStringLiteral("\n\n");
+  if (writesSent == 0) {
+    return text + QStringLiteral(
+                      "The brake switch correction did not start: none of its writes "
+                      "went out, and the drive was not changed. Check the cable, then "
+                      "press Refresh.");
+  }
+  text += writesSent < total
+              ? QStringLiteral("The brake switch correction stopped after %1 of its %2 writes")
+                    .arg(writesSent)
+                    .arg(total)
+              : QStringLiteral(
+                    "The brake switch correction stopped before the drive answered "
+                    "the last of its %1 writes")
+                    .arg(total);
+  return text + QStringLiteral(
+                    ", so the drive may be left unlocked. Check the cable, press "
+                    "Refresh, and run the correction again.");
+}
+
+QString ReadAfterCorrectionFailed(const CommError& failure) {
+  return QString::fromStdString(failure.fact()) +
+         QStringLiteral(
+             "\n\nThe brake switch correction's %1 writes went through, but the drive "
+             "could not be read again afterwards. Check the cable, then press Refresh "
+             "to see its brake switch.")
+             .arg(CorrectionWrites().size());
+}
+
+}  // namespace
+
+std::optional<QString> frmMain::RunCorrection() {
+  // The only command that changes a drive: it writes only to the drive it has just identified
+  // on this opening of the port as one that still needs the correction.
+  if (!DriveStillOffersFix() || closeRequested_) {
     ShowProductInfo();
-  });
+    return std::nullopt;
+  }
+  // The four writes are one unit for the drive: the first unlocks it and the last locks it
+  // again. Once the first has gone out, a close waits for the rest (closeEvent). A line that
+  // fails takes no more frames, so the sequence stops there and the user is told.
+  writesUnderWay_ = true;
+  const int framesBefore = comms_.FramesSent();
+  for (const std::string& text : CorrectionWrites()) {
+    comms_.WriteParameter(text);
+    if (comms_.LineFailure()) break;
+  }
+  writesUnderWay_ = false;
+  const int writesSent = comms_.FramesSent() - framesBefore;
+  if (const std::optional<CommError>& failure = comms_.LineFailure()) {
+    if (writesSent > 0) cutShortOn_.insert(commandPort_);
+    // The window stays open even if a close was asked for: this is the only place the user
+    // learns that the drive may be left unlocked.
+    closeRequested_ = false;
+    return CorrectionCutShort(*failure, writesSent);
+  }
+  cutShortOn_.erase(commandPort_);
+  if (closeRequested_) return std::nullopt;  // the window is closing: the readout is skipped
+  try {
+    ShowProductInfo();
+  } catch (const CommError&) {
+    // Told below, with what it means after the writes.
+  }
+  if (const std::optional<CommError>& failure = comms_.LineFailure()) {
+    return ReadAfterCorrectionFailed(*failure);
+  }
+  return std::nullopt;
 }
 
 bool frmMain::DriveStillOffersFix() {
   if (comms_.ReadIdentity() != kExpectedIdentity) return false;
   const std::optional<std::string> board =
       ListPowerBoards.Item(PowerBoardCode(comms_.ReadParameter("PB")));
-  return FixCondition(board, comms_.ReadParameter("DB"));
+  return OffersCorrection(board, comms_.ReadParameter("DB"), cutShortOn_.count(commandPort_) > 0);
 }
 
 void frmMain::ShowProductInfo() {
@@ -264,11 +342,54 @@ void frmMain::ShowProductInfo() {
   BrakeSwitch->setText(
       QString::fromStdString(TableCaption(ListBrakeSwitch, LastDigitIndex(brakeSwitch))));
 
+  // Red says "Not Fitted where it must be fitted"; the button is offered also to finish a
+  // correction that a failing line cut short, and then says so.
   const bool fix = FixCondition(board, brakeSwitch);
-  CommandFix->setVisible(fix);
+  const bool cutShort = cutShortOn_.count(commandPort_) > 0;
+  const bool offer = OffersCorrection(board, brakeSwitch, cutShort);
+  const QString why =
+      offer && cutShort
+          ? QStringLiteral(
+                "The last correction on COM%1 was cut short, and the drive may be left "
+                "unlocked: press to run it again.")
+                .arg(commandPort_)
+          : QString();
+  CommandFix->setToolTip(why);
+  CommandFix->setAccessibleDescription(why.isEmpty() ? QString::fromLatin1(kFixDescription)
+                                                     : why + QLatin1Char(' ') +
+                                                           QString::fromLatin1(kFixDescription));
+  CommandFix->setVisible(offer);
   QPalette palette = BrakeSwitch->palette();
   palette.setColor(QPalette::WindowText, fix ? kFixRed : palette.color(QPalette::ButtonText));
   BrakeSwitch->setPalette(palette);
+}
+
+void frmMain::KeepPortChoice() {
+  if (!commandRunning_ || keepingChoice_) return;
+  const std::array<bool, 2> now{OptionCom1->isChecked(), OptionCom2->isChecked()};
+  if (now == choiceAtStart_) return;
+  // Put back at once, within the toggle that changed it, so that nothing else is painted.
+  keepingChoice_ = true;
+  OptionCom1->setAutoExclusive(false);
+  OptionCom2->setAutoExclusive(false);
+  OptionCom1->setChecked(choiceAtStart_[0]);
+  OptionCom2->setChecked(choiceAtStart_[1]);
+  OptionCom1->setAutoExclusive(true);
+  OptionCom2->setAutoExclusive(true);
+  keepingChoice_ = false;
+}
+
+void frmMain::NotePress(QAbstractButton* button) {
+  if (!commandRunning_) return;
+  // A press that bypassed the event filter (a screen reader's action, which animates the press
+  // and clicks a moment later, perhaps after the command has ended): not shown, and its click
+  // is dropped.
+  pressedDuringCommand_.insert(button);
+  button->setDown(false);
+}
+
+bool frmMain::DropsClick(QAbstractButton* button) {
+  return pressedDuringCommand_.erase(button) > 0;
 }
 
 void frmMain::closeEvent(QCloseEvent* event) {

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -16,6 +17,7 @@
 #include "MSComm.h"
 #include "modComms.h"
 
+class QAbstractButton;
 class QLabel;
 class QPushButton;
 class QRadioButton;
@@ -66,7 +68,8 @@ class frmMain : public QWidget {
 
   const MSComm& MSComm1() const { return *MSComm1_; }
 
-  // True while a command runs; presses and port choices then take no action.
+  // True while a command runs; presses and port choices then take no action, from whatever
+  // source (mouse, keys, a screen reader's actions).
   bool CommandRunning() const { return commandRunning_; }
 
   // Twips to device-independent pixels at the screen's logical resolution.
@@ -90,13 +93,23 @@ class frmMain : public QWidget {
   std::int16_t PortChoice() const;
   void ShowProductInfo();
   bool DriveStillOffersFix();
+  // The correction between its opening and closing of the port; a message for the user when the
+  // line failed once the writes had begun.
+  std::optional<QString> RunCorrection();
 
   // Runs one command between OpenComms and CloseComms, keeping other input out while it waits
-  // and reporting a port failure to the user.
+  // and reporting a port failure to the user. `body` returns a message for the user, or nothing.
   template <typename Body>
   void RunCommand(Body body);
   static QString DescribeFailure(std::int16_t port, const std::exception& failure);
   void ShowFailure(const QString& text);
+
+  // What keeps a command's controls still while it runs, against the paths that bypass the event
+  // filter: a screen reader's toggle puts the port choice back at once, before anything is
+  // painted, and a press that began during a command is dropped when its click comes.
+  void KeepPortChoice();
+  void NotePress(QAbstractButton* button);
+  bool DropsClick(QAbstractButton* button);
 
   std::unique_ptr<MSComm> MSComm1_;
   std::unique_ptr<EventPump> events_;
@@ -105,7 +118,16 @@ class frmMain : public QWidget {
   modComms comms_;
   bool commandRunning_ = false;
   bool closeRequested_ = false;
-  bool writesUnderWay_ = false;  // from the first write frame of the correction to its last
+  bool writesUnderWay_ = false;          // from the first write frame of the correction to its last
+  std::int16_t commandPort_ = 0;         // the port of the command under way
+  std::array<bool, 2> choiceAtStart_{};  // OptionCom1 and OptionCom2 as the command found them
+  bool keepingChoice_ = false;
+  std::set<QAbstractButton*> pressedDuringCommand_;
+  // The ports on which a correction was cut short by a failing line after its first write went
+  // out, for as long as the window runs: the drive there may be left unlocked, so a frame-B drive
+  // on that port is offered the correction again whatever its brake switch reads. A correction
+  // that sends all four writes on that port clears it.
+  std::set<std::int16_t> cutShortOn_;
 };
 
 }  // namespace rqn

@@ -6,12 +6,14 @@
 #include <QSocketNotifier>
 #include <QTimer>
 
+#include "FixedPorts.h"
 #include "Frames.h"
 #include "PortHolder.h"
 #include "PseudoTerminal.h"
 #include "QtEventPump.h"
 #include "QtMSComm.h"
 #include "ScriptedLine.h"
+#include "SystemErrorText.h"
 #include "modComms.h"
 
 namespace rqn {
@@ -19,13 +21,16 @@ namespace {
 
 using namespace std::chrono_literals;
 using testsupport::DataReply;
+using testsupport::EveryPortOn;
+using testsupport::FixedPorts;
 using testsupport::Hex;
 using testsupport::PseudoTerminal;
+using testsupport::SystemErrorTextIn;
 
 class QtMSCommOnPty : public ::testing::Test {
  protected:
   PseudoTerminal pty;
-  QtMSComm port{[this](std::int16_t) { return QString::fromStdString(pty.SlavePath()); }};
+  QtMSComm port{EveryPortOn(pty.SlavePath())};
   QtEventPump pump;
   SteadyClock clock;
   modComms comms{port, pump, clock};
@@ -103,12 +108,26 @@ TEST_F(QtMSCommOnPty, HangUpDuringAWaitFailsWithThePortName) {
     EXPECT_EQ(e.kind(), CommError::Kind::LineFailed);
     EXPECT_NE(std::string(e.what()).find("COM1 (" + pty.SlavePath() + ")"), std::string::npos)
         << e.what();
+    // What happened, not the text of whatever errno the failed read left behind.
+    EXPECT_NE(std::string(e.what()).find("went away"), std::string::npos) << e.what();
+    EXPECT_EQ(SystemErrorTextIn(e.what()), "") << e.what();
   }
   EXPECT_TRUE(comms.CloseComms());
 }
 
+TEST_F(QtMSCommOnPty, HangUpBeforeAFrameFailsTheFrameWithoutASystemText) {
+  comms.OpenComms(1, "19200,E,7,1");
+  pty.HangUp();
+  EXPECT_FALSE(comms.SendPoll(PollBody("II")));
+  ASSERT_TRUE(comms.LineFailure().has_value());
+  EXPECT_EQ(comms.LineFailure()->kind(), CommError::Kind::LineFailed);
+  EXPECT_EQ(SystemErrorTextIn(comms.LineFailure()->what()), "") << comms.LineFailure()->what();
+  EXPECT_EQ(comms.FramesSent(), 0);
+}
+
 TEST(QtMSComm, MissingDeviceFailsWithItsNameAndReason) {
-  QtMSComm port([](std::int16_t n) { return QStringLiteral("/dev/ttyRQNmissing%1").arg(n); });
+  QtMSComm port(std::make_unique<FixedPorts>(
+      [](std::int16_t n) { return "/dev/ttyRQNmissing" + std::to_string(n); }));
   port.SetCommPort(2);
   port.SetSettings("19200,E,7,1");
   try {
@@ -144,7 +163,7 @@ TEST_F(QtMSCommOnPty, PortHeldByAnotherProcessIsBusy) {
 // this process cannot become such a user.
 std::pair<int, std::string> OpenWithoutPermission(const std::string& device) {
   auto attempt = [&device]() -> std::pair<int, std::string> {
-    QtMSComm port([&device](std::int16_t) { return QString::fromStdString(device); });
+    QtMSComm port(EveryPortOn(device));
     port.SetSettings("19200,E,7,1");
     try {
       port.SetPortOpen(true);
@@ -217,7 +236,29 @@ TEST_F(QtMSCommOnPty, DescribesThePortByItsDeviceWithoutOpeningIt) {
   // A pseudo-terminal has no adapter behind it to name: the port and its device.
   EXPECT_EQ(port.DescribePort(1), "COM1: " + pty.SlavePath());
   EXPECT_FALSE(port.PortOpen());
-  EXPECT_EQ(QtMSComm([](std::int16_t) { return QStringLiteral("COM2"); }).DescribePort(2), "COM2");
+  EXPECT_EQ(QtMSComm(EveryPortOn("COM2")).DescribePort(2), "COM2");
+}
+
+TEST_F(QtMSCommOnPty, PortTheComputerLacksOpensNothingAndNamesThePortsItHas) {
+  // COM1 is the pseudo-terminal; there is no COM2.
+  QtMSComm two(std::make_unique<FixedPorts>([this](std::int16_t n) -> std::optional<std::string> {
+    if (n == 1) return pty.SlavePath();
+    return std::nullopt;
+  }));
+  two.SetCommPort(2);
+  two.SetSettings("19200,E,7,1");
+  try {
+    two.SetPortOpen(true);
+    FAIL() << "opened a port the computer does not have";
+  } catch (const CommError& e) {
+    const std::string message = e.what();
+    EXPECT_EQ(e.kind(), CommError::Kind::NoSuchPort);
+    EXPECT_EQ(message.rfind("COM2 cannot be opened: there is no such serial port", 0), 0u)
+        << message;
+    EXPECT_NE(message.find("COM1: " + pty.SlavePath()), std::string::npos) << message;
+  }
+  EXPECT_FALSE(two.PortOpen());
+  EXPECT_EQ(two.DescribePort(2), "COM2: no such serial port on this computer");
 }
 
 TEST(QtMSComm, OperationsOnAClosedPortFail) {

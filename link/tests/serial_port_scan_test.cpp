@@ -4,6 +4,7 @@
 #include <sys/sysmacros.h>
 #include <unistd.h>
 
+#include <array>
 #include <filesystem>
 #include <fstream>
 
@@ -23,8 +24,12 @@ class SerialPortScanTest : public ::testing::Test {
   }
 
   // A character device at dev/name: a link to one of the system's, whose device number is no
-  // serial port's.
-  void CharacterDevice(const char* name) { fs::create_symlink("/dev/null", dev / name); }
+  // serial port's; each a different one, as different ports are.
+  void CharacterDevice(const char* name) {
+    static constexpr std::array<const char*, 5> kDevices = {"/dev/null", "/dev/zero", "/dev/full",
+                                                            "/dev/random", "/dev/urandom"};
+    fs::create_symlink(kDevices.at(devices_++), dev / name);
+  }
   void UartType(const char* name, int type) {
     fs::create_directories(sys / name);
     std::ofstream(sys / name / "type") << type << "\n";
@@ -36,6 +41,9 @@ class SerialPortScanTest : public ::testing::Test {
   testsupport::TempDir root;
   const fs::path dev = root.path() / "dev";
   const fs::path sys = root.path() / "sys";
+
+ private:
+  std::size_t devices_ = 0;
 };
 
 TEST_F(SerialPortScanTest, FindsTheSerialNodesAndTheirSockets) {
@@ -65,6 +73,15 @@ TEST_F(SerialPortScanTest, FindsTheSerialNodesAndTheirSockets) {
   EXPECT_EQ(DeviceForPortNumber(scan, 2), "/dev/ttyUSB0");
 }
 
+TEST_F(SerialPortScanTest, AnAliasOfAnAdapterIsNoSecondPort) {
+  CharacterDevice("ttyUSB0");
+  fs::create_symlink("ttyUSB0", dev / "ttyS5");  // as a udev SYMLINK+="ttyS5" rule makes it
+  const SerialPortScan scan = ScanSerialPorts(dev, sys);
+  ASSERT_EQ(scan.nodes.size(), 2u);
+  EXPECT_EQ(SerialPortOrder(scan), std::vector<std::string>{"/dev/ttyUSB0"});
+  EXPECT_EQ(DeviceForPortNumber(scan, 2), std::nullopt);
+}
+
 TEST_F(SerialPortScanTest, TellsAPhantom8250PortFromARealOne) {
   // Device numbers of the 8250 driver need a node made with mknod, which only root may do.
   if (mknod((dev / "ttyS0").c_str(), S_IFCHR | 0600, makedev(4, 64)) != 0 ||
@@ -89,6 +106,61 @@ TEST(SerialPortScan, ThisSystemsPortsExistAsCharacterDevices) {
     ASSERT_EQ(stat(path.c_str(), &st), 0) << path;
     EXPECT_TRUE(S_ISCHR(st.st_mode)) << path;
   }
+}
+
+}  // namespace
+}  // namespace rqn
+
+namespace rqn {
+namespace {
+
+// What sysfs tells of the USB adapter behind a device, on a made-up /sys: the device is found by
+// its device number under dev/char, and its USB device is a folder above it.
+class AdapterDescriptionTest : public ::testing::Test {
+ protected:
+  // /sys/dev/char/<number of /dev/zero> leads to a tty under `usbDevice` (relative to devices).
+  void TtyUnder(const std::string& usbDevice) {
+    struct stat st {};
+    ASSERT_EQ(stat("/dev/zero", &st), 0);
+    const fs::path tty = sys / "devices" / usbDevice / "1-2:1.0" / "ttyUSB0" / "tty" / "ttyUSB0";
+    fs::create_directories(tty);
+    fs::create_directories(sys / "dev" / "char");
+    fs::create_symlink(
+        fs::relative(tty, sys / "dev" / "char"),
+        sys / "dev" / "char" /
+            (std::to_string(major(st.st_rdev)) + ":" + std::to_string(minor(st.st_rdev))));
+  }
+  void Attribute(const std::string& dir, const char* name, const char* value) {
+    std::ofstream(sys / "devices" / dir / name) << value << "\n";
+  }
+
+  testsupport::TempDir root;
+  const fs::path sys = root.path() / "sys";
+  const std::string usb = "pci0000:00/0000:00:14.0/usb1/1-2";
+};
+
+TEST_F(AdapterDescriptionTest, NamesProductMakerAndSerialOfTheUsbDevice) {
+  TtyUnder(usb);
+  Attribute(usb, "idVendor", "0403");
+  Attribute(usb, "idProduct", "6001");
+  Attribute(usb, "product", "FT232R USB UART");
+  Attribute(usb, "manufacturer", "FTDI");
+  Attribute(usb, "serial", "A10K3Z9");
+  EXPECT_EQ(AdapterDescription("/dev/zero", sys), "FT232R USB UART (FTDI), serial A10K3Z9");
+}
+
+TEST_F(AdapterDescriptionTest, WithoutAProductNameTheUsbNumbersStand) {
+  TtyUnder(usb);
+  Attribute(usb, "idVendor", "067b");
+  Attribute(usb, "idProduct", "2303");
+  EXPECT_EQ(AdapterDescription("/dev/zero", sys), "USB device 067b:2303");
+}
+
+TEST_F(AdapterDescriptionTest, NothingForADeviceWithoutUsbAbove) {
+  TtyUnder("platform/serial8250");  // a built-in port: no USB device above it
+  EXPECT_EQ(AdapterDescription("/dev/zero", sys), "");
+  EXPECT_EQ(AdapterDescription(root.path() / "missing", sys), "");
+  EXPECT_EQ(AdapterDescription("/dev/null", sys), "") << "no dev/char entry for it";
 }
 
 }  // namespace

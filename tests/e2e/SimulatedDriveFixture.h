@@ -10,6 +10,7 @@
 #include <QRadioButton>
 #include <memory>
 
+#include "FixedPorts.h"
 #include "QtEventPump.h"
 #include "QtMSComm.h"
 #include "SimulatedDriveProcess.h"
@@ -32,11 +33,13 @@ class SimulatedDriveFixture : public ::testing::Test {
     device = sim->device();
     ASSERT_TRUE(device.startsWith(QStringLiteral("/dev/pts/"))) << device.toStdString();
     const QString path = device;
-    window =
-        std::make_unique<frmMain>(std::make_unique<QtMSComm>([path](std::int16_t n) {
-                                    return n == 1 ? path : QStringLiteral("/dev/ttyRQNnone");
-                                  }),
-                                  std::make_unique<QtEventPump>(), std::make_unique<SteadyClock>());
+    window = std::make_unique<frmMain>(
+        std::make_unique<QtMSComm>(
+            std::make_unique<FixedPorts>([path](std::int16_t n) -> std::optional<std::string> {
+              if (n == 1) return path.toStdString();
+              return std::nullopt;
+            })),
+        std::make_unique<QtEventPump>(), std::make_unique<SteadyClock>());
     window->show();
   }
 

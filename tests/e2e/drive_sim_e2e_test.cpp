@@ -98,8 +98,11 @@ TEST_F(DriveSimEndToEnd, PortThatDoesNotExistIsReported) {
   window->CommandRefresh->click();
   QMessageBox* box = FailureMessage();
   ASSERT_NE(box, nullptr);
-  EXPECT_TRUE(box->text().contains(QStringLiteral("COM2 (/dev/ttyRQNnone)")));
-  EXPECT_TRUE(box->text().contains(QStringLiteral("no such serial port")));
+  // It names the port, and the port there is.
+  EXPECT_TRUE(box->text().startsWith(
+      QStringLiteral("COM2 cannot be opened: there is no such serial port on this computer.")))
+      << box->text().toStdString();
+  EXPECT_TRUE(box->text().contains(QStringLiteral("COM1: ") + device)) << box->text().toStdString();
   EXPECT_TRUE(Received().isEmpty());
 }
 

@@ -7,6 +7,7 @@
 
 #include "PortHolder.h"
 #include "SimulatedDriveFixture.h"
+#include "SystemErrorText.h"
 
 namespace rqn {
 namespace {
@@ -42,7 +43,11 @@ TEST_P(HangUpBeforeOrDuringTheIdentityReply, IsReportedByDevice) {
   Start({QStringLiteral("--fault"), QString::fromLatin1(GetParam())});
   window->CommandRefresh->click();
   ASSERT_NE(FailureMessage(), nullptr);
-  EXPECT_TRUE(FailureMessage()->text().contains(device));
+  const QString text = FailureMessage()->text();
+  EXPECT_TRUE(text.contains(device));
+  // It says what happened, not what a left-over errno says.
+  EXPECT_TRUE(text.contains(QStringLiteral("went away"))) << text.toStdString();
+  EXPECT_EQ(testsupport::SystemErrorTextIn(text.toStdString()), "") << text.toStdString();
   EXPECT_TRUE(NothingShown());
   ExpectUsable();
 }
@@ -61,6 +66,27 @@ TEST_F(Faults, HangUpAfterTheIdentityReplyFailsTheLaterReadsQuietly) {
       << (FailureMessage() ? FailureMessage()->text().toStdString() : "");
   EXPECT_TRUE(window->CommandFix->isHidden());
   EXPECT_NE(window->Label9->text(), QStringLiteral("RQN+ Frame B"));
+}
+
+TEST_F(Faults, LineGoneDuringTheWritesIsToldWithWhatWasWritten) {
+  // The drive takes !1, DB and !3, and the line goes away while it answers the third.
+  Start({QStringLiteral("--fault"), QStringLiteral("hangup:!3")});
+  window->CommandRefresh->click();
+  ASSERT_FALSE(window->CommandFix->isHidden());
+  window->CommandFix->click();
+  QStringList writes;
+  for (const QString& frame : Received()) {
+    if (frame.contains(QStringLiteral("<STX>"))) writes << frame.mid(14, 5);
+  }
+  EXPECT_EQ(writes, (QStringList{"!1>11", "DB>00", "!3>33"}));
+  ASSERT_NE(FailureMessage(), nullptr);
+  const QString text = FailureMessage()->text();
+  EXPECT_TRUE(text.contains(QStringLiteral("COM1 (") + device + QLatin1Char(')')))
+      << text.toStdString();
+  EXPECT_TRUE(text.contains(QStringLiteral("after 3 of its 4 writes"))) << text.toStdString();
+  EXPECT_TRUE(text.contains(QStringLiteral("may be left unlocked")));
+  EXPECT_FALSE(window->CommandFix->isHidden()) << "the correction is still offered";
+  ExpectUsable();
 }
 
 TEST_F(Faults, PortHeldByAnotherProcess) {

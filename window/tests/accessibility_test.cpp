@@ -107,5 +107,43 @@ TEST_F(Accessibility, KeyboardAloneReachesAndPressesEveryControlInOrder) {
   EXPECT_EQ(Conversation().at(3), "!1");
 }
 
+// A screen reader's actions reach the buttons without a mouse or key event: during a command
+// they take no action, and a sighted user sees none taken.
+TEST_F(Accessibility, DuringACommandItsActionsTakeNoAction) {
+  using namespace std::chrono_literals;
+  Refresh();  // the fix button is shown
+  window->show();
+  port->frames.clear();
+  const auto act = [](QWidget* w, const QString& action) {
+    Of(w)->actionInterface()->doAction(action);
+  };
+  bool choiceKept = false;
+  bool shownUp = false;
+  pump->At(1ms, [&] {
+    act(window->OptionCom2, QAccessibleActionInterface::toggleAction());
+    act(window->CommandRefresh, QAccessibleActionInterface::pressAction());
+    act(window->CommandFix, QAccessibleActionInterface::pressAction());
+    choiceKept = window->OptionCom1->isChecked() && !window->OptionCom2->isChecked();
+    shownUp = !window->CommandRefresh->isDown() && !window->CommandFix->isDown();
+  });
+  Refresh();
+  QTest::qWait(300);  // a press action clicks 100 ms after it, by then after the command
+  EXPECT_TRUE(choiceKept) << "the port choice changed during the command";
+  EXPECT_TRUE(shownUp) << "a button showed pressed during the command";
+  EXPECT_TRUE(window->OptionCom1->isChecked());
+  EXPECT_TRUE(Of(window->OptionCom1)->state().checked);
+  EXPECT_EQ(Conversation(), (std::vector<std::string>{"II", "PB", "DL", "DF", "DB"}))
+      << "a press during the command started another";
+
+  // Afterwards the same actions work.
+  act(window->OptionCom2, QAccessibleActionInterface::toggleAction());
+  EXPECT_TRUE(window->OptionCom2->isChecked());
+  port->log.clear();
+  act(window->CommandRefresh, QAccessibleActionInterface::pressAction());
+  QTest::qWait(300);
+  ASSERT_FALSE(port->log.empty());
+  EXPECT_EQ(port->log.front(), "CommPort=2");
+}
+
 }  // namespace
 }  // namespace rqn

@@ -1,4 +1,6 @@
 // The brake switch correction: the pre-check, the four writes, and the fresh readout.
+#include <QMessageBox>
+
 #include "Frames.h"
 #include "WindowFixture.h"
 
@@ -123,6 +125,130 @@ TEST_F(Correction, PressingTwiceRunsTheWholeSequenceTwice) {
   Fix();
   EXPECT_EQ(Conversation(),
             Join({PreCheck(), Writes(), Readout(), PreCheck(), Writes(), Readout()}));
+}
+
+// The line goes away once the drive has taken the third write (!3), as an unplugged adapter does:
+// every later read and Output fails.
+class CutShort : public Correction {
+ protected:
+  void LineFailsAfterTheWriteTo(const std::string& writeText) {
+    scriptedAnswer = [this, writeText](const sim::Frame& f) -> std::optional<std::string> {
+      if (f.kind == sim::Frame::Kind::Write && f.writeText == writeText) {
+        port->failInputAfterReads = port->reads;
+        port->failOutputFrom = port->outputs + 1;
+      }
+      return std::nullopt;
+    };
+  }
+  void LineComesBack() {
+    clock->Advance(1s);  // whatever was under way on the line has come, and is purged at opening
+    scriptedAnswer = nullptr;
+    port->failInputAfterReads.reset();
+    port->failOutputFrom.reset();
+    port->frames.clear();
+    for (QMessageBox* box : window->findChildren<QMessageBox*>()) delete box;
+  }
+  QMessageBox* Message() const {
+    return window->findChild<QMessageBox*>(QStringLiteral("failureMessage"));
+  }
+};
+
+TEST_F(CutShort, StopsTheWritesAndSaysTheDriveMayBeLeftUnlocked) {
+  const Display before = Shown();
+  LineFailsAfterTheWriteTo(CorrectionWrites()[2]);
+  Fix();
+  EXPECT_EQ(Conversation(), Join({PreCheck(), {"!1", "DB", "!3"}})) << "nothing after the failure";
+  ASSERT_NE(Message(), nullptr);
+  const QString text = Message()->text();
+  EXPECT_TRUE(text.startsWith(QStringLiteral("COM1 stopped working"))) << text.toStdString();
+  EXPECT_TRUE(text.contains(QStringLiteral("stopped after 3 of its 4 writes")))
+      << text.toStdString();
+  EXPECT_TRUE(text.contains(QStringLiteral("may be left unlocked")));
+  EXPECT_TRUE(text.contains(QStringLiteral("press Refresh, and run the correction again")));
+  EXPECT_EQ(Shown(), before) << "the window still offers the correction";
+  EXPECT_FALSE(window->MSComm1().PortOpen());
+}
+
+TEST_F(CutShort, TheCorrectionIsOfferedAgainUntilItIsDone) {
+  LineFailsAfterTheWriteTo(CorrectionWrites()[2]);
+  Fix();
+  LineComesBack();
+  // DB>00 went through, so the drive reads Fitted, but it was never locked again.
+  ASSERT_EQ(drive.values().brakeSwitch, 0);
+  Refresh();
+  EXPECT_EQ(Shown().brakeSwitch, QStringLiteral("Fitted"));
+  EXPECT_EQ(Shown().brakeSwitchColour, ButtonText()) << "Fitted is not shown as wrong";
+  EXPECT_TRUE(Shown().fixShown);
+  EXPECT_TRUE(window->CommandFix->toolTip().contains(QStringLiteral("cut short")));
+  port->frames.clear();
+  Fix();
+  EXPECT_EQ(Conversation(), Join({PreCheck(), Writes(), Readout()}));
+  EXPECT_FALSE(Shown().fixShown);
+  EXPECT_EQ(Message(), nullptr);
+  Refresh();
+  EXPECT_FALSE(Shown().fixShown) << "a finished correction is not offered again";
+}
+
+TEST_F(CutShort, IsRememberedForItsPortOnly) {
+  LineFailsAfterTheWriteTo(CorrectionWrites()[0]);
+  Fix();
+  LineComesBack();
+  drive.values().brakeSwitch = 0;  // as a drive that reads Fitted
+  window->OptionCom2->setChecked(true);
+  Refresh();  // the same Fitted frame-B drive, on the other port
+  EXPECT_EQ(Shown().brakeSwitch, QStringLiteral("Fitted"));
+  EXPECT_FALSE(Shown().fixShown);
+  window->OptionCom1->setChecked(true);
+  Refresh();
+  EXPECT_TRUE(Shown().fixShown);
+}
+
+TEST_F(CutShort, ALineThatFailsBeforeTheFirstWriteChangedNothing) {
+  // The pre-check passes, then the first write frame cannot be sent.
+  port->failOutputFrom = port->outputs + 4;
+  Fix();
+  EXPECT_EQ(Conversation(), PreCheck());
+  ASSERT_NE(Message(), nullptr);
+  EXPECT_TRUE(Message()->text().contains(QStringLiteral("none of its writes went out")));
+  LineComesBack();
+  drive.values().brakeSwitch = 0;
+  Refresh();
+  EXPECT_FALSE(Shown().fixShown) << "no write went out, so nothing is left to finish";
+}
+
+TEST_F(CutShort, ALineThatFailsAfterTheWritesSaysTheyWentThrough) {
+  LineFailsAfterTheWriteTo(CorrectionWrites()[3]);
+  scriptedAnswer = [this](const sim::Frame& f) -> std::optional<std::string> {
+    if (f.kind == sim::Frame::Kind::Poll && f.mnemonic == "II" && port->frames.size() > 4) {
+      port->failInputAfterReads = port->reads;  // the readout's identity reply never comes
+    }
+    return std::nullopt;
+  };
+  Fix();
+  ASSERT_NE(Message(), nullptr);
+  EXPECT_TRUE(Message()->text().contains(QStringLiteral("4 writes went through")))
+      << Message()->text().toStdString();
+  LineComesBack();
+  Refresh();
+  EXPECT_EQ(Conversation(), Readout());
+  EXPECT_FALSE(Shown().fixShown) << "the correction was done";
+}
+
+TEST_F(CutShort, AskingToCloseMeanwhileKeepsTheWindowForTheMessage) {
+  window->show();
+  scriptedAnswer = [this](const sim::Frame& f) -> std::optional<std::string> {
+    if (f.kind == sim::Frame::Kind::Write && f.writeText == CorrectionWrites()[1]) {
+      window->close();  // asked during the writes: they would run to their end first
+      port->failInputAfterReads = port->reads;
+      port->failOutputFrom = port->outputs + 1;
+    }
+    return std::nullopt;
+  };
+  Fix();
+  EXPECT_TRUE(window->isVisible());
+  ASSERT_NE(Message(), nullptr);
+  EXPECT_TRUE(Message()->text().contains(QStringLiteral("stopped after 2 of its 4 writes")));
+  EXPECT_TRUE(window->close()) << "once told, the user can close it";
 }
 
 TEST_F(Correction, UnopenablePortSendsNothingAndChangesNothing) {

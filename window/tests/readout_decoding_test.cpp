@@ -75,6 +75,17 @@ TEST(Readout, FixConditionNeedsFrameBAndBrakeSwitchOne) {
   EXPECT_FALSE(FixCondition(std::string("0.37kW 230V b"), "01"));  // exact, case-sensitive
 }
 
+TEST(Readout, ACorrectionCutShortIsOfferedAgainOnFrameBWhateverTheBrakeSwitchReads) {
+  const std::optional<std::string> frameB = "0.37kW 230V B";
+  const std::optional<std::string> frameD = "  11kW 230V D";
+  EXPECT_TRUE(OffersCorrection(frameB, "01", false));
+  EXPECT_FALSE(OffersCorrection(frameB, "00", false));
+  EXPECT_TRUE(OffersCorrection(frameB, "00", true));
+  EXPECT_TRUE(OffersCorrection(frameB, "", true));
+  EXPECT_FALSE(OffersCorrection(frameD, "01", true));
+  EXPECT_FALSE(OffersCorrection(std::nullopt, "01", true));
+}
+
 TEST(Readout, CaptionsSayUnknownRatherThanShowAWrongValue) {
   CodeTable languages;
   languages.AddItem("English", 0);

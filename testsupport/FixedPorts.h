@@ -1,0 +1,42 @@
+#pragma once
+// A port directory for tests: port n opens whatever `devices` says (a pseudo-terminal, a path
+// that does not exist), and nothing is known of any adapter.
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+
+#include "PortDirectory.h"
+
+namespace rqn::testsupport {
+
+class FixedPorts final : public PortDirectory {
+ public:
+  using Devices = std::function<std::optional<std::string>(std::int16_t)>;
+
+  explicit FixedPorts(Devices devices) : devices_(std::move(devices)) {}
+
+  std::optional<std::string> DeviceFor(std::int16_t n) const override { return devices_(n); }
+  std::string AdapterOf(const std::string&) const override { return {}; }
+  std::vector<PortEntry> Ports() const override {
+    std::vector<PortEntry> ports;
+    for (std::int16_t n = 1; n <= 2; ++n) {
+      if (auto device = devices_(n)) ports.push_back({n, *device, {}});
+    }
+    return ports;
+  }
+  std::string HowToGetPort(std::int16_t) const override { return "Choose another port."; }
+
+ private:
+  Devices devices_;
+};
+
+// Every port number opens `device`.
+inline std::unique_ptr<PortDirectory> EveryPortOn(std::string device) {
+  return std::make_unique<FixedPorts>(
+      [device = std::move(device)](std::int16_t) { return device; });
+}
+
+}  // namespace rqn::testsupport
