@@ -6,9 +6,11 @@
 #include "QtEventPump.h"
 #include "QtLinkTrace.h"
 #include "QtMSComm.h"
+#include "StandardError.h"
 #include "frmMain.h"
 
 int main(int argc, char** argv) {
+  rqn::SendMessagesToStandardError();
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("RQN+ Product Info"));
   QApplication::setWindowIcon(rqn::AppIcon());

@@ -85,4 +85,34 @@ LineSettings ParseSettings(const std::string& text) {
   return s;
 }
 
+std::string SettingsNotTaken(const LineSettings& want, const LineSettings& took) {
+  std::vector<std::string> wrong;
+  if (took.baud != 0 && took.baud != want.baud)
+    wrong.push_back(std::to_string(want.baud) + " baud");
+  if (took.dataBits != want.dataBits) wrong.push_back(std::to_string(want.dataBits) + " data bits");
+  if (took.parity != want.parity) {
+    switch (want.parity) {
+      case LineSettings::Parity::None:
+        wrong.push_back("no parity");
+        break;
+      case LineSettings::Parity::Even:
+        wrong.push_back("even parity");
+        break;
+      case LineSettings::Parity::Odd:
+        wrong.push_back("odd parity");
+        break;
+      case LineSettings::Parity::Mark:
+        wrong.push_back("mark parity");
+        break;
+      case LineSettings::Parity::Space:
+        wrong.push_back("space parity");
+        break;
+    }
+  }
+  if (took.stopBits != want.stopBits) wrong.push_back("the stop bits");
+  std::string text;
+  for (const std::string& w : wrong) text += (text.empty() ? "" : ", ") + w;
+  return text;
+}
+
 }  // namespace rqn

@@ -1,5 +1,9 @@
 #include "PortDirectory.h"
 
+#include <algorithm>
+#include <charconv>
+#include <string_view>
+
 namespace rqn {
 
 namespace {
@@ -20,9 +24,38 @@ std::string DescribePortEntry(const PortEntry& port) {
 }
 
 std::string DescribePortNumber(const PortDirectory& ports, std::int16_t n) {
-  const std::optional<std::string> device = ports.DeviceFor(n);
-  if (!device) return PortName(n) + ": no such serial port on this computer";
-  return DescribePortEntry({n, *device, ports.AdapterOf(*device)});
+  for (const PortEntry& port : ports.Ports()) {
+    if (port.number == n) return DescribePortEntry(port);
+  }
+  return PortName(n) + ": no such serial port on this computer";
+}
+
+std::vector<PortEntry> WindowsPortEntries(const std::vector<ListedPort>& listed) {
+  std::vector<PortEntry> ports;
+  for (const ListedPort& l : listed) {
+    constexpr std::string_view kPrefix = "COM";
+    const std::string_view digits = std::string_view(l.name).substr(
+        l.name.compare(0, kPrefix.size(), kPrefix) == 0 ? kPrefix.size() : l.name.size());
+    int number = 0;
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), number);
+    if (digits.empty() || error != std::errc() || end != digits.data() + digits.size() ||
+        number < 1 || number > 255) {
+      continue;
+    }
+    std::string adapter = l.description;
+    if (!l.manufacturer.empty() && adapter.find(l.manufacturer) == std::string::npos) {
+      // Windows names the maker of built-in ports "(Standard port types)", brackets and all.
+      const bool bracketed = l.manufacturer.front() == '(';
+      adapter +=
+          (adapter.empty() ? "" : " ") + (bracketed ? l.manufacturer : "(" + l.manufacturer + ")");
+    }
+    if (!l.serialNumber.empty())
+      adapter += (adapter.empty() ? "serial " : ", serial ") + l.serialNumber;
+    ports.push_back({static_cast<std::int16_t>(number), l.name, adapter});
+  }
+  std::sort(ports.begin(), ports.end(),
+            [](const PortEntry& a, const PortEntry& b) { return a.number < b.number; });
+  return ports;
 }
 
 CommError MissingPort(const PortDirectory& ports, std::int16_t n, const std::string& label) {

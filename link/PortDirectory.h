@@ -28,11 +28,7 @@ class PortDirectory {
   // The device port number n stands for now; nothing when this computer has no port n.
   virtual std::optional<std::string> DeviceFor(std::int16_t n) const = 0;
 
-  // What the system knows of the adapter behind `device`, for a person; empty when it knows
-  // nothing (a built-in port, a pseudo-terminal).
-  virtual std::string AdapterOf(const std::string& device) const = 0;
-
-  // The serial ports this computer has now, by port number.
+  // The serial ports this computer has now, by port number, with what the system knows of each.
   virtual std::vector<PortEntry> Ports() const = 0;
 
   // What a user does to get a port n where there is none, as this platform has it done.
@@ -44,9 +40,22 @@ class PortDirectory {
 // it.
 std::string DescribePortEntry(const PortEntry& port);
 
-// Port n as the directory has it now, described as above; "COMn: no such serial port on this
-// computer" where it has none.
+// Port n as the directory lists it now, described as above; "COMn: no such serial port on this
+// computer" where it lists none.
 std::string DescribePortNumber(const PortDirectory& ports, std::int16_t n);
+
+// A serial port as Windows lists it (the SERIALCOMM registry key, with what the device manager
+// knows of the device).
+struct ListedPort {
+  std::string name;  // "COM3"
+  std::string description;
+  std::string manufacturer;
+  std::string serialNumber;
+};
+
+// The COM ports of such a list, by number, each described as a Windows user knows it from the
+// device manager: "USB Serial Port (FTDI), serial A10K3Z9". Names that are no COMn are left out.
+std::vector<PortEntry> WindowsPortEntries(const std::vector<ListedPort>& listed);
 
 // The failure for opening port n (named `label` in the message) where this computer has no such
 // port: the serial ports it does have, one a line, and how to get a port n.

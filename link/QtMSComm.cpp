@@ -2,17 +2,7 @@
 
 #include <QtGlobal>
 
-#ifdef Q_OS_UNIX
-#include <fcntl.h>
-#include <sys/file.h>
-#include <sys/ioctl.h>
-#include <sys/stat.h>
-#include <sys/sysmacros.h>
-#include <termios.h>
-#include <unistd.h>
-
-#include <cerrno>
-#endif
+#include "QtMSCommPlatform.h"
 
 namespace rqn {
 
@@ -55,53 +45,6 @@ QSerialPort::StopBits ToQt(LineSettings::StopBits s) {
   }
   return QSerialPort::OneStop;
 }
-
-#ifdef Q_OS_UNIX
-// A pseudo-terminal slave (UNIX98 majors 136 to 143) has no line: its driver takes neither parity
-// nor 7 data bits, and nothing on it is ever sent as bits on a wire. It stands in for a drive
-// (the simulated drive, the tests), so it is opened without applying the line settings.
-bool IsPseudoTerminal(int fd) {
-  struct stat st {};
-  if (fstat(fd, &st) != 0 || !S_ISCHR(st.st_mode)) return false;
-  const unsigned m = major(st.st_rdev);
-  return m >= 136 && m <= 143;
-}
-
-// What the device actually took, described where it differs from the settings asked for;
-// empty when the device runs as asked.
-QString SettingsNotTaken(int fd, const LineSettings& want) {
-  termios tio{};
-  if (tcgetattr(fd, &tio) != 0) return QStringLiteral("its settings cannot be read back");
-  QStringList wrong;
-  const tcflag_t size = tio.c_cflag & CSIZE;
-  const tcflag_t wantSize = want.dataBits == 5   ? CS5
-                            : want.dataBits == 6 ? CS6
-                            : want.dataBits == 7 ? CS7
-                                                 : CS8;
-  if (size != wantSize) wrong << QStringLiteral("%1 data bits").arg(want.dataBits);
-  const bool parity = (tio.c_cflag & PARENB) != 0;
-  const bool odd = (tio.c_cflag & PARODD) != 0;
-  switch (want.parity) {
-    case LineSettings::Parity::None:
-      if (parity) wrong << QStringLiteral("no parity");
-      break;
-    case LineSettings::Parity::Even:
-      if (!parity || odd) wrong << QStringLiteral("even parity");
-      break;
-    case LineSettings::Parity::Odd:
-      if (!parity || !odd) wrong << QStringLiteral("odd parity");
-      break;
-    case LineSettings::Parity::Mark:
-    case LineSettings::Parity::Space:
-      if (!parity) wrong << QStringLiteral("mark or space parity");
-      break;
-  }
-  const bool two = (tio.c_cflag & CSTOPB) != 0;
-  if (two != (want.stopBits != LineSettings::StopBits::One))
-    wrong << QStringLiteral("the stop bits");
-  return wrong.join(QStringLiteral(", "));
-}
-#endif
 
 }  // namespace
 
@@ -151,7 +94,8 @@ void QtMSComm::SetPortOpen(bool open) {
   port_.close();
   if (port_.error() != QSerialPort::NoError) {
     throw CommError(CommError::Kind::Other,
-                    (PortLabel() + QStringLiteral(" did not close cleanly: ") + port_.errorString())
+                    (PortLabel() + QStringLiteral(" did not close cleanly: ") +
+                     SystemText(port_.errorString()) + QStringLiteral("."))
                         .toStdString());
   }
 }
@@ -181,16 +125,10 @@ void QtMSComm::Open() {
         // Gone between the scan and the opening: unplugged just then.
         throw MissingPort(*ports_, commPort_, PortLabel().toStdString());
       case QSerialPort::PermissionError:
-#ifdef Q_OS_UNIX
-        // Qt reports both a refused open and a lock held by another program as a permission
-        // error; the file's access rights tell them apart.
-        if (access(device.toLocal8Bit().constData(), R_OK | W_OK) != 0 && errno == EACCES) {
+        if (platform::LacksPermission(device)) {
           FailOpen(CommError::Kind::PermissionDenied,
-                   QStringLiteral("permission denied. Your user must be in the group that may "
-                                  "open serial devices (dialout on Debian: sudo adduser $USER "
-                                  "dialout, then log out and in again)."));
+                   QStringLiteral("permission denied. ") + platform::PermissionAdvice());
         }
-#endif
         FailOpen(CommError::Kind::Busy,
                  QStringLiteral("another program is using it. Close that program and try again."));
       case QSerialPort::UnsupportedOperationError:
@@ -198,28 +136,31 @@ void QtMSComm::Open() {
                  QStringLiteral("it does not take the line settings %1 (%2).")
                      .arg(QString::fromStdString(settingsText_), SystemText(port_.errorString())));
       default:
-        FailOpen(CommError::Kind::Other, SystemText(port_.errorString()) + QStringLiteral("."));
+        // A device there that is no working serial port (under Wine, a COM port that leads
+        // nowhere gives "Invalid function").
+        FailOpen(CommError::Kind::Other,
+                 SystemText(port_.errorString()) + QStringLiteral(". ") +
+                     QString::fromStdString(ports_->HowToGetPort(commPort_)));
     }
   }
 
-#ifdef Q_OS_UNIX
-  const int fd = static_cast<int>(port_.handle());
-  // Qt's lock file only keeps out programs that honour lock files; an advisory lock on the
-  // device itself keeps out those that lock the device (terminal programs, a second copy of
-  // this tool started by another user).
-  if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
+  if (!platform::TakeForThisProgram(port_)) {
     FailOpen(CommError::Kind::Busy,
              QStringLiteral("another program is using it. Close that program and try again."));
   }
-  if (!IsPseudoTerminal(fd)) {
-    const QString wrong = SettingsNotTaken(fd, settings_);
+  // A device may accept settings it cannot run with (some USB adapters keep 8 data bits without
+  // parity): what it really took is read back.
+  const platform::ReadBack readBack = platform::ReadSettingsBack(port_);
+  if (readBack.hasLine) {
+    const QString wrong =
+        readBack.settings ? QString::fromStdString(SettingsNotTaken(settings_, *readBack.settings))
+                          : QStringLiteral("its settings cannot be read back");
     if (!wrong.isEmpty()) {
       FailOpen(CommError::Kind::UnsupportedSettings,
                QStringLiteral("the device does not take the line settings %1 (%2).")
                    .arg(QString::fromStdString(settingsText_), wrong));
     }
   }
-#endif
   // Nothing that waited from before this opening belongs to a reply: the system's receive
   // queue, however long (a drive that streamed while the port was closed, an adapter's FIFO),
   // and whatever Qt has buffered.
@@ -251,14 +192,6 @@ void QtMSComm::ThrowIfLineFailed() {
     default:
       return;
   }
-}
-
-std::int64_t QtMSComm::WaitingInSystem() const {
-#ifdef Q_OS_UNIX
-  int n = 0;
-  if (ioctl(static_cast<int>(port_.handle()), FIONREAD, &n) == 0) return n;
-#endif
-  return 0;
 }
 
 std::string QtMSComm::Input() {
@@ -299,7 +232,7 @@ void QtMSComm::SetOutput(const std::string& text) {
 
 int QtMSComm::InBufferCount() {
   if (!port_.isOpen()) return 0;
-  return static_cast<int>(port_.bytesAvailable() + WaitingInSystem());
+  return static_cast<int>(port_.bytesAvailable() + platform::WaitingInSystem(port_));
 }
 
 }  // namespace rqn

@@ -44,7 +44,6 @@ class QtMSComm final : public MSComm {
   void Open();
   void ThrowIfLineFailed();
   [[noreturn]] void FailOpen(CommError::Kind kind, const QString& why);
-  std::int64_t WaitingInSystem() const;
 
   std::unique_ptr<PortDirectory> ports_;
   QSerialPort port_;

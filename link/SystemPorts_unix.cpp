@@ -13,14 +13,11 @@ class LinuxPorts final : public PortDirectory {
     return DeviceForPortNumber(ScanSerialPorts(), n);
   }
 
-  std::string AdapterOf(const std::string& device) const override {
-    return AdapterDescription(device);
-  }
-
   std::vector<PortEntry> Ports() const override {
     std::vector<PortEntry> ports;
     for (const std::string& device : SerialPortOrder(ScanSerialPorts())) {
-      ports.push_back({static_cast<std::int16_t>(ports.size() + 1), device, AdapterOf(device)});
+      ports.push_back(
+          {static_cast<std::int16_t>(ports.size() + 1), device, AdapterDescription(device)});
     }
     return ports;
   }

@@ -19,7 +19,6 @@ class FixedPorts final : public PortDirectory {
   explicit FixedPorts(Devices devices) : devices_(std::move(devices)) {}
 
   std::optional<std::string> DeviceFor(std::int16_t n) const override { return devices_(n); }
-  std::string AdapterOf(const std::string&) const override { return {}; }
   std::vector<PortEntry> Ports() const override {
     std::vector<PortEntry> ports;
     for (std::int16_t n = 1; n <= 2; ++n) {

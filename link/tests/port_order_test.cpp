@@ -167,5 +167,22 @@ TEST(PortDescription, AMissingPortListsThePortsThereAreAndHowToGetOne) {
             "It has no serial port now.\n\nChoose another port.");
 }
 
+// Windows' own list as QSerialPortInfo gives it, made up here: Wine lists only the ports it maps.
+TEST(PortDescription, WindowsPortsAreDescribedAsDeviceManagerShowsThem) {
+  const std::vector<PortEntry> ports = WindowsPortEntries({
+      {"COM10", "Prolific USB-to-Serial Comm Port", "Prolific", ""},
+      {"COM3", "USB Serial Port", "FTDI", "A10K3Z9"},
+      {"COM1", "Communications Port", "(Standard port types)", ""},
+      {"LPT1", "Printer Port", "", ""},  // no serial port
+      {"COMX", "", "", ""},
+      {"COM4", "", "", ""},
+  });
+  ASSERT_EQ(ports.size(), 4u);
+  EXPECT_EQ(DescribePortEntry(ports[0]), "COM1: Communications Port (Standard port types)");
+  EXPECT_EQ(DescribePortEntry(ports[1]), "COM3: USB Serial Port (FTDI), serial A10K3Z9");
+  EXPECT_EQ(DescribePortEntry(ports[2]), "COM4");
+  EXPECT_EQ(DescribePortEntry(ports[3]), "COM10: Prolific USB-to-Serial Comm Port");
+}
+
 }  // namespace
 }  // namespace rqn

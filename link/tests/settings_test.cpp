@@ -47,5 +47,35 @@ INSTANTIATE_TEST_SUITE_P(
                       BadCase{"19200,X,7,1", "parity"}, BadCase{"19200,EE,7,1", "parity"},
                       BadCase{"19200,E,9,1", "data bits"}, BadCase{"19200,E,7,3", "stop bits"}));
 
+// What a device read back after opening says of the settings asked for.
+struct ReadBackCase {
+  const char* name;
+  LineSettings took;
+  const char* notTaken;
+};
+
+void PrintTo(const ReadBackCase& c, std::ostream* os) { *os << c.name; }
+
+class SettingsReadBack : public ::testing::TestWithParam<ReadBackCase> {};
+
+TEST_P(SettingsReadBack, NamesWhatTheDeviceDidNotTake) {
+  EXPECT_EQ(SettingsNotTaken(ParseSettings("19200,E,7,1"), GetParam().took), GetParam().notTaken);
+}
+
+using P = LineSettings::Parity;
+using S = LineSettings::StopBits;
+INSTANTIATE_TEST_SUITE_P(
+    Settings, SettingsReadBack,
+    ::testing::Values(ReadBackCase{"AsAsked", {19200, P::Even, 7, S::One}, ""},
+                      ReadBackCase{"SpeedUnknown", {0, P::Even, 7, S::One}, ""},
+                      // An adapter that keeps 8 data bits and no parity, as some USB chips do.
+                      ReadBackCase{
+                          "EightNone", {19200, P::None, 8, S::One}, "7 data bits, even parity"},
+                      ReadBackCase{"OddParity", {19200, P::Odd, 7, S::One}, "even parity"},
+                      ReadBackCase{"Everything",
+                                   {9600, P::Mark, 8, S::Two},
+                                   "19200 baud, 7 data bits, even parity, the stop bits"}),
+    [](const auto& row) { return std::string(row.param.name); });
+
 }  // namespace
 }  // namespace rqn

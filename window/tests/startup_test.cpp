@@ -79,7 +79,9 @@ TEST_F(Startup, LabelsAreOpaqueInTheButtonTextColourWithTheirFonts) {
     EXPECT_EQ(l->palette().color(QPalette::WindowText), ButtonText());
     EXPECT_EQ(l->font().families().value(0), QStringLiteral("Courier New"));
     EXPECT_DOUBLE_EQ(l->font().pointSizeF(), 15.75);
-    EXPECT_TRUE(QFontInfo(l->font()).fixedPitch()) << "substitute for Courier New is fixed-pitch";
+    EXPECT_TRUE(QFontInfo(l->font()).fixedPitch())
+        << "substitute for Courier New is fixed-pitch, not " 
+        << QFontInfo(l->font()).family().toStdString();
   }
   for (QLabel* l : {window->Label3, window->Label4, window->Label5}) {
     EXPECT_EQ(l->font().families().value(0), QStringLiteral("MS Sans Serif"));

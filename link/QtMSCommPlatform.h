@@ -1,0 +1,35 @@
+#pragma once
+// What the Qt SerialPort adapter needs of the platform beyond Qt SerialPort itself, one file for
+// each platform, chosen by the build: QtMSComm_unix.cpp and QtMSComm_win.cpp.
+
+#include <QSerialPort>
+#include <QString>
+#include <optional>
+
+#include "LineSettings.h"
+
+namespace rqn::platform {
+
+// Whether Qt's permission error on opening `device` means that this user may not use it; where
+// it does not, another program holds the port.
+bool LacksPermission(const QString& device);
+
+// What a user who may not use serial devices does about it.
+QString PermissionAdvice();
+
+// Takes the just opened `port` for this program alone, as far as opening it did not already;
+// false when another program holds it.
+bool TakeForThisProgram(QSerialPort& port);
+
+// What reading the settings back from the just opened `port` tells.
+struct ReadBack {
+  bool hasLine = true;                   // false for a device that sends nothing as bits on a wire
+  std::optional<LineSettings> settings;  // nothing when they cannot be read
+};
+ReadBack ReadSettingsBack(QSerialPort& port);
+
+// How many received characters wait in the system and have not yet reached Qt's buffer; 0 where
+// their arrival wakes the event loop by itself.
+qint64 WaitingInSystem(const QSerialPort& port);
+
+}  // namespace rqn::platform

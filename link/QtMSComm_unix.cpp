@@ -1,0 +1,114 @@
+// The Qt SerialPort adapter's Linux side: permissions, the advisory lock, and the line settings
+// read back through termios.
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/ioctl.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+#include "QtMSCommPlatform.h"
+
+namespace rqn::platform {
+
+namespace {
+
+// A pseudo-terminal slave (UNIX98 majors 136 to 143) has no line: its driver takes neither parity
+// nor 7 data bits, and nothing on it is ever sent as bits on a wire. It stands in for a drive
+// (the simulated drive, the tests), so its settings are not checked.
+bool IsPseudoTerminal(int fd) {
+  struct stat st {};
+  if (fstat(fd, &st) != 0 || !S_ISCHR(st.st_mode)) return false;
+  const unsigned m = major(st.st_rdev);
+  return m >= 136 && m <= 143;
+}
+
+int BaudOf(speed_t speed) {
+  switch (speed) {
+    case B1200:
+      return 1200;
+    case B2400:
+      return 2400;
+    case B4800:
+      return 4800;
+    case B9600:
+      return 9600;
+    case B19200:
+      return 19200;
+    case B38400:
+      return 38400;
+    case B57600:
+      return 57600;
+    case B115200:
+      return 115200;
+    default:
+      return 0;  // another speed, or one set by number: not told
+  }
+}
+
+}  // namespace
+
+bool LacksPermission(const QString& device) {
+  // Qt reports both a refused open and a lock held by another program as a permission error;
+  // the file's access rights tell them apart.
+  return access(device.toLocal8Bit().constData(), R_OK | W_OK) != 0 && errno == EACCES;
+}
+
+QString PermissionAdvice() {
+  return QStringLiteral(
+      "Your user must be in the group that may open serial devices (dialout "
+      "on Debian: sudo adduser $USER dialout, then log out and in again).");
+}
+
+bool TakeForThisProgram(QSerialPort& port) {
+  // Qt's lock file only keeps out programs that honour lock files; an advisory lock on the
+  // device itself keeps out those that lock the device (terminal programs, a second copy of
+  // this tool started by another user).
+  return flock(static_cast<int>(port.handle()), LOCK_EX | LOCK_NB) == 0;
+}
+
+ReadBack ReadSettingsBack(QSerialPort& port) {
+  const int fd = static_cast<int>(port.handle());
+  if (IsPseudoTerminal(fd)) return {false, std::nullopt};
+  termios tio{};
+  if (tcgetattr(fd, &tio) != 0) return {true, std::nullopt};
+  LineSettings took;
+  took.baud = BaudOf(cfgetospeed(&tio));
+  switch (tio.c_cflag & CSIZE) {
+    case CS5:
+      took.dataBits = 5;
+      break;
+    case CS6:
+      took.dataBits = 6;
+      break;
+    case CS7:
+      took.dataBits = 7;
+      break;
+    default:
+      took.dataBits = 8;
+      break;
+  }
+  const bool odd = (tio.c_cflag & PARODD) != 0;
+  if ((tio.c_cflag & PARENB) == 0) {
+    took.parity = LineSettings::Parity::None;
+  } else if ((tio.c_cflag & CMSPAR) != 0) {
+    took.parity = odd ? LineSettings::Parity::Mark : LineSettings::Parity::Space;
+  } else {
+    took.parity = odd ? LineSettings::Parity::Odd : LineSettings::Parity::Even;
+  }
+  // termios has one or two stop bits; one and a half is two there.
+  took.stopBits =
+      (tio.c_cflag & CSTOPB) != 0 ? LineSettings::StopBits::Two : LineSettings::StopBits::One;
+  return {true, took};
+}
+
+qint64 WaitingInSystem(const QSerialPort& port) {
+  int n = 0;
+  if (ioctl(static_cast<int>(port.handle()), FIONREAD, &n) == 0) return n;
+  return 0;
+}
+
+}  // namespace rqn::platform

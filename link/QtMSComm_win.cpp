@@ -1,0 +1,58 @@
+// The Qt SerialPort adapter's Windows side. Opening a COM port is already exclusive there (no
+// sharing), and Qt's overlapped reads wake the event loop when characters come.
+#include <windows.h>
+
+#include "QtMSCommPlatform.h"
+
+namespace rqn::platform {
+
+bool LacksPermission(const QString&) {
+  // Windows refuses a COM port that another program has open with "access denied".
+  return false;
+}
+
+QString PermissionAdvice() { return {}; }
+
+bool TakeForThisProgram(QSerialPort&) { return true; }
+
+ReadBack ReadSettingsBack(QSerialPort& port) {
+  DCB dcb{};
+  dcb.DCBlength = sizeof dcb;
+  if (!GetCommState(reinterpret_cast<HANDLE>(port.handle()), &dcb)) return {true, std::nullopt};
+  LineSettings took;
+  took.baud = static_cast<int>(dcb.BaudRate);
+  took.dataBits = dcb.ByteSize;
+  switch (dcb.Parity) {
+    case EVENPARITY:
+      took.parity = LineSettings::Parity::Even;
+      break;
+    case ODDPARITY:
+      took.parity = LineSettings::Parity::Odd;
+      break;
+    case MARKPARITY:
+      took.parity = LineSettings::Parity::Mark;
+      break;
+    case SPACEPARITY:
+      took.parity = LineSettings::Parity::Space;
+      break;
+    default:
+      took.parity = LineSettings::Parity::None;
+      break;
+  }
+  switch (dcb.StopBits) {
+    case ONE5STOPBITS:
+      took.stopBits = LineSettings::StopBits::OneAndHalf;
+      break;
+    case TWOSTOPBITS:
+      took.stopBits = LineSettings::StopBits::Two;
+      break;
+    default:
+      took.stopBits = LineSettings::StopBits::One;
+      break;
+  }
+  return {true, took};
+}
+
+qint64 WaitingInSystem(const QSerialPort&) { return 0; }
+
+}  // namespace rqn::platform
