@@ -30,6 +30,10 @@ class EventPump {
   // is pending, it first sleeps until the next event arrives (a character on the port, a click,
   // a repaint) or until that moment, whichever comes first. Never busy-waits.
   virtual void ProcessPendingEvents(std::optional<LinkClock::time_point> sleepUntil) = 0;
+
+  // Makes a sleep under way in ProcessPendingEvents end at once, or the next one if none is under
+  // way: for a wait that an event handled during the sleep has stopped (a window being closed).
+  virtual void Wake() = 0;
 };
 
 }  // namespace rqn

@@ -1,5 +1,6 @@
 #include "QtEventPump.h"
 
+#include <QAbstractEventDispatcher>
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QTimer>
@@ -22,6 +23,14 @@ void QtEventPump::ProcessPendingEvents(std::optional<LinkClock::time_point> slee
   alarm.setTimerType(Qt::PreciseTimer);
   alarm.start(left);
   QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+}
+
+void QtEventPump::Wake() {
+  // Qt's Windows event loop goes on sleeping after an event it delivered from inside its wait
+  // (a timer's, say); a wake-up is a message of its own, so the sleep ends.
+  if (QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance()) {
+    dispatcher->wakeUp();
+  }
 }
 
 }  // namespace rqn

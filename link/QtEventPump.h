@@ -8,6 +8,7 @@ namespace rqn {
 class QtEventPump final : public EventPump {
  public:
   void ProcessPendingEvents(std::optional<LinkClock::time_point> sleepUntil) override;
+  void Wake() override;
 };
 
 }  // namespace rqn

@@ -16,9 +16,18 @@ QString PermissionAdvice() { return {}; }
 bool TakeForThisProgram(QSerialPort&) { return true; }
 
 ReadBack ReadSettingsBack(QSerialPort& port) {
+  const HANDLE handle = reinterpret_cast<HANDLE>(port.handle());
+  // A port without modem lines is no wire: under Wine, a COM port mapped to a pseudo-terminal
+  // (the simulated drive) has none, and keeps 8 data bits without parity as Linux's
+  // pseudo-terminals do. Its settings are not checked, as on Linux. Every serial port and USB
+  // adapter Windows drives has modem lines.
+  DWORD modemLines = 0;
+  if (!GetCommModemStatus(handle, &modemLines) && GetLastError() == ERROR_NOT_SUPPORTED) {
+    return {false, std::nullopt};
+  }
   DCB dcb{};
   dcb.DCBlength = sizeof dcb;
-  if (!GetCommState(reinterpret_cast<HANDLE>(port.handle()), &dcb)) return {true, std::nullopt};
+  if (!GetCommState(handle, &dcb)) return {true, std::nullopt};
   LineSettings took;
   took.baud = static_cast<int>(dcb.BaudRate);
   took.dataBits = dcb.ByteSize;

@@ -207,6 +207,9 @@ std::string modComms::WriteParameter(const std::string& writeText) {
   }
 }
 
-void modComms::AbortWait() { aborted_ = true; }
+void modComms::AbortWait() {
+  aborted_ = true;
+  events_.Wake();
+}
 
 }  // namespace rqn

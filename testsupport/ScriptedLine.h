@@ -177,12 +177,15 @@ class ScriptedPump final : public EventPump {
     if (onPass) onPass();
   }
 
+  void Wake() override { ++wakes; }
+
   void At(Duration fromNow, std::function<void()> action) {
     actions_.emplace(clock_.Now() + fromNow, std::move(action));
   }
 
   int passes = 0;
   int sleeps = 0;
+  int wakes = 0;
   std::function<void()> onPass;
 
  private:

@@ -170,6 +170,7 @@ TEST_F(ReceiveReplyTest, AbortEndsTheWaitAtOnceLikeSilence) {
   const auto start = line.clock.Now();
   EXPECT_EQ(comms.ReceiveReply(), "");
   EXPECT_EQ(line.clock.Now() - start, 100ms);
+  EXPECT_EQ(line.pump.wakes, 1) << "a sleep under way is woken, not left to run to its end";
   // And every later wait of the same command gives up without waiting.
   const auto later = line.clock.Now();
   EXPECT_EQ(comms.ReceiveReply(), "");

@@ -1,0 +1,162 @@
+// The Windows build of the whole tool, driven as a user drives it, against simulated drives on
+// Wine's COM ports. run-e2e starts the simulated drives (the Linux program) and maps the ports
+// before it starts this under Wine; each test suite here expects one mapping:
+//   TwoDrives         COM1: a drive that answers, COM2: a drive that never answers
+//   Com2LeadsNowhere  COM1: a drive that answers, COM2: mapped to nothing
+// RQN_E2E_COM1_LOG names the log of the drive on COM1 (a Windows path), in which it writes every
+// frame it received, checked byte for byte.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <QTimer>
+#include <memory>
+
+#include "QtEventPump.h"
+#include "QtMSComm.h"
+#include "frmMain.h"
+
+// Texts as text in failure messages.
+inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
+
+namespace rqn {
+namespace {
+
+class WindowsEndToEnd : public ::testing::Test {
+ protected:
+  // The program's own parts: Qt SerialPort on Windows' COM ports, as Windows lists them.
+  void SetUp() override {
+    window = std::make_unique<frmMain>(std::make_unique<QtMSComm>(),
+                                       std::make_unique<QtEventPump>(),
+                                       std::make_unique<SteadyClock>());
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+  }
+
+  // A click as the user makes it, on the button's middle.
+  void Click(QAbstractButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
+
+  QMessageBox* Message() const {
+    return window->findChild<QMessageBox*>(QStringLiteral("failureMessage"));
+  }
+
+  // The frames the drive on COM1 received so far, control characters named ("<EOT>0000II<ENQ>").
+  static QStringList FramesReceived() {
+    QFile log(qEnvironmentVariable("RQN_E2E_COM1_LOG"));
+    if (!log.open(QIODevice::ReadOnly)) {
+      ADD_FAILURE() << "cannot read the drive's log " << log.fileName().toStdString() << ": "
+                    << log.errorString().toStdString();
+      return {};
+    }
+    QStringList frames;
+    for (const QByteArray& line : log.readAll().split('\n')) {
+      const qsizetype at = line.indexOf(" <- ");
+      if (at >= 0) frames << QString::fromLatin1(line.mid(at + 4));
+    }
+    return frames;
+  }
+
+  void ExpectUsable() {
+    EXPECT_FALSE(window->CommandRunning());
+    EXPECT_FALSE(window->MSComm1().PortOpen());
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    EXPECT_TRUE(window->CommandRefresh->isEnabled());
+  }
+
+  std::unique_ptr<frmMain> window;
+};
+
+using TwoDrives = WindowsEndToEnd;
+
+// The frames a refresh sends, as the drive logs them: the polls and nothing else.
+const QStringList kReadout = {"<EOT>0000II<ENQ>", "<EOT>0000PB<ENQ>", "<EOT>0000DL<ENQ>",
+                              "<EOT>0000DF<ENQ>", "<EOT>0000DB<ENQ>"};
+
+TEST_F(TwoDrives, RefreshShowsTheReadoutAndTheDriveGotEveryByte) {
+  const qsizetype before = FramesReceived().size();
+  Click(window->CommandRefresh);
+  EXPECT_EQ(window->Label9->text(), QStringLiteral("RQN+ Frame B"));
+  EXPECT_EQ(window->Label1->text(), QStringLiteral(" 4.0kW 400V"));
+  EXPECT_EQ(window->Language->text(), QStringLiteral("English"));
+  EXPECT_EQ(window->Frequency->text(), QStringLiteral("50Hz"));
+  EXPECT_EQ(window->BrakeSwitch->text(), QStringLiteral("Not Fitted"));
+  EXPECT_EQ(window->BrakeSwitch->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+  EXPECT_TRUE(window->CommandFix->isVisible());
+  EXPECT_EQ(FramesReceived().mid(before), kReadout);
+  EXPECT_EQ(Message(), nullptr) << Message()->text().toStdString();
+  ExpectUsable();
+}
+
+TEST_F(TwoDrives, CorrectionSendsItsFourWritesAndShowsFitted) {
+  Click(window->CommandRefresh);
+  ASSERT_TRUE(window->CommandFix->isVisible());
+  const qsizetype before = FramesReceived().size();
+  Click(window->CommandFix);
+  // The pre-check, the four writes with their block checks (";" for DB>00), then the readout.
+  const QStringList expected =
+      QStringList{"<EOT>0000II<ENQ>", "<EOT>0000PB<ENQ>", "<EOT>0000DB<ENQ>",
+                  "<EOT>0000<STX>!1>1111<ETX>-", "<EOT>0000<STX>DB>00<ETX>;",
+                  "<EOT>0000<STX>!3>3333<ETX>/", "<EOT>0000<STX>!1>0000<ETX>-"} +
+      kReadout;
+  EXPECT_EQ(FramesReceived().mid(before), expected);
+  EXPECT_EQ(window->BrakeSwitch->text(), QStringLiteral("Fitted"));
+  EXPECT_FALSE(window->CommandFix->isVisible());
+  ExpectUsable();
+}
+
+TEST_F(TwoDrives, SilentDriveIsGivenUpAfterTheBoundAndTheWindowStaysUsable) {
+  Click(window->OptionCom2);
+  ASSERT_TRUE(window->OptionCom2->isChecked());
+  QElapsedTimer timer;
+  timer.start();
+  Click(window->CommandRefresh);
+  const qint64 took = timer.elapsed();
+  EXPECT_GE(took, 1005) << "gave up before the wait's bound";
+  EXPECT_LT(took, 3000) << "the wait went on past its bound";
+  EXPECT_TRUE(window->Label9->text().isEmpty()) << "nothing was read, so nothing is shown";
+  ExpectUsable();
+  // And the other port still works.
+  Click(window->OptionCom1);
+  Click(window->CommandRefresh);
+  EXPECT_EQ(window->Label9->text(), QStringLiteral("RQN+ Frame B"));
+}
+
+TEST_F(TwoDrives, ClosingTheWindowMidWaitEndsTheProgramPromptly) {
+  Click(window->OptionCom2);
+  QTimer::singleShot(300, window.get(), [this] { Click(window->CommandRefresh); });
+  QTimer::singleShot(500, window.get(), [this] { window->close(); });
+  // As the program's main does: its event loop runs until the last window has closed.
+  QElapsedTimer timer;
+  timer.start();
+  QApplication::exec();
+  EXPECT_LT(timer.elapsed(), 1000) << "the program did not end soon after the close";
+  EXPECT_FALSE(window->isVisible());
+  ExpectUsable();
+}
+
+using Com2LeadsNowhere = WindowsEndToEnd;
+
+TEST_F(Com2LeadsNowhere, ItsMessageNamesThePortAndTheWindowStaysUsable) {
+  Click(window->OptionCom2);
+  Click(window->CommandRefresh);
+  QMessageBox* box = Message();
+  ASSERT_NE(box, nullptr);
+  const QString text = box->text();
+  EXPECT_TRUE(text.startsWith(QStringLiteral("COM2 cannot be opened"))) << text.toStdString();
+  EXPECT_FALSE(text.contains(QStringLiteral(".."))) << text.toStdString();
+  EXPECT_TRUE(window->Label9->text().isEmpty());
+  ExpectUsable();
+  box->close();
+  Click(window->OptionCom1);
+  Click(window->CommandRefresh);
+  EXPECT_EQ(window->Label9->text(), QStringLiteral("RQN+ Frame B"));
+}
+
+}  // namespace
+}  // namespace rqn
