@@ -58,16 +58,20 @@ std::vector<PortEntry> WindowsPortEntries(const std::vector<ListedPort>& listed)
   return ports;
 }
 
-CommError MissingPort(const PortDirectory& ports, std::int16_t n, const std::string& label) {
+std::string PortAdvice(const PortDirectory& ports, std::int16_t n) {
   std::string have;
   for (const PortEntry& port : ports.Ports()) {
     if (port.number != n) have += "\n  " + DescribePortEntry(port);
   }
-  const std::string list =
-      have.empty() ? "It has no serial port now." : "The serial ports it has now:" + have;
+  const std::string list = have.empty() ? "This computer has no other serial port now."
+                                        : "The serial ports this computer has now:" + have;
+  return list + "\n\n" + ports.HowToGetPort(n);
+}
+
+CommError MissingPort(const PortDirectory& ports, std::int16_t n, const std::string& label) {
   return CommError(CommError::Kind::NoSuchPort,
                    label + " cannot be opened: there is no such serial port on this computer.",
-                   list + "\n\n" + ports.HowToGetPort(n));
+                   PortAdvice(ports, n));
 }
 
 }  // namespace rqn

@@ -57,8 +57,12 @@ struct ListedPort {
 // device manager: "USB Serial Port (FTDI), serial A10K3Z9". Names that are no COMn are left out.
 std::vector<PortEntry> WindowsPortEntries(const std::vector<ListedPort>& listed);
 
+// What to do about a port n that cannot be used: the serial ports this computer has now, one a
+// line (port n left out, for a list that names ports leading nowhere), and how to get a port n.
+std::string PortAdvice(const PortDirectory& ports, std::int16_t n);
+
 // The failure for opening port n (named `label` in the message) where this computer has no such
-// port: the serial ports it does have, one a line, and how to get a port n.
+// port, with PortAdvice.
 CommError MissingPort(const PortDirectory& ports, std::int16_t n, const std::string& label);
 
 }  // namespace rqn

@@ -137,10 +137,10 @@ void QtMSComm::Open() {
                      .arg(QString::fromStdString(settingsText_), SystemText(port_.errorString())));
       default:
         // A device there that is no working serial port (under Wine, a COM port that leads
-        // nowhere gives "Invalid function").
+        // nowhere gives "Invalid function"): the ports there are, and how to get one.
         FailOpen(CommError::Kind::Other,
                  SystemText(port_.errorString()) + QStringLiteral(". ") +
-                     QString::fromStdString(ports_->HowToGetPort(commPort_)));
+                     QString::fromStdString(PortAdvice(*ports_, commPort_)));
     }
   }
 

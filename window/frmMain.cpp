@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QFontDatabase>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
@@ -13,6 +12,7 @@
 #include "BuiltInTables.h"
 #include "CommError.h"
 #include "Readout.h"
+#include "WindowFonts.h"
 
 namespace rqn {
 
@@ -54,22 +54,19 @@ const char* const kFixDescription =
     "Writes the brake switch parameter DB back to Fitted on the drive, between the drive's unlock "
     "and lock commands, then reads the drive again.";
 
-// "Courier New", or a metric-compatible fixed-pitch face where it is missing.
+// "Courier New", or a fixed-pitch face that stands in for it (WindowFonts.h).
 QFont ValueFont() {
   QFont font;
-  font.setFamilies({QStringLiteral("Courier New"), QStringLiteral("Liberation Mono"),
-                    QStringLiteral("DejaVu Sans Mono")});
+  font.setFamilies(ValueFontFamilies());
   font.setStyleHint(QFont::TypeWriter);
   font.setPointSizeF(kValueFontPoints);
   return font;
 }
 
-// "MS Sans Serif", or the nearest sans-serif dialog font: Liberation Sans, narrow like it, so
-// that the fixed-size button captions fit; else the system's own.
+// "MS Sans Serif", or the sans-serif dialog font that stands in for it (WindowFonts.h).
 QFont SansSerifFont(double points) {
   QFont font;
-  font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"),
-                    QFontDatabase::systemFont(QFontDatabase::GeneralFont).family()});
+  font.setFamilies(SansSerifFontFamilies());
   font.setStyleHint(QFont::SansSerif);
   font.setPointSizeF(points);
   return font;

@@ -24,8 +24,8 @@ TEST(DesktopIcon, TheIcoHoldsTheWindowsOwnPicture) {
   QImageReader reader(QStringLiteral(RQN_APP_DIR "/icons/rqn-product-info.ico"), "ico");
   ASSERT_TRUE(reader.canRead()) << reader.errorString().toStdString()
                                 << " (Qt's ico image plugin is needed)";
-  const QImage window = rqn::AppIcon().pixmap(32, 32).toImage().convertToFormat(
-      QImage::Format_ARGB32);
+  const QImage window =
+      rqn::AppIcon().pixmap(32, 32).toImage().convertToFormat(QImage::Format_ARGB32);
   std::vector<QSize> sizes;
   do {
     const QImage image = reader.read().convertToFormat(QImage::Format_ARGB32);

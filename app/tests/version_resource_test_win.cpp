@@ -21,10 +21,9 @@ QString VersionString(const std::vector<char>& info, const wchar_t* name) {
 
 TEST(VersionResource, NamesTheProductItsVersionAndWhatItDoes) {
   // The program is built beside this test's folder.
-  const std::wstring program =
-      QDir::toNativeSeparators(QCoreApplication::applicationDirPath() +
-                               QStringLiteral("/../rqn-product-info.exe"))
-          .toStdWString();
+  const std::wstring program = QDir::toNativeSeparators(QCoreApplication::applicationDirPath() +
+                                                        QStringLiteral("/../rqn-product-info.exe"))
+                                   .toStdWString();
   DWORD ignored = 0;
   const DWORD size = GetFileVersionInfoSizeW(program.c_str(), &ignored);
   ASSERT_GT(size, 0u) << "no version resource";

@@ -160,11 +160,11 @@ TEST(PortDescription, AMissingPortListsThePortsThereAreAndHowToGetOne) {
   EXPECT_EQ(missing.kind(), CommError::Kind::NoSuchPort);
   EXPECT_EQ(std::string(missing.what()),
             "COM2 cannot be opened: there is no such serial port on this computer. The serial "
-            "ports it has now:\n  COM1: /dev/ttyS1\n\nChoose another port.");
+            "ports this computer has now:\n  COM1: /dev/ttyS1\n\nChoose another port.");
 
   const testsupport::FixedPorts none([](std::int16_t) { return kNone; });
   EXPECT_EQ(MissingPort(none, 1, "COM1").advice(),
-            "It has no serial port now.\n\nChoose another port.");
+            "This computer has no other serial port now.\n\nChoose another port.");
 }
 
 // Windows' own list as QSerialPortInfo gives it, made up here: Wine lists only the ports it maps.

@@ -23,7 +23,9 @@
 #include "frmMain.h"
 
 // Texts as text in failure messages.
-inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
+inline void PrintTo(const QString& text, std::ostream* os) {
+  *os << '"' << text.toStdString() << '"';
+}
 
 namespace rqn {
 namespace {
@@ -32,9 +34,9 @@ class WindowsEndToEnd : public ::testing::Test {
  protected:
   // The program's own parts: Qt SerialPort on Windows' COM ports, as Windows lists them.
   void SetUp() override {
-    window = std::make_unique<frmMain>(std::make_unique<QtMSComm>(),
-                                       std::make_unique<QtEventPump>(),
-                                       std::make_unique<SteadyClock>());
+    window =
+        std::make_unique<frmMain>(std::make_unique<QtMSComm>(), std::make_unique<QtEventPump>(),
+                                  std::make_unique<SteadyClock>());
     window->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
   }
@@ -100,9 +102,10 @@ TEST_F(TwoDrives, CorrectionSendsItsFourWritesAndShowsFitted) {
   Click(window->CommandFix);
   // The pre-check, the four writes with their block checks (";" for DB>00), then the readout.
   const QStringList expected =
-      QStringList{"<EOT>0000II<ENQ>", "<EOT>0000PB<ENQ>", "<EOT>0000DB<ENQ>",
-                  "<EOT>0000<STX>!1>1111<ETX>-", "<EOT>0000<STX>DB>00<ETX>;",
-                  "<EOT>0000<STX>!3>3333<ETX>/", "<EOT>0000<STX>!1>0000<ETX>-"} +
+      QStringList{"<EOT>0000II<ENQ>",           "<EOT>0000PB<ENQ>",
+                  "<EOT>0000DB<ENQ>",           "<EOT>0000<STX>!1>1111<ETX>-",
+                  "<EOT>0000<STX>DB>00<ETX>;",  "<EOT>0000<STX>!3>3333<ETX>/",
+                  "<EOT>0000<STX>!1>0000<ETX>-"} +
       kReadout;
   EXPECT_EQ(FramesReceived().mid(before), expected);
   EXPECT_EQ(window->BrakeSwitch->text(), QStringLiteral("Fitted"));
@@ -150,6 +153,10 @@ TEST_F(Com2LeadsNowhere, ItsMessageNamesThePortAndTheWindowStaysUsable) {
   const QString text = box->text();
   EXPECT_TRUE(text.startsWith(QStringLiteral("COM2 cannot be opened"))) << text.toStdString();
   EXPECT_FALSE(text.contains(QStringLiteral(".."))) << text.toStdString();
+  EXPECT_TRUE(text.contains(QStringLiteral("The serial ports this computer has now:")))
+      << text.toStdString();
+  EXPECT_TRUE(text.contains(QStringLiteral("give it the number COM2 in Device Manager")))
+      << text.toStdString();
   EXPECT_TRUE(window->Label9->text().isEmpty());
   ExpectUsable();
   box->close();

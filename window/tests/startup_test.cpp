@@ -80,11 +80,19 @@ TEST_F(Startup, LabelsAreOpaqueInTheButtonTextColourWithTheirFonts) {
     EXPECT_EQ(l->font().families().value(0), QStringLiteral("Courier New"));
     EXPECT_DOUBLE_EQ(l->font().pointSizeF(), 15.75);
     EXPECT_TRUE(QFontInfo(l->font()).fixedPitch())
-        << "substitute for Courier New is fixed-pitch, not " 
+        << "substitute for Courier New is fixed-pitch, not "
         << QFontInfo(l->font()).family().toStdString();
   }
   for (QLabel* l : {window->Label3, window->Label4, window->Label5}) {
-    EXPECT_EQ(l->font().families().value(0), QStringLiteral("MS Sans Serif"));
+    // The captions ask for "MS Sans Serif"; on Windows for its scalable successor first, so that
+    // they stay sharp at 125 to 200 %.
+    const QStringList families = l->font().families();
+#ifdef Q_OS_WIN
+    EXPECT_EQ(families.mid(0, 2), (QStringList{QStringLiteral("Microsoft Sans Serif"),
+                                               QStringLiteral("MS Sans Serif")}));
+#else
+    EXPECT_EQ(families.value(0), QStringLiteral("MS Sans Serif"));
+#endif
     EXPECT_DOUBLE_EQ(l->font().pointSizeF(), 9.75);
   }
 }
