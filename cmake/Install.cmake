@@ -21,3 +21,13 @@ function(rqn_install_gzipped source destination component)
   rqn_gzip(${source} gzipped)
   install(FILES ${gzipped} DESTINATION ${destination} COMPONENT ${component})
 endfunction()
+
+# Installs the program `target` as part of `component` into the binaries' folder, without the
+# compiler's .comment section, as Debian's own packages have them.
+function(rqn_install_program target component)
+  install(TARGETS ${target} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT ${component})
+  install(CODE "execute_process(COMMAND ${CMAKE_OBJCOPY} --remove-section=.comment
+                \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/$<TARGET_FILE_NAME:${target}>\"
+                COMMAND_ERROR_IS_FATAL ANY)"
+          COMPONENT ${component})
+endfunction()

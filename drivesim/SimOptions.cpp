@@ -39,7 +39,7 @@ struct OptionSpec {
   bool (*apply)(Options&, std::string_view value);  // false: the value is not usable
 };
 
-const std::array<OptionSpec, 16> kOptions = {{
+const std::array<OptionSpec, 17> kOptions = {{
     {"--identity", "TEXT", "drive identity (default 0RQN)",
      [](Options& o, std::string_view v) {
        o.values.identity = std::string(v);
@@ -84,7 +84,7 @@ const std::array<OptionSpec, 16> kOptions = {{
      [](Options& o, std::string_view v) {
        return SetCount(o.slowGap, v, [](int n) { return milliseconds(n); });
      }},
-    {"--link", "PATH", "also make PATH a symbolic link to the device; PATH must not exist",
+    {"--link", "PATH", "also make PATH a symbolic link to the device (never over anything else)",
      [](Options& o, std::string_view v) {
        o.linkPath = std::string(v);
        return !v.empty();
@@ -94,6 +94,7 @@ const std::array<OptionSpec, 16> kOptions = {{
     {"--log-monotonic", "", "time the log by the system's monotonic clock, in seconds",
      [](Options& o, std::string_view) { return o.log = o.logMonotonic = true; }},
     {"--help", "", "print this and stop", nullptr},
+    {"--version", "", "print the version and stop", nullptr},
 }};
 
 }  // namespace
@@ -110,8 +111,8 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
       parsed.error = arg;
       return parsed;
     }
-    if (spec->apply == nullptr) {
-      parsed.help = true;
+    if (spec->apply == nullptr) {  // --help or --version: nothing else counts
+      (spec->name == "--help" ? parsed.help : parsed.version) = true;
       return parsed;
     }
     std::string_view value;

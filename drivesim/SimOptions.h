@@ -27,8 +27,9 @@ struct Options {
 
 struct ParsedOptions {
   Options options;
-  bool help = false;  // --help: print Usage() and stop
-  std::string error;  // empty when every argument was used; else the one that was not
+  bool help = false;     // --help: print Usage() and stop
+  bool version = false;  // --version: print the version and stop
+  std::string error;     // empty when every argument was used; else the one that was not
 };
 
 // Reads the arguments after the program name.

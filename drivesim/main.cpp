@@ -249,6 +249,10 @@ int main(int argc, char** argv) {
     std::fputs(rqn::sim::Usage().c_str(), stdout);
     return 0;
   }
+  if (parsed.version) {
+    std::printf("rqn-drive-sim %s\n", RQN_VERSION);
+    return 0;
+  }
   if (!parsed.error.empty()) {
     std::fprintf(stderr, "rqn-drive-sim: cannot use \"%s\"\n%s", parsed.error.c_str(),
                  rqn::sim::Usage().c_str());

@@ -66,6 +66,10 @@ INSTANTIATE_TEST_SUITE_P(SimOptions, Rejected,
 
 TEST(SimOptions, HelpStopsAndTheUsageListsEveryFault) {
   EXPECT_TRUE(ParseOptions({"--board", "1", "--help", "--loud"}).help);
+  const ParsedOptions version = ParseOptions({"--version", "--loud"});
+  EXPECT_TRUE(version.version);
+  EXPECT_FALSE(version.help);
+  EXPECT_TRUE(version.error.empty());
   const std::string usage = Usage();
   for (const char* text : {"--fault MODE[:MN]", "hangup-before", "stream", "--link PATH"}) {
     EXPECT_NE(usage.find(text), std::string::npos) << text;

@@ -1,0 +1,82 @@
+// The program's command line, as a Linux user meets it: --help and --version answer on standard
+// output and exit 0, with no display needed; an unknown option is one line of error and a
+// non-zero status; Qt's own options still work.
+#include <gtest/gtest.h>
+
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QTemporaryDir>
+
+namespace {
+
+struct Outcome {
+  int exitCode = -1;
+  bool stillRunning = false;
+  QString out, err;
+};
+
+// Runs the program with `args`, with no display and no platform chosen unless `platform` is
+// given; waits up to `waitMs`, and stops it if it still runs then.
+Outcome RunProgram(const QStringList& args, const QString& platform = {}, int waitMs = 10000) {
+  QProcess program;
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
+    env.remove(QString::fromLatin1(name));
+  }
+  if (!platform.isEmpty()) env.insert(QStringLiteral("QT_QPA_PLATFORM"), platform);
+  // A runtime folder of its own, as a desktop session gives, so that Qt has nothing to say of it.
+  const QTemporaryDir runtime;
+  env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
+  program.setProcessEnvironment(env);
+  program.start(QStringLiteral(RQN_PROGRAM), args);
+  Outcome run;
+  if (!program.waitForFinished(waitMs)) {
+    run.stillRunning = program.state() == QProcess::Running;
+    program.kill();
+    program.waitForFinished();
+  } else {
+    run.exitCode = program.exitStatus() == QProcess::NormalExit ? program.exitCode() : -1;
+  }
+  run.out = QString::fromLocal8Bit(program.readAllStandardOutput());
+  run.err = QString::fromLocal8Bit(program.readAllStandardError());
+  return run;
+}
+
+TEST(CommandLine, HelpAnswersOnStandardOutputWithoutADisplay) {
+  const Outcome run = RunProgram({QStringLiteral("--help")});
+  EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+  EXPECT_TRUE(run.out.startsWith(QStringLiteral("Usage: "))) << run.out.toStdString();
+  EXPECT_TRUE(run.out.contains(QStringLiteral("--version"))) << run.out.toStdString();
+  EXPECT_TRUE(run.err.isEmpty()) << run.err.toStdString();
+}
+
+TEST(CommandLine, VersionIsTheProjectsAndQtOptionsMayStandBeside) {
+  for (const QStringList& args :
+       {QStringList{QStringLiteral("--version")},
+        QStringList{QStringLiteral("-platform"), QStringLiteral("offscreen"),
+                    QStringLiteral("--version")}}) {
+    const Outcome run = RunProgram(args);
+    EXPECT_EQ(run.exitCode, 0) << args.join(' ').toStdString();
+    EXPECT_EQ(run.out, QStringLiteral("rqn-product-info " RQN_VERSION "\n"))
+        << args.join(' ').toStdString();
+  }
+}
+
+TEST(CommandLine, AnUnknownOptionIsOneLineOfErrorAndNoWindow) {
+  const Outcome run = RunProgram({QStringLiteral("--bogus")}, QStringLiteral("offscreen"));
+  EXPECT_EQ(run.exitCode, 1);
+  EXPECT_EQ(run.err.count(QLatin1Char('\n')), 1) << run.err.toStdString();
+  EXPECT_TRUE(run.err.startsWith(QStringLiteral("rqn-product-info: ")) &&
+              run.err.contains(QStringLiteral("'bogus'")))
+      << run.err.toStdString();
+  EXPECT_TRUE(run.out.isEmpty());
+}
+
+TEST(CommandLine, QtsOwnOptionsStillStartTheWindow) {
+  const Outcome run = RunProgram({QStringLiteral("-platform"), QStringLiteral("offscreen"),
+                              QStringLiteral("-style"), QStringLiteral("fusion")},
+                             {}, 1500);
+  EXPECT_TRUE(run.stillRunning) << "exit " << run.exitCode << ": " << run.err.toStdString();
+}
+
+}  // namespace

@@ -1,0 +1,29 @@
+// The demo's set-up (scripts/with-simulated-com1), as scripts/run makes it: the tool's own port
+// rule, reading this namespace's /dev and /sys, finds the simulated drive as COM1 and reads it.
+// Run by the demo-namespace test inside that set-up; skipped anywhere else.
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QPushButton>
+
+#include "QtEventPump.h"
+#include "QtMSComm.h"
+#include "frmMain.h"
+
+namespace rqn {
+namespace {
+
+TEST(SimulatedCom1, TheToolsOwnPortRuleFindsTheDriveThereAndReadsIt) {
+  if (!qEnvironmentVariableIsSet("RQN_SIMULATED_COM1")) {
+    GTEST_SKIP() << "runs inside scripts/with-simulated-com1 (the demo-namespace test)";
+  }
+  frmMain window(std::make_unique<QtMSComm>(), std::make_unique<QtEventPump>(),
+                 std::make_unique<SteadyClock>());
+  EXPECT_EQ(window.MSComm1().DescribePort(1), "COM1: /dev/ttyS0");
+  window.CommandRefresh->click();
+  EXPECT_EQ(window.Label9->text(), QStringLiteral("RQN+ Frame B"));
+  EXPECT_EQ(window.BrakeSwitch->text(), QStringLiteral("Not Fitted"));
+}
+
+}  // namespace
+}  // namespace rqn
