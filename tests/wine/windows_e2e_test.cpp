@@ -145,6 +145,13 @@ TEST_F(TwoDrives, ClosingTheWindowMidWaitEndsTheProgramPromptly) {
 
 using Com2LeadsNowhere = WindowsEndToEnd;
 
+TEST_F(Com2LeadsNowhere, TheTooltipsSayWhatWindowsListsOfEachPort) {
+  // Wine lists the ports it has ever mapped, without descriptions (it knows nothing of the
+  // devices), so COM2 may stand in its list although it leads nowhere now.
+  EXPECT_EQ(window->MSComm1().DescribePort(1), "COM1");
+  EXPECT_EQ(window->MSComm1().DescribePort(42), "COM42: no such serial port on this computer");
+}
+
 TEST_F(Com2LeadsNowhere, ItsMessageNamesThePortAndTheWindowStaysUsable) {
   Click(window->OptionCom2);
   Click(window->CommandRefresh);
