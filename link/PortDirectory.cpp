@@ -12,6 +12,18 @@ std::string PortName(std::int16_t n) { return "COM" + std::to_string(n); }
 
 }  // namespace
 
+std::string AdapterText(const std::string& product, const std::string& maker,
+                        const std::string& serial) {
+  std::string text = product;
+  if (!maker.empty() && text.find(maker) == std::string::npos) {
+    // Windows names the maker of built-in ports "(Standard port types)", brackets and all.
+    const bool bracketed = maker.front() == '(';
+    text += (text.empty() ? "" : " ") + (bracketed ? maker : "(" + maker + ")");
+  }
+  if (!serial.empty()) text += (text.empty() ? "serial " : ", serial ") + serial;
+  return text;
+}
+
 std::string DescribePortEntry(const PortEntry& port) {
   std::string text = PortName(port.number);
   std::string sep = ": ";
@@ -42,16 +54,8 @@ std::vector<PortEntry> WindowsPortEntries(const std::vector<ListedPort>& listed)
         number < 1 || number > 255) {
       continue;
     }
-    std::string adapter = l.description;
-    if (!l.manufacturer.empty() && adapter.find(l.manufacturer) == std::string::npos) {
-      // Windows names the maker of built-in ports "(Standard port types)", brackets and all.
-      const bool bracketed = l.manufacturer.front() == '(';
-      adapter +=
-          (adapter.empty() ? "" : " ") + (bracketed ? l.manufacturer : "(" + l.manufacturer + ")");
-    }
-    if (!l.serialNumber.empty())
-      adapter += (adapter.empty() ? "serial " : ", serial ") + l.serialNumber;
-    ports.push_back({static_cast<std::int16_t>(number), l.name, adapter});
+    ports.push_back({static_cast<std::int16_t>(number), l.name,
+                     AdapterText(l.description, l.manufacturer, l.serialNumber)});
   }
   std::sort(ports.begin(), ports.end(),
             [](const PortEntry& a, const PortEntry& b) { return a.number < b.number; });

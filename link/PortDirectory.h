@@ -35,6 +35,11 @@ class PortDirectory {
   virtual std::string HowToGetPort(std::int16_t n) const = 0;
 };
 
+// What the system knows of an adapter, as one text: "FT232R USB UART (FTDI), serial A10K3Z9".
+// The maker is left out where the product already names it.
+std::string AdapterText(const std::string& product, const std::string& maker,
+                        const std::string& serial);
+
 // "COM1: /dev/ttyUSB0, FT232R USB UART (FTDI), serial A10K3Z9"; the device is left out where it
 // is the port's own name ("COM3: USB Serial Port (FTDI)"), the adapter where nothing is known of
 // it.

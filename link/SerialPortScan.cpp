@@ -6,6 +6,8 @@
 #include <fstream>
 #include <set>
 
+#include "PortDirectory.h"
+
 namespace rqn {
 
 namespace {
@@ -94,15 +96,11 @@ std::string AdapterDescription(const fs::path& device, const fs::path& sys) {
   // Up from the tty to the USB device it belongs to: the first folder with a vendor number.
   for (; dir != devices; dir = dir.parent_path()) {
     if (!fs::exists(dir / "idVendor", ec)) continue;
-    std::string text = Attribute(dir, "product");
-    const std::string maker = Attribute(dir, "manufacturer");
-    if (text.empty()) {
-      text = "USB device " + Attribute(dir, "idVendor") + ":" + Attribute(dir, "idProduct");
+    std::string product = Attribute(dir, "product");
+    if (product.empty()) {
+      product = "USB device " + Attribute(dir, "idVendor") + ":" + Attribute(dir, "idProduct");
     }
-    if (!maker.empty() && text.find(maker) == std::string::npos) text += " (" + maker + ")";
-    const std::string serial = Attribute(dir, "serial");
-    if (!serial.empty()) text += ", serial " + serial;
-    return text;
+    return AdapterText(product, Attribute(dir, "manufacturer"), Attribute(dir, "serial"));
   }
   return {};
 }
