@@ -16,6 +16,7 @@
 #include <memory>
 #include <vector>
 
+#include "BrakeSwitchCorrection.h"
 #include "DriveModel.h"
 #include "FixedPorts.h"
 #include "Frames.h"
@@ -68,6 +69,8 @@ class TimedPort final : public rqn::MSComm {
     inner_->SetOutput(text);
   }
   int InBufferCount() override { return inner_->InBufferCount(); }
+  std::string PortLabel() const override { return inner_->PortLabel(); }
+  std::string DeviceKey() const override { return inner_->DeviceKey(); }
 
   std::vector<double> sentAt;
   double closedAt = 0;

@@ -9,7 +9,7 @@ namespace rqn::sim {
 
 namespace {
 
-constexpr std::array<std::pair<FaultKind, std::string_view>, 11> kNames = {{
+constexpr std::array<std::pair<FaultKind, std::string_view>, 12> kNames = {{
     {FaultKind::Silence, "silence"},
     {FaultKind::BadBcc, "bad-bcc"},
     {FaultKind::Nak, "nak"},
@@ -21,6 +21,7 @@ constexpr std::array<std::pair<FaultKind, std::string_view>, 11> kNames = {{
     {FaultKind::HangUpBefore, "hangup-before"},
     {FaultKind::HangUpAfter, "hangup-after"},
     {FaultKind::Stream, "stream"},
+    {FaultKind::LooseAfter, "loose-after"},
 }};
 
 // A data reply ends with its block check; a single ACK, NAK or EOT has none.
@@ -54,6 +55,7 @@ std::string FaultNames() {
 std::optional<FaultKind> FaultFor(const std::vector<Fault>& faults, const Frame& frame) {
   for (const Fault& f : faults) {
     if (f.mnemonic.empty() || f.mnemonic == frame.mnemonic) return f.kind;
+    if (frame.kind == Frame::Kind::Write && f.mnemonic == frame.writeText) return f.kind;
   }
   return std::nullopt;
 }
@@ -89,6 +91,8 @@ Transmission Transmit(const Frame& frame, const std::string& answer,
       return {bytes, Pace::Line, Then::HangUpOnceReceived};
     case FaultKind::Stream:
       return {kStx + frame.mnemonic, Pace::Line, Then::StreamUntilNextFrame};
+    case FaultKind::LooseAfter:
+      return {bytes, Pace::Line, Then::CableLoose};
   }
   return {answer};
 }

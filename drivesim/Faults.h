@@ -24,6 +24,7 @@ enum class FaultKind {
   HangUpBefore,  // the line goes away instead of answering
   HangUpAfter,   // the line goes away right after the answer
   Stream,        // characters without end and without ETX
+  LooseAfter,    // the answer, then the cable works loose: the frames that follow go unheard
 };
 
 // The fault's name on the command line ("bad-bcc"), and back; nothing for an unknown name.
@@ -34,10 +35,13 @@ std::string FaultNames();
 
 struct Fault {
   FaultKind kind;
-  std::string mnemonic;  // empty: every reply
+  // Empty: every reply. Else a mnemonic ("DB": the poll of DB and every write to it), or a whole
+  // write text ("!1>0000": that write alone).
+  std::string mnemonic;
 };
 
-// The first fault that applies to `frame`: one for its mnemonic or one for every reply.
+// The first fault that applies to `frame`: one for its mnemonic or write text, or one for every
+// reply.
 std::optional<FaultKind> FaultFor(const std::vector<Fault>& faults, const Frame& frame);
 
 // What the drive puts on the line for one frame.
@@ -52,6 +56,7 @@ struct Transmission {
     HangUpOnceReceived,    // the line goes away once the other end has read `bytes` (its next
                            // frame shows it), or after a second
     StreamUntilNextFrame,  // `filler` follows `bytes` without end, until the next frame comes
+    CableLoose,            // the frames that come after `bytes` go unheard (SimOptions::looseFor)
   };
 
   std::string bytes;

@@ -39,7 +39,7 @@ struct OptionSpec {
   bool (*apply)(Options&, std::string_view value);  // false: the value is not usable
 };
 
-const std::array<OptionSpec, 17> kOptions = {{
+const std::array<OptionSpec, 18> kOptions = {{
     {"--identity", "TEXT", "drive identity (default 0RQN)",
      [](Options& o, std::string_view v) {
        o.values.identity = std::string(v);
@@ -71,7 +71,7 @@ const std::array<OptionSpec, 17> kOptions = {{
      [](Options& o, std::string_view) { return o.ignoreWrites = true; }},
     {"--noise", "N", "put N characters on the line at start, as a drive that streamed before",
      [](Options& o, std::string_view v) { return SetCount(o.noise, v, kSame); }},
-    {"--fault", "MODE[:MN]", "for every reply, or only the replies to mnemonic MN; repeatable",
+    {"--fault", "MODE[:MN]", "for every reply, or only those to MN (PB, DB>00); repeatable",
      [](Options& o, std::string_view v) {
        const std::size_t colon = v.find(':');
        const std::optional<FaultKind> kind = FaultNamed(v.substr(0, colon));
@@ -84,6 +84,8 @@ const std::array<OptionSpec, 17> kOptions = {{
      [](Options& o, std::string_view v) {
        return SetCount(o.slowGap, v, [](int n) { return milliseconds(n); });
      }},
+    {"--loose-for", "N", "frames left unheard by loose-after (default: all that follow)",
+     [](Options& o, std::string_view v) { return SetCount(o.looseFor, v, kSame); }},
     {"--link", "PATH", "also make PATH a symbolic link to the device (never over anything else)",
      [](Options& o, std::string_view v) {
        o.linkPath = std::string(v);

@@ -17,6 +17,7 @@ struct Options {
   std::chrono::nanoseconds charTime{520833};
   std::chrono::nanoseconds turnaround = std::chrono::milliseconds(3);
   std::chrono::nanoseconds slowGap = std::chrono::milliseconds(1500);  // past the tool's 1 s
+  int looseFor = -1;  // frames a loose-after fault leaves unheard; -1: every one that follows
   std::vector<Fault> faults;
   bool log = false;
   bool logMonotonic = false;

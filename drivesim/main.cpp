@@ -115,6 +115,11 @@ class Drive {
       const auto [frame, arrivedAt] = pending_.front();
       pending_.pop_front();
       Log("<-", frame.bytes);
+      if (unheard_ != 0) {
+        if (unheard_ > 0) --unheard_;
+        Log("  ", "(cable loose: not heard)");
+        continue;
+      }
       if (!Answer(frame, arrivedAt)) return;
     }
   }
@@ -214,6 +219,11 @@ class Drive {
         if (SendPaced(t.bytes, gap)) WaitUntil(steady_clock::now() + kLetArrive, true);
         Log("->", t.bytes + " (hung up once received)");
         return false;
+      case Transmission::Then::CableLoose:
+        SendPaced(t.bytes, gap);
+        Log("->", t.bytes + " (then the cable works loose)");
+        unheard_ = options_.looseFor;
+        return true;
       case Transmission::Then::StreamUntilNextFrame:
         Log("->", t.bytes + std::string(4, t.filler) + "... (no ETX, until the next frame)");
         SendPaced(t.bytes, gap);
@@ -237,6 +247,7 @@ class Drive {
   DriveModel model_;
   rqn::sim::FrameSplitter splitter_;
   std::deque<std::pair<Frame, steady_clock::time_point>> pending_;
+  int unheard_ = 0;  // frames still to go unheard after a loose-after fault; -1: all
   steady_clock::time_point start_ = steady_clock::now();
 };
 

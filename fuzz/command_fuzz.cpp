@@ -1,11 +1,13 @@
 // A whole refresh and a whole correction against a scripted port whose answers come from the
 // fuzzer's bytes: the answer to the n-th frame sent is the n-th piece of the input (pieces are
 // separated by 0xFF, which is no 7-bit character). What the drive sends is untrusted; whatever
-// it is, the commands end in bounded time with the port closed, and no write frame goes out
-// unless the pre-check in the same opening identified a frame-B drive whose brake switch reads
-// "Not Fitted".
+// it is, the commands end in bounded time with the port closed, no write frame goes out unless
+// the pre-check in the same opening identified a frame-B drive whose brake switch reads "Not
+// Fitted" (or any frame-B drive, after a correction that the drive did not confirm in full), and
+// the user is told of every correction that the drive did not confirm.
 #include <QApplication>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPushButton>
 #include <cstdint>
 #include <memory>
@@ -95,11 +97,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     openings.back().push_back({frame, mirror.Receive(answer)});
   };
 
+  // Whether each command left a new message for the user.
+  std::vector<bool> told;
+  const auto messages = [&] {
+    return window.findChildren<QMessageBox*>(QStringLiteral("failureMessage")).size();
+  };
   auto run = [&](QPushButton* button) {
     openings.emplace_back();
     mirror.Purge();  // opening the port empties its receive buffer
     const auto start = clock.Now();
+    const auto before = messages();
     button->click();
+    told.push_back(messages() > before);
     FUZZ_CHECK(!window.MSComm1().PortOpen());
     FUZZ_CHECK(!window.CommandRunning());
     // At most 12 frames a command, each waited for at most two bounds per character.
@@ -111,13 +120,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   run(window.CommandFix);
   run(window.CommandFix);
 
-  for (const std::vector<Exchange>& opening : openings) {
-    bool writeSeen = false;
+  // Whether the writes of the openings before left the drive unconfirmed: all the same port.
+  bool unconfirmedBefore = false;
+  for (std::size_t k = 0; k < openings.size(); ++k) {
+    const std::vector<Exchange>& opening = openings[k];
+    int writes = 0;
+    int acknowledged = 0;
     for (std::size_t i = 0; i < opening.size(); ++i) {
       if (opening[i].frame.find(kStx) == std::string::npos) continue;
       // A write frame: it must come after II, PB and DB polls of this opening that identified
       // the drive as one the correction is for.
-      if (!writeSeen) {
+      if (writes == 0) {
         FUZZ_CHECK(i >= 3);
         FUZZ_CHECK(opening[0].frame == PollFrame("II"));
         FUZZ_CHECK(opening[1].frame == PollFrame("PB"));
@@ -125,10 +138,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         FUZZ_CHECK(DriveIdentityOf(opening[0].reply) == kExpectedIdentity);
         const std::string pb = ValueTextOf(opening[1].reply);
         const std::optional<std::string> board = window.ListPowerBoards.Item(PowerBoardCode(pb));
-        FUZZ_CHECK(FixCondition(board, ValueTextOf(opening[2].reply)));
+        FUZZ_CHECK(OffersCorrection(board, ValueTextOf(opening[2].reply), unconfirmedBefore));
       }
-      writeSeen = true;
+      ++writes;
+      acknowledged += opening[i].reply == std::string(1, kAck);
     }
+    // A dead scripted port never happens here: all four go out, whatever the answers.
+    FUZZ_CHECK(writes == 0 || writes == 4);
+    if (writes > 0) unconfirmedBefore = acknowledged < writes;
+    // Whatever the drive did not confirm, the user was told.
+    if (unconfirmedBefore && writes > 0) FUZZ_CHECK(told[k]);
   }
 
   // The labels never show a frame letter the table does not have.
@@ -136,7 +155,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (!frame.isEmpty()) FUZZ_CHECK(frame.startsWith(QStringLiteral("RQN+ Frame ")));
   if (!window.CommandFix->isHidden()) {
     FUZZ_CHECK(frame == QStringLiteral("RQN+ Frame B"));
-    FUZZ_CHECK(window.BrakeSwitch->text() == QStringLiteral("Not Fitted"));
+    FUZZ_CHECK(window.BrakeSwitch->text() == QStringLiteral("Not Fitted") || unconfirmedBefore);
   }
   return 0;
 }

@@ -50,6 +50,17 @@ class MSComm {
   // UART, serial A10K3Z9" where the adapter is known, else just the port and its device. Opens
   // nothing; may be asked whether the port is open or not.
   virtual std::string DescribePort(std::int16_t n) const { return "COM" + std::to_string(n); }
+
+  // How messages name the port: "COM1 (/dev/ttyUSB0)", by the device of the last opening; just
+  // "COM1" before that, or where the device is the port's own name (Windows).
+  virtual std::string PortLabel() const = 0;
+
+  // What stays with the device of the last opening, whatever number it is counted as: on Linux
+  // its /dev/serial/by-id name, else its sysfs device path, else its device path; on Windows its
+  // COM name, which Windows keeps for each adapter. For remembering something about the drive
+  // behind it. Best asked while the port is open: an adapter that has gone leaves only its device
+  // path. Opens nothing.
+  virtual std::string DeviceKey() const = 0;
 };
 
 }  // namespace rqn

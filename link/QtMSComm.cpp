@@ -50,18 +50,24 @@ QSerialPort::StopBits ToQt(LineSettings::StopBits s) {
 
 QtMSComm::QtMSComm(std::unique_ptr<PortDirectory> ports) : ports_(std::move(ports)) {}
 
-QString QtMSComm::PortLabel() const {
+QString QtMSComm::Label() const {
   const QString name = QStringLiteral("COM%1").arg(commPort_);
   return device_.isEmpty() || device_ == name ? name : QStringLiteral("%1 (%2)").arg(name, device_);
 }
 
 std::string QtMSComm::DescribePort(std::int16_t n) const { return DescribePortNumber(*ports_, n); }
 
+std::string QtMSComm::DeviceKey() const {
+  if (device_.isEmpty()) return {};
+  if (!deviceKey_) deviceKey_ = platform::DeviceKey(device_);
+  return *deviceKey_;
+}
+
 void QtMSComm::SetCommPort(std::int16_t n) {
   if (port_.isOpen()) {
-    throw CommError(CommError::Kind::AlreadyOpen,
-                    (PortLabel() + QStringLiteral(" is open; the port number cannot change now."))
-                        .toStdString());
+    throw CommError(
+        CommError::Kind::AlreadyOpen,
+        (Label() + QStringLiteral(" is open; the port number cannot change now.")).toStdString());
   }
   if (n < 1) {
     throw CommError(CommError::Kind::BadPortNumber,
@@ -82,7 +88,7 @@ void QtMSComm::SetPortOpen(bool open) {
   if (open == port_.isOpen()) {
     if (open) {
       throw CommError(CommError::Kind::AlreadyOpen,
-                      (PortLabel() + QStringLiteral(" is already open.")).toStdString());
+                      (Label() + QStringLiteral(" is already open.")).toStdString());
     }
     return;
   }
@@ -93,22 +99,22 @@ void QtMSComm::SetPortOpen(bool open) {
   port_.clearError();
   port_.close();
   if (port_.error() != QSerialPort::NoError) {
-    throw CommError(CommError::Kind::Other,
-                    (PortLabel() + QStringLiteral(" did not close cleanly: ") +
-                     SystemText(port_.errorString()) + QStringLiteral("."))
-                        .toStdString());
+    throw CommError(CommError::Kind::Other, (Label() + QStringLiteral(" did not close cleanly: ") +
+                                             SystemText(port_.errorString()) + QStringLiteral("."))
+                                                .toStdString());
   }
 }
 
 void QtMSComm::FailOpen(CommError::Kind kind, const QString& why) {
   if (port_.isOpen()) port_.close();
-  throw CommError(kind, (PortLabel() + QStringLiteral(" cannot be opened: ") + why).toStdString());
+  throw CommError(kind, (Label() + QStringLiteral(" cannot be opened: ") + why).toStdString());
 }
 
 void QtMSComm::Open() {
   device_.clear();
+  deviceKey_.reset();
   const std::optional<std::string> found = ports_->DeviceFor(commPort_);
-  if (!found) throw MissingPort(*ports_, commPort_, PortLabel().toStdString());
+  if (!found) throw MissingPort(*ports_, commPort_, Label().toStdString());
   const QString device = QString::fromStdString(*found);
   device_ = device;
   port_.setPortName(device);
@@ -123,7 +129,7 @@ void QtMSComm::Open() {
     switch (port_.error()) {
       case QSerialPort::DeviceNotFoundError:
         // Gone between the scan and the opening: unplugged just then.
-        throw MissingPort(*ports_, commPort_, PortLabel().toStdString());
+        throw MissingPort(*ports_, commPort_, Label().toStdString());
       case QSerialPort::PermissionError:
         if (platform::LacksPermission(device)) {
           FailOpen(CommError::Kind::PermissionDenied,
@@ -136,10 +142,17 @@ void QtMSComm::Open() {
                  QStringLiteral("it does not take the line settings %1 (%2).")
                      .arg(QString::fromStdString(settingsText_), SystemText(port_.errorString())));
       default:
-        // A device there that is no working serial port (under Wine, a COM port that leads
-        // nowhere gives "Invalid function"): the ports there are, and how to get one.
+        // Windows names no cause here: under Wine a COM port that leads nowhere gives "Invalid
+        // function", and so does one whose adapter was pulled out since it last opened.
+        if (openedBefore_.count(device) != 0) {
+          FailOpen(CommError::Kind::NoSuchPort,
+                   QStringLiteral("its adapter has gone since it last opened (it was pulled out, "
+                                  "or stopped working). Plug it back in, then try again."));
+        }
         FailOpen(CommError::Kind::Other,
-                 SystemText(port_.errorString()) + QStringLiteral(". ") +
+                 QStringLiteral("no working serial port answers to that name (the system says: "
+                                "%1). ")
+                         .arg(SystemText(port_.errorString())) +
                      QString::fromStdString(PortAdvice(*ports_, commPort_)));
     }
   }
@@ -165,46 +178,35 @@ void QtMSComm::Open() {
   // queue, however long (a drive that streamed while the port was closed, an adapter's FIFO),
   // and whatever Qt has buffered.
   port_.clear(QSerialPort::Input);
+  openedBefore_.insert(device);
 }
 
 void QtMSComm::SetInputLen(std::int16_t n) { inputLen_ = n < 0 ? std::int16_t{0} : n; }
 
-void QtMSComm::ThrowIfLineFailed() {
-  switch (port_.error()) {
-    case QSerialPort::ResourceError:
-    case QSerialPort::ReadError:
-      // A read that ends because the device went away (an unplugged adapter, a hung-up line)
-      // returns nothing, and Qt then takes its text from whatever errno was left over ("No such
-      // file or directory"); the system's text is no cause here.
-      throw CommError(CommError::Kind::LineFailed,
-                      (PortLabel() + QStringLiteral(" stopped working: the adapter or the line "
-                                                    "went away."))
-                          .toStdString(),
-                      kCheckTheCable);
-    case QSerialPort::WriteError:
-      // A write that the system refused: its reason is the system's.
-      throw CommError(CommError::Kind::LineFailed,
-                      (PortLabel() + QStringLiteral(" stopped working: the frame could not be "
-                                                    "written (%1).")
-                                         .arg(SystemText(port_.errorString())))
-                          .toStdString(),
-                      kCheckTheCable);
-    default:
-      return;
-  }
+void QtMSComm::ThrowIfLineFailed(Doing doing) {
+  if (!platform::IsLineFailure(port_.error())) return;
+  // A read or write that ends because the device went away (an unplugged adapter, a hung-up
+  // line) leaves Qt a text from whatever errno or code was left over ("No such file or
+  // directory"), which is no cause a person can act on; what happened is said instead.
+  const QString what = doing == Doing::Sending
+                           ? QStringLiteral(
+                                 " stopped working while the tool was sending to the "
+                                 "drive: the adapter or the line went away.")
+                           : QStringLiteral(" stopped working: the adapter or the line went away.");
+  throw CommError(CommError::Kind::LineFailed, (Label() + what).toStdString(), kCheckTheCable);
 }
 
 std::string QtMSComm::Input() {
   if (!port_.isOpen()) {
     throw CommError(CommError::Kind::NotOpen,
-                    (PortLabel() + QStringLiteral(" is not open.")).toStdString());
+                    (Label() + QStringLiteral(" is not open.")).toStdString());
   }
   // Characters reach Qt's buffer from the event loop; pull in what the system already holds so
   // that a read never misses a character that has arrived.
   if (port_.bytesAvailable() == 0 || inputLen_ == 0) port_.waitForReadyRead(0);
   // Characters that arrived before the line failed are still the drive's: they are handed out
   // first, and the failure is reported once none is left.
-  if (port_.bytesAvailable() == 0) ThrowIfLineFailed();
+  if (port_.bytesAvailable() == 0) ThrowIfLineFailed(Doing::Receiving);
   const qint64 wanted = inputLen_ == 0 ? port_.bytesAvailable() : inputLen_;
   return port_.read(wanted).toStdString();
 }
@@ -212,21 +214,22 @@ std::string QtMSComm::Input() {
 void QtMSComm::SetOutput(const std::string& text) {
   if (!port_.isOpen()) {
     throw CommError(CommError::Kind::NotOpen,
-                    (PortLabel() + QStringLiteral(" is not open.")).toStdString());
+                    (Label() + QStringLiteral(" is not open.")).toStdString());
   }
-  ThrowIfLineFailed();
+  ThrowIfLineFailed(Doing::Sending);
   const QByteArray bytes = QByteArray::fromStdString(text);
-  if (port_.write(bytes) != bytes.size()) ThrowIfLineFailed();
+  if (port_.write(bytes) != bytes.size()) ThrowIfLineFailed(Doing::Sending);
   port_.flush();
   if (port_.bytesToWrite() > 0) {
     port_.waitForBytesWritten(static_cast<int>(kWriteTimeout.count()));
   }
-  ThrowIfLineFailed();
+  ThrowIfLineFailed(Doing::Sending);
   if (port_.bytesToWrite() > 0) {
-    throw CommError(
-        CommError::Kind::LineFailed,
-        (PortLabel() + QStringLiteral(" did not take the frame in time.")).toStdString(),
-        kCheckTheCable);
+    throw CommError(CommError::Kind::LineFailed,
+                    (Label() + QStringLiteral(" stopped working while the tool was sending to "
+                                              "the drive: the adapter did not pass it on."))
+                        .toStdString(),
+                    kCheckTheCable);
   }
 }
 

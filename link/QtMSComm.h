@@ -6,6 +6,9 @@
 #include <chrono>
 #include <cstdint>
 #include <memory>
+#include <optional>
+#include <set>
+#include <string>
 
 #include "CommError.h"
 #include "LineSettings.h"
@@ -35,14 +38,16 @@ class QtMSComm final : public MSComm {
   void SetOutput(const std::string& text) override;
   int InBufferCount() override;
   std::string DescribePort(std::int16_t n) const override;
-
-  // "COM1 (/dev/ttyS0)": how messages name the port, by the device it was last opened on; just
-  // "COM1" before that, or where there is no such device.
-  QString PortLabel() const;
+  std::string PortLabel() const override { return Label().toStdString(); }
+  std::string DeviceKey() const override;
 
  private:
+  // What the line was doing when it failed, for the message.
+  enum class Doing { Receiving, Sending };
+
+  QString Label() const;
   void Open();
-  void ThrowIfLineFailed();
+  void ThrowIfLineFailed(Doing doing);
   [[noreturn]] void FailOpen(CommError::Kind kind, const QString& why);
 
   std::unique_ptr<PortDirectory> ports_;
@@ -52,6 +57,10 @@ class QtMSComm final : public MSComm {
   LineSettings settings_;
   std::string settingsText_;
   std::int16_t inputLen_ = 0;
+  mutable std::optional<std::string> deviceKey_;  // of the last opening, once asked
+  // The devices that opened in this run: one that now fails to open in a way Windows gives no
+  // name to was there before, so its adapter has gone.
+  std::set<QString> openedBefore_;
 };
 
 }  // namespace rqn

@@ -5,6 +5,7 @@
 #include <QSerialPort>
 #include <QString>
 #include <optional>
+#include <string>
 
 #include "LineSettings.h"
 
@@ -27,6 +28,13 @@ struct ReadBack {
   std::optional<LineSettings> settings;  // nothing when they cannot be read
 };
 ReadBack ReadSettingsBack(QSerialPort& port);
+
+// Whether `error`, reported by Qt on a port that opened, means that the line has failed (the
+// adapter was pulled out, the device went away).
+bool IsLineFailure(QSerialPort::SerialPortError error);
+
+// What stays with `device` when ports are counted afresh (MSComm::DeviceKey).
+std::string DeviceKey(const QString& device);
 
 // How many received characters wait in the system and have not yet reached Qt's buffer; 0 where
 // their arrival wakes the event loop by itself.

@@ -11,6 +11,7 @@
 #include <cerrno>
 
 #include "QtMSCommPlatform.h"
+#include "SerialPortScan.h"
 
 namespace rqn::platform {
 
@@ -104,6 +105,14 @@ ReadBack ReadSettingsBack(QSerialPort& port) {
       (tio.c_cflag & CSTOPB) != 0 ? LineSettings::StopBits::Two : LineSettings::StopBits::One;
   return {true, took};
 }
+
+bool IsLineFailure(QSerialPort::SerialPortError error) {
+  // A device that goes away makes a read or a write fail; Qt then reports one of these.
+  return error == QSerialPort::ResourceError || error == QSerialPort::ReadError ||
+         error == QSerialPort::WriteError;
+}
+
+std::string DeviceKey(const QString& device) { return rqn::DeviceKey(device.toStdString()); }
 
 qint64 WaitingInSystem(const QSerialPort& port) {
   int n = 0;

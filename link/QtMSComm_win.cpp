@@ -62,6 +62,17 @@ ReadBack ReadSettingsBack(QSerialPort& port) {
   return {true, took};
 }
 
+bool IsLineFailure(QSerialPort::SerialPortError error) {
+  // USB-serial drivers differ in what a pulled adapter gives: ResourceError from most, but some
+  // report access denied (PermissionError) or a code Qt does not know (UnknownError). On a port
+  // that opened, every error but a wait that timed out means the line is gone.
+  return error != QSerialPort::NoError && error != QSerialPort::TimeoutError;
+}
+
+// Windows keeps a COM name for each adapter (by its serial number, or by its USB socket for one
+// without), so the name stays with the device.
+std::string DeviceKey(const QString& device) { return device.toStdString(); }
+
 qint64 WaitingInSystem(const QSerialPort&) { return 0; }
 
 }  // namespace rqn::platform

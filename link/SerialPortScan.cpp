@@ -44,6 +44,14 @@ std::string Attribute(const fs::path& dir, const char* name) {
   return line.substr(first, line.find_last_not_of(" \t\r") - first + 1);
 }
 
+// The sysfs folder of the character device numbered `rdev`; empty where sysfs has none.
+fs::path SysfsFolder(const fs::path& sys, dev_t rdev) {
+  std::error_code ec;
+  fs::path dir = fs::canonical(
+      sys / "dev" / "char" / (std::to_string(major(rdev)) + ":" + std::to_string(minor(rdev))), ec);
+  return ec ? fs::path() : dir;
+}
+
 }  // namespace
 
 SerialPortScan ScanSerialPorts(const fs::path& dev, const fs::path& sysClassTty) {
@@ -86,11 +94,8 @@ std::string AdapterDescription(const fs::path& device, const fs::path& sys) {
   if (stat(device.c_str(), &st) != 0 || !S_ISCHR(st.st_mode)) return {};
   std::error_code ec;
   const fs::path devices = fs::weakly_canonical(sys / "devices", ec);
-  fs::path dir = fs::canonical(
-      sys / "dev" / "char" /
-          (std::to_string(major(st.st_rdev)) + ":" + std::to_string(minor(st.st_rdev))),
-      ec);
-  if (ec) return {};
+  fs::path dir = SysfsFolder(sys, st.st_rdev);
+  if (dir.empty()) return {};
   const fs::path inside = dir.lexically_relative(devices);
   if (inside.empty() || *inside.begin() == "..") return {};
   // Up from the tty to the USB device it belongs to: the first folder with a vendor number.
@@ -103,6 +108,25 @@ std::string AdapterDescription(const fs::path& device, const fs::path& sys) {
     return AdapterText(product, Attribute(dir, "manufacturer"), Attribute(dir, "serial"));
   }
   return {};
+}
+
+std::string DeviceKey(const fs::path& device, const fs::path& dev, const fs::path& sys) {
+  struct stat st {};
+  if (stat(device.c_str(), &st) != 0 || !S_ISCHR(st.st_mode)) return device.string();
+  // By device number, not by name: the same device may be reached by an alias or a bind mount.
+  std::error_code ec;
+  std::optional<fs::path> byId;
+  for (const fs::directory_entry& entry : fs::directory_iterator(dev / "serial" / "by-id", ec)) {
+    struct stat linked {};
+    if (stat(entry.path().c_str(), &linked) != 0 || !S_ISCHR(linked.st_mode) ||
+        linked.st_rdev != st.st_rdev) {
+      continue;
+    }
+    if (!byId || entry.path() < *byId) byId = entry.path();
+  }
+  if (byId) return byId->string();
+  if (const fs::path dir = SysfsFolder(sys, st.st_rdev); !dir.empty()) return dir.string();
+  return device.string();
 }
 
 }  // namespace rqn

@@ -46,6 +46,9 @@ void modComms::NoteLineFailure(const std::exception& e) {
 
 bool modComms::OpenComms(std::int16_t portNumber, const std::string& settings) {
   aborted_ = false;
+  inUnit_ = false;
+  abortAskedInUnit_ = false;
+  lastAnswer_ = {};
   lineFailure_.reset();
   framesSent_ = 0;
   commandBegan_ = clock_.Now();
@@ -77,6 +80,7 @@ bool modComms::CloseComms() {
 }
 
 void modComms::Send(const std::string& frame) {
+  lastAnswer_ = {};
   try {
     MSComm1_.SetOutput(frame);
   } catch (const std::exception& e) {
@@ -109,6 +113,7 @@ std::optional<char> modComms::WaitForCharacter(std::int32_t bound) {
 }
 
 std::string modComms::ReceiveReply() {
+  lastAnswer_ = {};
   ReplyAssembler reply;
   std::int32_t bound = kWaitBound;
   try {
@@ -130,6 +135,7 @@ std::string modComms::ReceiveReply() {
     throw;
   }
   if (trace_.Enabled()) TraceReception(reply, bound);
+  lastAnswer_ = {reply.Taken(), reply.ReplyText()};
   return reply.ReplyText();
 }
 
@@ -208,8 +214,22 @@ std::string modComms::WriteParameter(const std::string& writeText) {
 }
 
 void modComms::AbortWait() {
+  if (inUnit_) {
+    abortAskedInUnit_ = true;
+    return;
+  }
   aborted_ = true;
   events_.Wake();
+}
+
+void modComms::BeginUnit() { inUnit_ = true; }
+
+void modComms::EndUnit() {
+  inUnit_ = false;
+  if (abortAskedInUnit_) {
+    abortAskedInUnit_ = false;
+    AbortWait();
+  }
 }
 
 }  // namespace rqn

@@ -74,8 +74,27 @@ class modComms {
 
   // Ends the wait under way at once, as if the drive were silent, and makes every later wait and
   // send of this command give up at once too, so nothing more goes on the line until the port is
-  // next opened. For a window that is being closed in the middle of a command.
+  // next opened. For a window that is being closed in the middle of a command. Within a unit
+  // (BeginUnit) it takes effect only when the unit ends.
   void AbortWait();
+
+  // Frames the drive takes as one whole (the correction's writes: the first unlocks the drive,
+  // the last locks it again) lie between BeginUnit and EndUnit. An AbortWait asked for meanwhile
+  // lets the unit's frames and waits run to their end, and takes effect at EndUnit.
+  void BeginUnit();
+  void EndUnit();
+
+  // True once AbortWait has taken effect, until the port is next opened.
+  bool Aborted() const { return aborted_; }
+
+  // The answer to the last frame sent: every character its reception took (the block check
+  // included), and the reply text made of them. Both empty when nothing came, and when the frame
+  // could not be sent. A caller that must tell silence from a garbled or refused answer asks here.
+  struct Answer {
+    std::string received;
+    std::string reply;
+  };
+  const Answer& LastAnswer() const { return lastAnswer_; }
 
   std::int32_t WaitTicks() const { return WaitTicks_; }
 
@@ -105,6 +124,9 @@ class modComms {
   LinkClock::time_point commandBegan_;
   std::int32_t WaitTicks_ = 0;
   bool aborted_ = false;
+  bool inUnit_ = false;
+  bool abortAskedInUnit_ = false;
+  Answer lastAnswer_;
   std::optional<CommError> lineFailure_;
   int framesSent_ = 0;
 };

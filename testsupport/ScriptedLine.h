@@ -79,6 +79,7 @@ class ScriptedPort final : public MSComm {
   }
   std::string Input() override {
     ++reads;
+    framesAtRead.push_back(frames.size());
     if (!open_) throw CommError(CommError::Kind::NotOpen, "COM1 is not open.");
     if (failInputAfterReads && reads > *failInputAfterReads) {
       if (failedReadsAfter.empty()) framesBeforeTheFailure = frames.size();
@@ -107,6 +108,10 @@ class ScriptedPort final : public MSComm {
   std::string DescribePort(std::int16_t n) const override {
     return "COM" + std::to_string(n) + ": " + deviceOf(n);
   }
+  std::string PortLabel() const override {
+    return "COM" + std::to_string(commPort) + " (" + deviceOf(commPort) + ")";
+  }
+  std::string DeviceKey() const override { return keyOf(deviceOf(commPort)); }
   int InBufferCount() override {
     if (!open_) return 0;
     Deliver();
@@ -126,12 +131,17 @@ class ScriptedPort final : public MSComm {
 
   std::vector<std::string> log;
   std::vector<std::string> frames;
+  std::vector<std::size_t> framesAtRead;  // for each read, how many frames had gone out
   std::function<void(const std::string&)> respond;
   int reads = 0;
   int outputs = 0;
   // What DescribePort names as the device of port n.
   std::function<std::string(std::int16_t)> deviceOf = [](std::int16_t n) {
     return "/dev/ttyS" + std::to_string(n - 1);
+  };
+  // What stays with a device, given its path: as a by-id name would.
+  std::function<std::string(const std::string&)> keyOf = [](const std::string& device) {
+    return "by-id:" + device;
   };
   std::int16_t commPort = 0;
 

@@ -63,9 +63,27 @@ bool FixCondition(const std::optional<std::string>& boardText, std::string_view 
 }
 
 bool OffersCorrection(const std::optional<std::string>& boardText, std::string_view dbValueText,
-                      bool correctionCutShort) {
+                      bool earlierCorrectionUnconfirmed) {
   if (FixCondition(boardText, dbValueText)) return true;
-  return correctionCutShort && boardText && FrameLetter(*boardText) == kFrameLetterOfferingFix;
+  return earlierCorrectionUnconfirmed && boardText &&
+         FrameLetter(*boardText) == kFrameLetterOfferingFix;
+}
+
+IdentityAnswer ClassifyIdentityAnswer(std::string_view identity, std::string_view received,
+                                      std::string_view replyText) {
+  if (identity == kExpectedIdentity) return IdentityAnswer::Expected;
+  if (!replyText.empty()) return IdentityAnswer::OtherDevice;
+  return received.empty() ? IdentityAnswer::NoAnswer : IdentityAnswer::Garbled;
+}
+
+std::string PrintableExcerpt(std::string_view text) {
+  std::string shown;
+  for (char c : text) {
+    if (c < ' ' || c > '~') continue;
+    if (shown.size() == kExcerptLength) return shown + "...";
+    shown += c;
+  }
+  return shown;
 }
 
 std::string FrameCaption(const std::optional<std::string>& boardText) {

@@ -2,6 +2,7 @@
 // Decoding the drive's value texts into what the window shows. Pure functions: the window asks
 // the link for texts, and these turn them into indexes and captions.
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -48,10 +49,32 @@ std::optional<char> FrameLetter(std::string_view boardText);
 bool FixCondition(const std::optional<std::string>& boardText, std::string_view dbValueText);
 
 // Whether the window offers the correction: where FixCondition holds, and also for any frame-B
-// board from the table when a correction on the same port was cut short by a failing line, since
-// its DB write may have gone through (so DB reads "Fitted") while the drive was left unlocked.
+// board from the table when an earlier correction through the same device was not confirmed by
+// the drive (a write unanswered or refused, or a line that failed), since its DB write may have
+// gone through (so DB reads "Fitted") while the drive was left unlocked.
 bool OffersCorrection(const std::optional<std::string>& boardText, std::string_view dbValueText,
-                      bool correctionCutShort);
+                      bool earlierCorrectionUnconfirmed);
+
+// The brake switch index of "Fitted": the last digit of the correction's "DB>00".
+inline constexpr std::int16_t kBrakeSwitchFitted = 0;
+
+// What came back to the identity poll.
+enum class IdentityAnswer {
+  Expected,     // a reply with the drive identity "0RQN"
+  NoAnswer,     // nothing came
+  Garbled,      // characters came, but no reply could be made of them (a wrong block check, no ETX)
+  OtherDevice,  // a reply, but not an RQN+ drive's: another identity, or an ACK, NAK or EOT alone
+};
+
+// Tells the answers to the identity poll apart: `identity` is what the link cut out of the reply,
+// `received` every character the reception took, `replyText` the reply text made of them.
+IdentityAnswer ClassifyIdentityAnswer(std::string_view identity, std::string_view received,
+                                      std::string_view replyText);
+
+// What another device sent, for a message: only its printable characters, at most
+// kExcerptLength of them, then "..." where there were more.
+inline constexpr std::size_t kExcerptLength = 24;
+std::string PrintableExcerpt(std::string_view text);
 
 // The captions of the readout, with kUnknown where the value cannot be shown.
 std::string FrameCaption(const std::optional<std::string>& boardText);

@@ -8,8 +8,10 @@
 #include <QRadioButton>
 
 #include "AppIcon.h"
+#include "BrakeSwitchCorrection.h"
 #include "BuiltInTables.h"
 #include "CommError.h"
+#include "CorrectionReport.h"
 #include "Readout.h"
 #include "WindowFonts.h"
 
@@ -72,11 +74,6 @@ QFont SansSerifFont(double points) {
 }
 
 }  // namespace
-
-std::array<std::string, 4> CorrectionWrites() {
-  return {"!1>" + std::string(kFirstCommandWord), "DB>00", "!3>" + std::string(kSecondCommandWord),
-          "!1>" + std::string(kThirdCommandWord)};
-}
 
 frmMain::frmMain(std::unique_ptr<MSComm> port, std::unique_ptr<EventPump> events,
                  std::unique_ptr<Clock> clock, std::unique_ptr<LinkTrace> trace, QWidget* parent)
@@ -194,21 +191,23 @@ void frmMain::RunCommand(Body body) {
   choiceAtStart_ = {OptionCom1->isChecked(), OptionCom2->isChecked()};
   QApplication::setOverrideCursor(Qt::WaitCursor);
   const std::int16_t port = PortChoice();
-  commandPort_ = port;
-  std::optional<QString> failure;
+  std::optional<QString> told;
   try {
     comms_.OpenComms(port, std::string(kSettings));
-    failure = body();
+    if (std::optional<std::string> text = body()) told = QString::fromStdString(*text);
   } catch (const std::exception& e) {
-    failure = DescribeFailure(port, e);
+    // Nothing was read on this port: whatever the window showed came from another opening, maybe
+    // of another drive.
+    ClearReadout();
+    told = DescribeFailure(port, e);
   }
   comms_.CloseComms();  // also after a failure: a command never leaves the port open
   QApplication::restoreOverrideCursor();
   commandRunning_ = false;
   if (closeRequested_) {
     close();
-  } else if (failure) {
-    ShowFailure(*failure);
+  } else if (told) {
+    ShowFailure(*told);
   }
 }
 
@@ -229,10 +228,7 @@ void frmMain::ShowFailure(const QString& text) {
 
 void frmMain::CommandRefresh_Click() {
   if (DropsClick(CommandRefresh)) return;
-  RunCommand([this]() -> std::optional<QString> {
-    ShowProductInfo();
-    return std::nullopt;
-  });
+  RunCommand([this] { return ReadoutMessage(MSComm1_->PortLabel(), ShowProductInfo()); });
 }
 
 void frmMain::CommandFix_Click() {
@@ -240,115 +236,104 @@ void frmMain::CommandFix_Click() {
   RunCommand([this] { return RunCorrection(); });
 }
 
-namespace {
-
-// What the user reads when the line fails once the correction has begun: the port's failure,
-// what became of the writes, and what to do.
-QString CorrectionCutShort(const CommError& failure, int writesSent) {
-  const int total = static_cast<int>(CorrectionWrites().size());
-  QString text = QString::fromStdString(failure.fact()) + QStringLiteral("\n\n");
-  if (writesSent == 0) {
-    return text + QStringLiteral(
-                      "The brake switch correction did not start: none of its writes "
-                      "went out, and the drive was not changed. Check the cable, then "
-                      "press Refresh.");
+std::optional<std::string> frmMain::RunCorrection() {
+  using Kind = CorrectionOutcome::Kind;
+  // Asked while the device is open, and before any write: an adapter pulled out during the
+  // writes leaves no name to remember it by.
+  const std::string device = MSComm1_->DeviceKey();
+  const CorrectionOutcome outcome =
+      RunBrakeSwitchCorrection(comms_, ListPowerBoards, unconfirmedOn_.count(device) > 0);
+  const std::string port = MSComm1_->PortLabel();
+  switch (outcome.kind) {
+    case Kind::Stopped:
+      return std::nullopt;  // the window is closing
+    case Kind::NotNeeded: {
+      // The drive there no longer needs it: the fresh readout shows why.
+      const ReadoutResult readout = ShowProductInfo();
+      return CorrectionMessage(port, outcome, &readout);
+    }
+    case Kind::PreCheckFailed:
+      ClearReadout();  // what this port now leads to could not be read
+      return CorrectionMessage(port, outcome, nullptr);
+    case Kind::Written:
+    case Kind::CutShort:
+      break;
   }
-  text += writesSent < total
-              ? QStringLiteral("The brake switch correction stopped after %1 of its %2 writes")
-                    .arg(writesSent)
-                    .arg(total)
-              : QStringLiteral(
-                    "The brake switch correction stopped before the drive answered "
-                    "the last of its %1 writes")
-                    .arg(total);
-  return text + QStringLiteral(
-                    ", so the drive may be left unlocked. Check the cable, press "
-                    "Refresh, and run the correction again.");
+  if (outcome.LeftUnconfirmed()) {
+    unconfirmedOn_.insert(device);
+    // The window stays even if a close was asked for: this is the only place the user learns
+    // that the drive may be left unlocked. The readout is left out, to tell it at once.
+    if (closeRequested_) {
+      closeRequested_ = false;
+      return CorrectionMessage(port, outcome, nullptr);
+    }
+  } else if (outcome.AllConfirmed()) {
+    unconfirmedOn_.erase(device);
+  }
+  if (closeRequested_ || outcome.kind == Kind::CutShort) {
+    return CorrectionMessage(port, outcome, nullptr);  // nothing to read on a dead port
+  }
+  const ReadoutResult readout = ShowProductInfo();
+  return CorrectionMessage(port, outcome, &readout);
 }
 
-QString ReadAfterCorrectionFailed(const CommError& failure) {
-  return QString::fromStdString(failure.fact()) +
-         QStringLiteral(
-             "\n\nThe brake switch correction's %1 writes went through, but the drive "
-             "could not be read again afterwards. Check the cable, then press Refresh "
-             "to see its brake switch.")
-             .arg(CorrectionWrites().size());
-}
-
-}  // namespace
-
-std::optional<QString> frmMain::RunCorrection() {
-  // The only command that changes a drive: it writes only to the drive it has just identified
-  // on this opening of the port as one that still needs the correction.
-  if (!DriveStillOffersFix() || closeRequested_) {
-    ShowProductInfo();
-    return std::nullopt;
-  }
-  // The four writes are one unit for the drive: the first unlocks it and the last locks it
-  // again. Once the first has gone out, a close waits for the rest (closeEvent). A line that
-  // fails takes no more frames, so the sequence stops there and the user is told.
-  writesUnderWay_ = true;
-  const int framesBefore = comms_.FramesSent();
-  for (const std::string& text : CorrectionWrites()) {
-    comms_.WriteParameter(text);
-    if (comms_.LineFailure()) break;
-  }
-  writesUnderWay_ = false;
-  const int writesSent = comms_.FramesSent() - framesBefore;
-  if (const std::optional<CommError>& failure = comms_.LineFailure()) {
-    if (writesSent > 0) cutShortOn_.insert(commandPort_);
-    // The window stays open even if a close was asked for: this is the only place the user
-    // learns that the drive may be left unlocked.
-    closeRequested_ = false;
-    return CorrectionCutShort(*failure, writesSent);
-  }
-  cutShortOn_.erase(commandPort_);
-  if (closeRequested_) return std::nullopt;  // the window is closing: the readout is skipped
+ReadoutResult frmMain::ShowProductInfo() {
+  ReadoutResult result;
+  const auto noReadout = [&] {
+    if (const std::optional<CommError>& failure = comms_.LineFailure()) {
+      result.lineFailure = failure->fact();
+    }
+    ClearReadout();
+    return result;
+  };
+  std::string identity;
   try {
-    ShowProductInfo();
+    identity = comms_.ReadIdentity();
   } catch (const CommError&) {
-    // Told below, with what it means after the writes.
+    return noReadout();  // the link keeps the failure
   }
-  if (const std::optional<CommError>& failure = comms_.LineFailure()) {
-    return ReadAfterCorrectionFailed(*failure);
+  const modComms::Answer& answer = comms_.LastAnswer();
+  result.identity = ClassifyIdentityAnswer(identity, answer.received, answer.reply);
+  if (result.identity != IdentityAnswer::Expected) {
+    result.answered = PrintableExcerpt(answer.reply);
+    return noReadout();
   }
-  return std::nullopt;
-}
+  const auto read = [&](const char* mnemonic) {
+    std::string value = comms_.ReadParameter(mnemonic);
+    if (value.empty()) result.unread.emplace_back(mnemonic);
+    return value;
+  };
 
-bool frmMain::DriveStillOffersFix() {
-  if (comms_.ReadIdentity() != kExpectedIdentity) return false;
-  const std::optional<std::string> board =
-      ListPowerBoards.Item(PowerBoardCode(comms_.ReadParameter("PB")));
-  return OffersCorrection(board, comms_.ReadParameter("DB"), cutShortOn_.count(commandPort_) > 0);
-}
-
-void frmMain::ShowProductInfo() {
-  if (comms_.ReadIdentity() != kExpectedIdentity) return;
-
-  const std::int16_t code = PowerBoardCode(comms_.ReadParameter("PB"));
+  const std::int16_t code = PowerBoardCode(read("PB"));
   const std::optional<std::string> board = ListPowerBoards.Item(code);
   Label9->setText(QString::fromStdString(FrameCaption(board)));
   Label1->setText(QString::fromStdString(RatingCaption(board, code)));
 
-  Language->setText(QString::fromStdString(
-      TableCaption(ListLanguages, LanguageIndex(comms_.ReadParameter("DL")))));
-  Frequency->setText(QString::fromStdString(
-      TableCaption(ListFrequencies, LastDigitIndex(comms_.ReadParameter("DF")))));
-  const std::string brakeSwitch = comms_.ReadParameter("DB");
-  BrakeSwitch->setText(
-      QString::fromStdString(TableCaption(ListBrakeSwitch, LastDigitIndex(brakeSwitch))));
+  Language->setText(QString::fromStdString(TableCaption(ListLanguages, LanguageIndex(read("DL")))));
+  Frequency->setText(
+      QString::fromStdString(TableCaption(ListFrequencies, LastDigitIndex(read("DF")))));
+  const std::string brakeSwitch = read("DB");
+  const std::optional<std::int16_t> brakeSwitchIndex = LastDigitIndex(brakeSwitch);
+  result.brakeSwitch = TableCaption(ListBrakeSwitch, brakeSwitchIndex);
+  result.brakeSwitchFitted = brakeSwitchIndex == kBrakeSwitchFitted;
+  BrakeSwitch->setText(QString::fromStdString(result.brakeSwitch));
+  if (const std::optional<CommError>& failure = comms_.LineFailure()) {
+    result.lineFailure = failure->fact();
+  }
 
   // Red says "Not Fitted where it must be fitted"; the button is offered also to finish a
-  // correction that a failing line cut short, and then says so.
+  // correction that the drive did not confirm, and then says so. The device is only asked for
+  // when there is something remembered.
   const bool fix = FixCondition(board, brakeSwitch);
-  const bool cutShort = cutShortOn_.count(commandPort_) > 0;
-  const bool offer = OffersCorrection(board, brakeSwitch, cutShort);
+  const bool unconfirmed =
+      !unconfirmedOn_.empty() && unconfirmedOn_.count(MSComm1_->DeviceKey()) > 0;
+  const bool offer = OffersCorrection(board, brakeSwitch, unconfirmed);
   const QString why =
-      offer && cutShort
+      offer && unconfirmed
           ? QStringLiteral(
-                "The last correction on COM%1 was cut short, and the drive may be left "
+                "The drive did not confirm the last correction through %1, and may be left "
                 "unlocked: press to run it again.")
-                .arg(commandPort_)
+                .arg(QString::fromStdString(MSComm1_->PortLabel()))
           : QString();
   CommandFix->setToolTip(why);
   CommandFix->setAccessibleDescription(why.isEmpty() ? QString::fromLatin1(kFixDescription)
@@ -357,6 +342,17 @@ void frmMain::ShowProductInfo() {
   CommandFix->setVisible(offer);
   QPalette palette = BrakeSwitch->palette();
   palette.setColor(QPalette::WindowText, fix ? kFixRed : palette.color(QPalette::ButtonText));
+  BrakeSwitch->setPalette(palette);
+  return result;
+}
+
+void frmMain::ClearReadout() {
+  for (QLabel* value : {Label9, Label1, Language, Frequency, BrakeSwitch}) value->clear();
+  CommandFix->hide();
+  CommandFix->setToolTip(QString());
+  CommandFix->setAccessibleDescription(QString::fromLatin1(kFixDescription));
+  QPalette palette = BrakeSwitch->palette();
+  palette.setColor(QPalette::WindowText, palette.color(QPalette::ButtonText));
   BrakeSwitch->setPalette(palette);
 }
 
@@ -391,9 +387,9 @@ bool frmMain::DropsClick(QAbstractButton* button) {
 void frmMain::closeEvent(QCloseEvent* event) {
   if (commandRunning_) {
     // The command closes the port and then the window. A wait ends at once, except among the
-    // correction's writes, which must not be left half-done: they run to their end first.
+    // correction's writes, which the link lets run to their end first (modComms::BeginUnit).
     closeRequested_ = true;
-    if (!writesUnderWay_) comms_.AbortWait();
+    comms_.AbortWait();
     event->ignore();
     return;
   }

@@ -15,6 +15,7 @@
 #include "EventPump.h"
 #include "LinkTrace.h"
 #include "MSComm.h"
+#include "ReadoutReport.h"
 #include "modComms.h"
 
 class QAbstractButton;
@@ -26,13 +27,6 @@ namespace rqn {
 
 // The line settings every command opens the port with.
 inline constexpr std::string_view kSettings = "19200,E,7,1";
-
-// The correction sequence: DB set to fitted (its last digit is the "Fitted" index) between the
-// drive's command words on !1 and !3. The command words are fixed settings of the correction.
-inline constexpr std::string_view kFirstCommandWord = "1111";
-inline constexpr std::string_view kSecondCommandWord = "3333";
-inline constexpr std::string_view kThirdCommandWord = "0000";
-std::array<std::string, 4> CorrectionWrites();
 
 class frmMain : public QWidget {
   Q_OBJECT
@@ -91,14 +85,17 @@ class frmMain : public QWidget {
   void CommandRefresh_Click();
   void CommandFix_Click();
   std::int16_t PortChoice() const;
-  void ShowProductInfo();
-  bool DriveStillOffersFix();
-  // The correction between its opening and closing of the port; a message for the user when the
-  // line failed once the writes had begun.
-  std::optional<QString> RunCorrection();
+  // Reads the drive and shows what it read, label by label; clears the labels when no RQN+ drive
+  // was read, so that no other drive's values stay on show. Returns what it found.
+  ReadoutResult ShowProductInfo();
+  void ClearReadout();
+  // The correction between its opening and closing of the port: what the user is told, if
+  // anything.
+  std::optional<std::string> RunCorrection();
 
   // Runs one command between OpenComms and CloseComms, keeping other input out while it waits
-  // and reporting a port failure to the user. `body` returns a message for the user, or nothing.
+  // and telling the user what went wrong. `body` returns a message for the user, or nothing. A
+  // port that cannot be opened clears the readout and is reported.
   template <typename Body>
   void RunCommand(Body body);
   static QString DescribeFailure(std::int16_t port, const std::exception& failure);
@@ -118,16 +115,15 @@ class frmMain : public QWidget {
   modComms comms_;
   bool commandRunning_ = false;
   bool closeRequested_ = false;
-  bool writesUnderWay_ = false;          // from the first write frame of the correction to its last
-  std::int16_t commandPort_ = 0;         // the port of the command under way
   std::array<bool, 2> choiceAtStart_{};  // OptionCom1 and OptionCom2 as the command found them
   bool keepingChoice_ = false;
   std::set<QAbstractButton*> pressedDuringCommand_;
-  // The ports on which a correction was cut short by a failing line after its first write went
-  // out, for as long as the window runs: the drive there may be left unlocked, so a frame-B drive
-  // on that port is offered the correction again whatever its brake switch reads. A correction
-  // that sends all four writes on that port clears it.
-  std::set<std::int16_t> cutShortOn_;
+  // The devices (MSComm::DeviceKey: what stays with an adapter, not the number it is counted as)
+  // through which a correction went out that the drive did not confirm in full, for as long as
+  // the window runs: the drive there may be left unlocked, so a frame-B drive on that device is
+  // offered the correction again whatever its brake switch reads. A correction through it that
+  // the drive confirms in full clears it.
+  std::set<std::string> unconfirmedOn_;
 };
 
 }  // namespace rqn

@@ -76,11 +76,15 @@ INSTANTIATE_TEST_SUITE_P(
                                  Pace::Line, Then::StreamUntilNextFrame},
                                 {"\x02"
                                  "DB",
-                                 Pace::Line, Then::StreamUntilNextFrame}}),
+                                 Pace::Line, Then::StreamUntilNextFrame}},
+                      FaultCase{"LooseAfter",
+                                FaultKind::LooseAfter,
+                                {kReply, Pace::Line, Then::CableLoose},
+                                {kAckAnswer, Pace::Line, Then::CableLoose}}),
     [](const auto& row) { return std::string(row.param.name); });
 
 TEST(Faults, EveryModeHasANameThatReadsBack) {
-  for (int k = 0; k <= static_cast<int>(FaultKind::Stream); ++k) {
+  for (int k = 0; k <= static_cast<int>(FaultKind::LooseAfter); ++k) {
     const auto kind = static_cast<FaultKind>(k);
     EXPECT_EQ(FaultNamed(FaultName(kind)), kind) << k;
   }
@@ -97,6 +101,19 @@ TEST(Faults, TheFirstFaultForTheMnemonicOrForEveryReplyApplies) {
   EXPECT_EQ(FaultFor(faults, db), FaultKind::Slow);  // the one for every reply comes first
   EXPECT_EQ(FaultFor({}, db), std::nullopt);
   EXPECT_EQ(FaultFor({{FaultKind::Nak, "PB"}}, db), std::nullopt);
+}
+
+TEST(Faults, AFaultForAWriteTextAppliesToThatWriteAlone) {
+  const std::vector<Fault> faults = {{FaultKind::Nak, "!1>0000"}, {FaultKind::Silence, "DB"}};
+  const Frame unlock{Frame::Kind::Write, "!1", "!1>1111", true, ""};
+  const Frame lock{Frame::Kind::Write, "!1", "!1>0000", true, ""};
+  const Frame dbWrite{Frame::Kind::Write, "DB", "DB>00", true, ""};
+  const Frame dbPoll{Frame::Kind::Poll, "DB", "", true, ""};
+  EXPECT_EQ(FaultFor(faults, unlock), std::nullopt);
+  EXPECT_EQ(FaultFor(faults, lock), FaultKind::Nak);
+  EXPECT_EQ(FaultFor(faults, dbWrite), FaultKind::Silence);  // a mnemonic covers its writes
+  EXPECT_EQ(FaultFor(faults, dbPoll), FaultKind::Silence);
+  EXPECT_EQ(FaultFor({{FaultKind::Nak, "DB>00"}}, dbPoll), std::nullopt);
 }
 
 }  // namespace

@@ -15,7 +15,8 @@ TEST(SimOptions, ValuesReachTheDriveAndThePacing) {
                     "--brake",      "0",      "--value",         "DF=471",
                     "--turnaround", "5",      "--char-us",       "0",
                     "--slow-ms",    "150",    "--ignore-writes", "--log-monotonic",
-                    "--link",       "/tmp/x", "--noise",         "17000"});
+                    "--link",       "/tmp/x", "--noise",         "17000",
+                    "--loose-for",  "3"});
   ASSERT_EQ(p.error, "");
   const Options& o = p.options;
   EXPECT_EQ(o.values.identity, "0XYZ");
@@ -31,6 +32,8 @@ TEST(SimOptions, ValuesReachTheDriveAndThePacing) {
   EXPECT_TRUE(o.log && o.logMonotonic);
   EXPECT_EQ(o.linkPath, "/tmp/x");
   EXPECT_EQ(o.noise, 17000);
+  EXPECT_EQ(o.looseFor, 3);
+  EXPECT_EQ(ParseOptions({}).options.looseFor, -1) << "a loose cable stays loose unless told";
 }
 
 TEST(SimOptions, FaultsForEveryReplyOrOneMnemonicInOrder) {

@@ -58,27 +58,34 @@ TEST_F(DriveSimEndToEnd, EverythingWaitingAtOpeningIsDiscarded) {
 struct UnansweredCase {
   const char* name;
   std::vector<const char*> sim;
+  const char* says;
 };
 
 class NoReadout : public DriveSimEndToEnd, public ::testing::WithParamInterface<UnansweredCase> {};
 
-TEST_P(NoReadout, LeavesTheWindowUnchangedAfterTheIdentityPoll) {
+TEST_P(NoReadout, ShowsNothingAndSaysWhyAfterTheIdentityPoll) {
   QStringList args;
   for (const char* a : GetParam().sim) args << QString::fromLatin1(a);
   Start(args);
   window->CommandRefresh->click();
   EXPECT_TRUE(NothingShown());
-  EXPECT_EQ(FailureMessage(), nullptr);
+  ASSERT_NE(FailureMessage(), nullptr);
+  const QString text = FailureMessage()->text();
+  EXPECT_TRUE(text.contains(QLatin1String(GetParam().says))) << text.toStdString();
+  EXPECT_TRUE(text.contains(device)) << text.toStdString();
   EXPECT_EQ(Received(), QStringList{"<EOT>0000II<ENQ>"});
   EXPECT_FALSE(window->MSComm1().PortOpen());
 }
 
-INSTANTIATE_TEST_SUITE_P(DriveSimEndToEnd, NoReadout,
-                         ::testing::Values(UnansweredCase{"Silence", {"--fault", "silence"}},
-                                           UnansweredCase{"OtherIdentity", {"--identity", "0XYZ"}},
-                                           UnansweredCase{"WrongBlockCheck",
-                                                          {"--fault", "bad-bcc"}}),
-                         [](const auto& row) { return std::string(row.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    DriveSimEndToEnd, NoReadout,
+    ::testing::Values(
+        UnansweredCase{"Silence", {"--fault", "silence"}, "No drive answered on COM1"},
+        UnansweredCase{"OtherIdentity",
+                       {"--identity", "0XYZ"},
+                       "is not an RQN+ drive: it answered with \"II10XYZ0110\""},
+        UnansweredCase{"WrongBlockCheck", {"--fault", "bad-bcc"}, "but no readable answer"}),
+    [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(DriveSimEndToEnd, HangUpMidCommandEndsItWithAMessage) {
   Start({QStringLiteral("--fault"), QStringLiteral("hangup:II")});

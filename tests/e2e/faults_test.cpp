@@ -20,6 +20,14 @@ class Faults : public testsupport::SimulatedDriveFixture {
     EXPECT_FALSE(window->CommandRunning());
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
   }
+  // The first five characters of each write text the drive received ("!1>11").
+  QStringList Writes() {
+    QStringList writes;
+    for (const QString& frame : Received()) {
+      if (frame.contains(QStringLiteral("<STX>"))) writes << frame.mid(14, 5);
+    }
+    return writes;
+  }
   int WriteFrames() {
     int writes = 0;
     for (const QString& frame : Received()) writes += frame.contains(QStringLiteral("<STX>"));
@@ -57,13 +65,19 @@ INSTANTIATE_TEST_SUITE_P(Faults, HangUpBeforeOrDuringTheIdentityReply,
                            return std::string(row.param) == "hangup:II" ? "During" : "Before";
                          });
 
-TEST_F(Faults, HangUpAfterTheIdentityReplyFailsTheLaterReadsQuietly) {
-  // The identity came whole; the parameter reads that follow fail quietly, as reads do.
+TEST_F(Faults, HangUpAfterTheIdentityReplyIsToldWithWhatWasNotRead) {
+  // The identity came whole; the parameter reads that follow fail, and the user is told which.
   Start({QStringLiteral("--fault"), QStringLiteral("hangup-after:II")});
   window->CommandRefresh->click();
   ExpectUsable();
-  EXPECT_EQ(FailureMessage(), nullptr)
-      << (FailureMessage() ? FailureMessage()->text().toStdString() : "");
+  ASSERT_NE(FailureMessage(), nullptr);
+  const QString text = FailureMessage()->text();
+  EXPECT_TRUE(text.contains(device) && text.contains(QStringLiteral("went away")))
+      << text.toStdString();
+  EXPECT_TRUE(
+      text.contains(QStringLiteral("power board, default language, default frequency "
+                                   "and brake switch could not be read")))
+      << text.toStdString();
   EXPECT_TRUE(window->CommandFix->isHidden());
   EXPECT_NE(window->Label9->text(), QStringLiteral("RQN+ Frame B"));
 }
@@ -74,11 +88,7 @@ TEST_F(Faults, LineGoneDuringTheWritesIsToldWithWhatWasWritten) {
   window->CommandRefresh->click();
   ASSERT_FALSE(window->CommandFix->isHidden());
   window->CommandFix->click();
-  QStringList writes;
-  for (const QString& frame : Received()) {
-    if (frame.contains(QStringLiteral("<STX>"))) writes << frame.mid(14, 5);
-  }
-  EXPECT_EQ(writes, (QStringList{"!1>11", "DB>00", "!3>33"}));
+  EXPECT_EQ(Writes(), (QStringList{"!1>11", "DB>00", "!3>33"}));
   ASSERT_NE(FailureMessage(), nullptr);
   const QString text = FailureMessage()->text();
   EXPECT_TRUE(text.contains(QStringLiteral("COM1 (") + device + QLatin1Char(')')))
@@ -175,20 +185,91 @@ TEST_F(Faults, WrongBlockCheckInThePreCheckPreventsEveryWrite) {
   ExpectUsable();
 }
 
-TEST_F(Faults, ClosingDuringTheWritesLetsThemFinishFirst) {
-  // The drive does not answer !1, so the first write waits a second; the window is closed then.
-  Start({QStringLiteral("--fault"), QStringLiteral("silence:!1")});
+TEST_F(Faults, ClosingDuringConfirmedWritesLetsThemFinishThenCloses) {
+  // The drive confirms each !1 only after 300 ms; the window is closed during the first.
+  Start({QStringLiteral("--fault"), QStringLiteral("slow:!1"), QStringLiteral("--slow-ms"),
+         QStringLiteral("300")});
   window->CommandFix->show();  // as an earlier readout left it
-  ClickAndCloseAfter(window->CommandFix, 400);
+  ClickAndCloseAfter(window->CommandFix, 100);
   EXPECT_FALSE(window->isVisible());
   ExpectUsable();
-  QStringList writes;
-  for (const QString& frame : Received()) {
-    if (frame.contains(QStringLiteral("<STX>"))) writes << frame.mid(14, 5);
-  }
-  EXPECT_EQ(writes, (QStringList{"!1>11", "DB>00", "!3>33", "!1>00"}));
+  EXPECT_EQ(Writes(), (QStringList{"!1>11", "DB>00", "!3>33", "!1>00"}));
   EXPECT_TRUE(Received().last().contains(QStringLiteral("!1>00")))
       << "no readout after the writes of a closing window";
+}
+
+TEST_F(Faults, ClosingDuringUnansweredWritesKeepsTheWindowForTheMessage) {
+  // The drive does not answer !1, so the first write waits a second; the window is closed then.
+  Start({QStringLiteral("--fault"), QStringLiteral("silence:!1")});
+  window->CommandFix->show();
+  ClickAndCloseAfter(window->CommandFix, 400);
+  EXPECT_EQ(Writes(), (QStringList{"!1>11", "DB>00", "!3>33", "!1>00"}));
+  EXPECT_TRUE(Received().last().contains(QStringLiteral("!1>00"))) << "no readout";
+  EXPECT_TRUE(window->isVisible()) << "closed before the user learnt the drive may be unlocked";
+  ASSERT_NE(FailureMessage(), nullptr);
+  EXPECT_TRUE(FailureMessage()->text().contains(
+      QStringLiteral("did not answer the unlock !1>1111 and the lock !1>0000.")))
+      << FailureMessage()->text().toStdString();
+  ExpectUsable();
+}
+
+// What a field engineer meets: a cable that works loose in the middle of the correction, a drive
+// that refuses to be locked again, a drive that stops answering, another device on the port.
+TEST_F(Faults, ACableLooseAfterTheBrakeSwitchWriteIsToldAndTheFixOfferedAgain) {
+  // The drive confirms !1>1111 and DB>00; the next three frames (!3, !1 and the readout's II)
+  // go unheard, then the cable is back.
+  Start({QStringLiteral("--fault"), QStringLiteral("loose-after:DB>00"),
+         QStringLiteral("--loose-for"), QStringLiteral("3")});
+  window->CommandRefresh->click();
+  ASSERT_FALSE(window->CommandFix->isHidden());
+  window->CommandFix->click();
+  EXPECT_EQ(Writes(), (QStringList{"!1>11", "DB>00", "!3>33", "!1>00"}));
+  ASSERT_NE(FailureMessage(), nullptr);
+  const QString text = FailureMessage()->text();
+  for (const char* part :
+       {"The drive confirmed the unlock !1>1111 and DB>00.",
+        "It did not answer !3>3333 and the lock !1>0000.", "may be left unlocked"}) {
+    EXPECT_TRUE(text.contains(QLatin1String(part))) << part << "\n" << text.toStdString();
+  }
+  EXPECT_TRUE(text.contains(device)) << text.toStdString();
+  EXPECT_TRUE(NothingShown()) << "the drive was not read again";
+  ExpectUsable();
+
+  FailureMessage()->close();
+  QApplication::processEvents();
+  window->CommandRefresh->click();
+  EXPECT_EQ(window->BrakeSwitch->text(), QStringLiteral("Fitted"));
+  EXPECT_FALSE(window->CommandFix->isHidden()) << "the unfinished correction is offered again";
+  EXPECT_TRUE(window->CommandFix->toolTip().contains(QStringLiteral("did not confirm")));
+}
+
+TEST_F(Faults, ARefusedLockIsToldAndTheFixOfferedAgain) {
+  Start({QStringLiteral("--fault"), QStringLiteral("nak:!1>0000")});
+  window->CommandRefresh->click();
+  window->CommandFix->click();
+  ASSERT_NE(FailureMessage(), nullptr);
+  const QString text = FailureMessage()->text();
+  EXPECT_TRUE(text.contains(QStringLiteral("It refused the lock !1>0000."))) << text.toStdString();
+  EXPECT_TRUE(text.contains(QStringLiteral("may be left unlocked"))) << text.toStdString();
+  EXPECT_EQ(window->BrakeSwitch->text(), QStringLiteral("Fitted"));
+  EXPECT_FALSE(window->CommandFix->isHidden());
+  EXPECT_TRUE(window->CommandFix->toolTip().contains(QStringLiteral("did not confirm")));
+  ExpectUsable();
+}
+
+TEST_F(Faults, ASilentRefreshAfterAGoodOneClearsTheReadoutAndSaysSo) {
+  // The drive answers a whole readout, then the cable works loose for the next frame.
+  Start({QStringLiteral("--fault"), QStringLiteral("loose-after:DB"), QStringLiteral("--loose-for"),
+         QStringLiteral("1")});
+  window->CommandRefresh->click();
+  ASSERT_EQ(window->Label9->text(), QStringLiteral("RQN+ Frame B"));
+  window->CommandRefresh->click();
+  EXPECT_TRUE(NothingShown()) << "the drive read before is still on show";
+  ASSERT_NE(FailureMessage(), nullptr);
+  EXPECT_TRUE(FailureMessage()->text().startsWith(QStringLiteral("No drive answered on COM1 (") +
+                                                  device + QLatin1Char(')')))
+      << FailureMessage()->text().toStdString();
+  ExpectUsable();
 }
 
 struct WaitCase {

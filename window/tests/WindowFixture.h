@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QLabel>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <functional>
@@ -66,6 +67,15 @@ class WindowFixture : public ::testing::Test {
       for (const sim::Frame& f : s.Feed(bytes)) mnemonics.push_back(f.mnemonic);
     }
     return mnemonics;
+  }
+
+  // The message the last command left for the user; null when it left none.
+  QMessageBox* Message() const {
+    return window->findChild<QMessageBox*>(QStringLiteral("failureMessage"));
+  }
+  std::string MessageText() const { return Message() ? Message()->text().toStdString() : ""; }
+  void DismissMessages() {
+    for (QMessageBox* box : window->findChildren<QMessageBox*>()) delete box;
   }
 
   int Openings() const {

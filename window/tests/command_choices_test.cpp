@@ -32,14 +32,13 @@ TEST_F(CommandChoices, UnopenablePortIsReportedByNameAndNothingIsSent) {
 
 TEST_F(CommandChoices, FailureDuringTheIdentityReadIsReportedAndThePortClosed) {
   Refresh();
-  const Display before = Shown();
   port->failInputAfterReads = port->reads + 2;  // the adapter goes away mid-reply
   Refresh();
   QMessageBox* box = FailureMessage();
   ASSERT_NE(box, nullptr);
   EXPECT_TRUE(box->text().contains(QStringLiteral("COM1")));
   EXPECT_FALSE(window->MSComm1().PortOpen());
-  EXPECT_EQ(Shown(), before);
+  EXPECT_TRUE(Shown().frame.isEmpty()) << "values on show that this opening did not read";
 }
 
 TEST_F(CommandChoices, PressesDuringACommandTakeNoAction) {

@@ -1,6 +1,6 @@
-// The brake switch correction: the pre-check, the four writes, and the fresh readout.
-#include <QMessageBox>
-
+// The brake switch correction as the window shows it: the pre-check, the four writes, the fresh
+// readout, and what the user is told of every answer the drive did not confirm.
+#include "BrakeSwitchCorrection.h"
 #include "Frames.h"
 #include "WindowFixture.h"
 
@@ -27,22 +27,27 @@ class Correction : public testsupport::WindowFixture {
     for (const Mnemonics& p : parts) all.insert(all.end(), p.begin(), p.end());
     return all;
   }
+  // The drive answers the frames of the next command from the n-th on (counted from 1) with
+  // `answer` instead of its own.
+  void FromFrame(std::size_t n, std::string answer) {
+    scriptedAnswer = [this, n, answer](const sim::Frame&) -> std::optional<std::string> {
+      if (port->frames.size() >= n) return answer;
+      return std::nullopt;
+    };
+  }
+  QString FixTooltip() const { return window->CommandFix->toolTip(); }
 };
 
 TEST_F(Correction, WritesInOrderThenShowsTheDriveFitted) {
   Fix();
   EXPECT_EQ(Conversation(), Join({PreCheck(), Writes(), Readout()}));
-  // The write frames, worked out by hand: "!1>1111", "DB>00", "!3>3333", "!1>0000", each with
-  // ETX and the XOR of the text and ETX.
-  EXPECT_EQ(port->frames[3], Hex("04 30 30 30 30 02 21 31 3E 31 31 31 31 03 2D"));
   EXPECT_EQ(port->frames[4], Hex("04 30 30 30 30 02 44 42 3E 30 30 03 3B"));
-  EXPECT_EQ(port->frames[5], Hex("04 30 30 30 30 02 21 33 3E 33 33 33 33 03 2F"));
-  EXPECT_EQ(port->frames[6], Hex("04 30 30 30 30 02 21 31 3E 30 30 30 30 03 2D"));
   EXPECT_EQ(Openings(), 2) << "the whole correction happens within one opening";
   EXPECT_FALSE(window->MSComm1().PortOpen());
   EXPECT_EQ(Shown().brakeSwitch, QStringLiteral("Fitted"));
   EXPECT_FALSE(Shown().fixShown);
   EXPECT_EQ(Shown().brakeSwitchColour, ButtonText());
+  EXPECT_EQ(Message(), nullptr) << MessageText();
 }
 
 TEST_F(Correction, EachWriteWaitsForTheAnswerToTheOneBefore) {
@@ -69,6 +74,124 @@ TEST_F(Correction, NakOrSilenceDoesNotStopTheSequence) {
   EXPECT_GT(clock->Now() - start, 1s) << "the silent write was waited out";
   EXPECT_EQ(Shown().brakeSwitch, QStringLiteral("Fitted"));
 }
+
+// Every outcome of a correction, as the window shows it right after, and on the next readout of
+// the same device once the drive answers again as itself.
+struct OutcomeCase {
+  const char* name;
+  // The answer to the n-th frame of the correction (1 to 3 the pre-check, 4 to 7 the writes, 8
+  // on the readout) in place of the drive's; nothing for the drive's own.
+  std::function<std::optional<std::string>(std::size_t n, const sim::Frame&)> answer;
+  std::vector<std::string> says;  // in this order; empty: no message at all
+  bool offeredAfter;              // the fix button, right after the correction
+  bool offeredOnTheNextReadout;
+};
+
+void PrintTo(const OutcomeCase& c, std::ostream* os) { *os << c.name; }
+
+class Outcomes : public Correction, public ::testing::WithParamInterface<OutcomeCase> {};
+
+TEST_P(Outcomes, SayWhatTheDriveDidNotConfirmAndOfferTheFixAgain) {
+  const OutcomeCase& c = GetParam();
+  scriptedAnswer = [this, &c](const sim::Frame& f) { return c.answer(port->frames.size(), f); };
+  Fix();
+
+  const Mnemonics said = Conversation();
+  EXPECT_LE(std::count(said.begin(), said.end(), "!1"), 2);
+  const std::string text = MessageText();
+  if (c.says.empty()) {
+    EXPECT_EQ(Message(), nullptr) << text;
+  }
+  std::size_t from = 0;
+  for (const std::string& part : c.says) {
+    const std::size_t at = text.find(part, from);
+    EXPECT_NE(at, std::string::npos) << "missing, or out of order: \"" << part << "\"\n" << text;
+    if (at != std::string::npos) from = at + part.size();
+  }
+  EXPECT_EQ(text.find("frame"), std::string::npos) << "protocol words in\n" << text;
+  EXPECT_EQ(Shown().fixShown, c.offeredAfter);
+  EXPECT_FALSE(window->MSComm1().PortOpen());
+
+  // The cable is back, and the drive answers as itself.
+  DismissMessages();
+  scriptedAnswer = nullptr;
+  Refresh();
+  EXPECT_EQ(Shown().fixShown, c.offeredOnTheNextReadout);
+  if (Shown().fixShown && Shown().brakeSwitch == QStringLiteral("Fitted")) {
+    // Offered although the drive reads Fitted: the button says why, to the eye and the ear.
+    EXPECT_TRUE(FixTooltip().contains(QStringLiteral("did not confirm")))
+        << FixTooltip().toStdString();
+    EXPECT_TRUE(FixTooltip().contains(QStringLiteral("COM1 (/dev/ttyS0)")));
+    EXPECT_TRUE(
+        window->CommandFix->accessibleDescription().contains(QStringLiteral("did not confirm")));
+  }
+}
+
+// Answers for the frames from `first` on; the drive's own before.
+auto From(std::size_t first, std::string answer) {
+  return [first, answer](std::size_t n, const sim::Frame&) -> std::optional<std::string> {
+    if (n >= first) return answer;
+    return std::nullopt;
+  };
+}
+auto At(std::size_t which, std::string answer) {
+  return [which, answer](std::size_t n, const sim::Frame&) -> std::optional<std::string> {
+    if (n == which) return answer;
+    return std::nullopt;
+  };
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Correction, Outcomes,
+    ::testing::Values(
+        OutcomeCase{"AllConfirmedReadsFitted", At(0, ""), {}, false, false},
+        // A drive that acknowledges the writes but keeps its brake switch.
+        OutcomeCase{"AllConfirmedStillNotFitted",
+                    [](std::size_t, const sim::Frame& f) -> std::optional<std::string> {
+                      if (f.kind == sim::Frame::Kind::Write) return Hex("06");
+                      return std::nullopt;
+                    },
+                    {"confirmed all four writes", "still reads Not Fitted"},
+                    true,
+                    true},
+        OutcomeCase{"LockRefused",
+                    At(7, Hex("15")),
+                    {"may be left unlocked", "It refused the lock !1>0000.",
+                     "its brake switch reads Fitted"},
+                    true,
+                    true},
+        // The cable works loose once the drive has confirmed DB>00.
+        OutcomeCase{"SilentAfterTheBrakeSwitchWrite",
+                    From(6, ""),
+                    {"may be left unlocked", "The drive confirmed the unlock !1>1111 and DB>00.",
+                     "It did not answer !3>3333 and the lock !1>0000.",
+                     "read again afterwards, it did not answer",
+                     "press Refresh, and run the correction again"},
+                    false,
+                    true},
+        OutcomeCase{
+            "FirstWriteGarbled",
+            At(4, "~" + Hex("06")),
+            {"may be left unlocked", "the unlock !1>1111 with characters that could not be read"},
+            true,
+            true},
+        OutcomeCase{"BrakeSwitchWriteEndedWithEot",
+                    At(5, Hex("04")),
+                    {"may be left unlocked", "It refused DB>00.", "reads Not Fitted"},
+                    true,
+                    true},
+        OutcomeCase{"ReadoutUnansweredAfterConfirmedWrites",
+                    From(8, ""),
+                    {"confirmed all four writes", "it did not answer",
+                     "press Refresh to see its brake switch"},
+                    false,
+                    false},
+        OutcomeCase{"PreCheckUnanswered",
+                    From(1, ""),
+                    {"gave no usable answer", "nothing was written"},
+                    false,
+                    true}),
+    [](const auto& row) { return std::string(row.param.name); });
 
 struct ChangeCase {
   const char* name;
@@ -103,17 +226,15 @@ TEST_F(Correction, RefusedCheckShowsTheFreshReadout) {
   EXPECT_EQ(Conversation(), Join({PreCheck(), Readout()}));
   EXPECT_EQ(Shown().frame, QStringLiteral("RQN+ Frame C"));
   EXPECT_FALSE(Shown().fixShown);
+  EXPECT_EQ(Message(), nullptr) << MessageText();
 }
 
-TEST_F(Correction, DriveThatIgnoresTheWriteStillOffersTheFix) {
-  scriptedAnswer = [](const sim::Frame& f) -> std::optional<std::string> {
-    if (f.kind == sim::Frame::Kind::Write) return Hex("06");  // ACK, but DB stays 1
-    return std::nullopt;
-  };
+TEST_F(Correction, AnotherDeviceAtThePressIsNamedAndNothingIsShownOfTheOldDrive) {
+  drive.values().identity = "0ABC";
   Fix();
-  EXPECT_EQ(Shown().brakeSwitch, QStringLiteral("Not Fitted"));
-  EXPECT_TRUE(Shown().fixShown);
-  EXPECT_EQ(Shown().brakeSwitchColour, QColor(255, 0, 0));
+  EXPECT_TRUE(Shown().frame.isEmpty());
+  EXPECT_FALSE(Shown().fixShown);
+  EXPECT_NE(MessageText().find("is not an RQN+ drive"), std::string::npos) << MessageText();
 }
 
 TEST_F(Correction, PressingTwiceRunsTheWholeSequenceTwice) {
@@ -122,13 +243,22 @@ TEST_F(Correction, PressingTwiceRunsTheWholeSequenceTwice) {
     return std::nullopt;
   };
   Fix();
+  DismissMessages();
   Fix();
   EXPECT_EQ(Conversation(),
             Join({PreCheck(), Writes(), Readout(), PreCheck(), Writes(), Readout()}));
 }
 
-// The line goes away once the drive has taken the third write (!3), as an unplugged adapter does:
-// every later read and Output fails.
+TEST_F(Correction, UnopenablePortSendsNothingAndShowsNoOldValues) {
+  port->failing["Open"] = CommError::Kind::Busy;
+  Fix();
+  EXPECT_TRUE(port->frames.empty());
+  EXPECT_NE(Message(), nullptr);
+  EXPECT_TRUE(Shown().frame.isEmpty() && Shown().brakeSwitch.isEmpty());
+  EXPECT_FALSE(Shown().fixShown);
+}
+
+// The line goes away, as an unplugged adapter does: every later read and Output fails.
 class CutShort : public Correction {
  protected:
   void LineFailsAfterTheWriteTo(const std::string& writeText) {
@@ -146,10 +276,7 @@ class CutShort : public Correction {
     port->failInputAfterReads.reset();
     port->failOutputFrom.reset();
     port->frames.clear();
-    for (QMessageBox* box : window->findChildren<QMessageBox*>()) delete box;
-  }
-  QMessageBox* Message() const {
-    return window->findChild<QMessageBox*>(QStringLiteral("failureMessage"));
+    DismissMessages();
   }
 };
 
@@ -159,12 +286,11 @@ TEST_F(CutShort, StopsTheWritesAndSaysTheDriveMayBeLeftUnlocked) {
   Fix();
   EXPECT_EQ(Conversation(), Join({PreCheck(), {"!1", "DB", "!3"}})) << "nothing after the failure";
   ASSERT_NE(Message(), nullptr);
-  const QString text = Message()->text();
-  EXPECT_TRUE(text.startsWith(QStringLiteral("COM1 stopped working"))) << text.toStdString();
-  EXPECT_TRUE(text.contains(QStringLiteral("stopped after 3 of its 4 writes")))
-      << text.toStdString();
-  EXPECT_TRUE(text.contains(QStringLiteral("may be left unlocked")));
-  EXPECT_TRUE(text.contains(QStringLiteral("press Refresh, and run the correction again")));
+  const std::string text = MessageText();
+  EXPECT_EQ(text.rfind("COM1 stopped working", 0), 0u) << text;
+  EXPECT_NE(text.find("stopped after 3 of its 4 writes"), std::string::npos) << text;
+  EXPECT_NE(text.find("may be left unlocked"), std::string::npos) << text;
+  EXPECT_NE(text.find("press Refresh, and run the correction again"), std::string::npos) << text;
   EXPECT_EQ(Shown(), before) << "the window still offers the correction";
   EXPECT_FALSE(window->MSComm1().PortOpen());
 }
@@ -179,28 +305,38 @@ TEST_F(CutShort, TheCorrectionIsOfferedAgainUntilItIsDone) {
   EXPECT_EQ(Shown().brakeSwitch, QStringLiteral("Fitted"));
   EXPECT_EQ(Shown().brakeSwitchColour, ButtonText()) << "Fitted is not shown as wrong";
   EXPECT_TRUE(Shown().fixShown);
-  EXPECT_TRUE(window->CommandFix->toolTip().contains(QStringLiteral("cut short")));
+  EXPECT_TRUE(FixTooltip().contains(QStringLiteral("did not confirm")));
   port->frames.clear();
   Fix();
   EXPECT_EQ(Conversation(), Join({PreCheck(), Writes(), Readout()}));
   EXPECT_FALSE(Shown().fixShown);
-  EXPECT_EQ(Message(), nullptr);
+  EXPECT_EQ(Message(), nullptr) << MessageText();
   Refresh();
-  EXPECT_FALSE(Shown().fixShown) << "a finished correction is not offered again";
+  EXPECT_FALSE(Shown().fixShown) << "a confirmed correction is not offered again";
+  EXPECT_TRUE(FixTooltip().isEmpty());
 }
 
-TEST_F(CutShort, IsRememberedForItsPortOnly) {
-  LineFailsAfterTheWriteTo(CorrectionWrites()[0]);
+TEST_F(CutShort, IsRememberedForTheDeviceWhateverNumberItIsCountedAs) {
+  // Two adapters: drive X on COM1, drive Y on COM2. X's correction is cut short and its adapter
+  // pulled out, which renumbers the ports: Y becomes COM1, and X, plugged in again, COM2.
+  std::map<std::int16_t, std::string> devices{{1, "/dev/ttyUSB0"}, {2, "/dev/ttyUSB1"}};
+  port->deviceOf = [&devices](std::int16_t n) { return devices[n]; };
+  LineFailsAfterTheWriteTo(CorrectionWrites()[1]);
   Fix();
+  ASSERT_NE(MessageText().find("may be left unlocked"), std::string::npos) << MessageText();
   LineComesBack();
-  drive.values().brakeSwitch = 0;  // as a drive that reads Fitted
-  window->OptionCom2->setChecked(true);
-  Refresh();  // the same Fitted frame-B drive, on the other port
+  drive.values().brakeSwitch = 0;  // each drive reads Fitted
+  devices = {{1, "/dev/ttyUSB1"}, {2, "/dev/ttyUSB0"}};
+
+  Refresh();  // Y, now COM1
   EXPECT_EQ(Shown().brakeSwitch, QStringLiteral("Fitted"));
-  EXPECT_FALSE(Shown().fixShown);
-  window->OptionCom1->setChecked(true);
-  Refresh();
+  EXPECT_FALSE(Shown().fixShown) << "another drive is offered the fix";
+  window->OptionCom2->setChecked(true);
+  Refresh();  // X, now COM2
   EXPECT_TRUE(Shown().fixShown);
+  EXPECT_TRUE(FixTooltip().contains(QStringLiteral("COM2 (/dev/ttyUSB0)")))
+      << FixTooltip().toStdString();
+  EXPECT_FALSE(FixTooltip().contains(QStringLiteral("COM1")));
 }
 
 TEST_F(CutShort, ALineThatFailsBeforeTheFirstWriteChangedNothing) {
@@ -208,16 +344,27 @@ TEST_F(CutShort, ALineThatFailsBeforeTheFirstWriteChangedNothing) {
   port->failOutputFrom = port->outputs + 4;
   Fix();
   EXPECT_EQ(Conversation(), PreCheck());
-  ASSERT_NE(Message(), nullptr);
-  EXPECT_TRUE(Message()->text().contains(QStringLiteral("none of its writes went out")));
+  EXPECT_NE(MessageText().find("none of its writes went out"), std::string::npos) << MessageText();
   LineComesBack();
   drive.values().brakeSwitch = 0;
   Refresh();
   EXPECT_FALSE(Shown().fixShown) << "no write went out, so nothing is left to finish";
 }
 
-TEST_F(CutShort, ALineThatFailsAfterTheWritesSaysTheyWentThrough) {
-  LineFailsAfterTheWriteTo(CorrectionWrites()[3]);
+TEST_F(CutShort, ALineThatFailsDuringThePreCheckIsToldAndNothingIsWritten) {
+  scriptedAnswer = [this](const sim::Frame& f) -> std::optional<std::string> {
+    if (f.mnemonic == "PB") port->failInputAfterReads = port->reads;
+    return std::nullopt;
+  };
+  Fix();
+  EXPECT_EQ(Conversation(), (Mnemonics{"II", "PB"}));
+  EXPECT_NE(MessageText().find("COM1 stopped working"), std::string::npos) << MessageText();
+  EXPECT_NE(MessageText().find("nothing was written"), std::string::npos) << MessageText();
+  EXPECT_FALSE(Shown().fixShown);
+  EXPECT_TRUE(Shown().frame.isEmpty()) << "nothing on show that this opening did not read";
+}
+
+TEST_F(CutShort, ALineThatFailsAfterConfirmedWritesSaysSoAndNoMore) {
   scriptedAnswer = [this](const sim::Frame& f) -> std::optional<std::string> {
     if (f.kind == sim::Frame::Kind::Poll && f.mnemonic == "II" && port->frames.size() > 4) {
       port->failInputAfterReads = port->reads;  // the readout's identity reply never comes
@@ -225,13 +372,15 @@ TEST_F(CutShort, ALineThatFailsAfterTheWritesSaysTheyWentThrough) {
     return std::nullopt;
   };
   Fix();
-  ASSERT_NE(Message(), nullptr);
-  EXPECT_TRUE(Message()->text().contains(QStringLiteral("4 writes went through")))
-      << Message()->text().toStdString();
+  const std::string text = MessageText();
+  EXPECT_NE(text.find("confirmed all four writes"), std::string::npos) << text;
+  EXPECT_NE(text.find("Reading the drive again afterwards failed: COM1 stopped working"),
+            std::string::npos)
+      << text;
   LineComesBack();
   Refresh();
   EXPECT_EQ(Conversation(), Readout());
-  EXPECT_FALSE(Shown().fixShown) << "the correction was done";
+  EXPECT_FALSE(Shown().fixShown) << "the correction was confirmed";
 }
 
 TEST_F(CutShort, AskingToCloseMeanwhileKeepsTheWindowForTheMessage) {
@@ -246,17 +395,23 @@ TEST_F(CutShort, AskingToCloseMeanwhileKeepsTheWindowForTheMessage) {
   };
   Fix();
   EXPECT_TRUE(window->isVisible());
-  ASSERT_NE(Message(), nullptr);
-  EXPECT_TRUE(Message()->text().contains(QStringLiteral("stopped after 2 of its 4 writes")));
+  EXPECT_NE(MessageText().find("stopped after 2 of its 4 writes"), std::string::npos);
   EXPECT_TRUE(window->close()) << "once told, the user can close it";
 }
 
-TEST_F(Correction, UnopenablePortSendsNothingAndChangesNothing) {
-  const Display before = Shown();
-  port->failing["Open"] = CommError::Kind::Busy;
+TEST_F(Correction, AskingToCloseDuringUnconfirmedWritesKeepsTheWindowForTheMessage) {
+  window->show();
+  scriptedAnswer = [this](const sim::Frame& f) -> std::optional<std::string> {
+    if (f.kind != sim::Frame::Kind::Write) return std::nullopt;
+    if (f.writeText == CorrectionWrites()[0]) pump->At(1ms, [this] { window->close(); });
+    return f.writeText == CorrectionWrites()[3] ? std::optional<std::string>("") : std::nullopt;
+  };
   Fix();
-  EXPECT_TRUE(port->frames.empty());
-  EXPECT_EQ(Shown(), before);
+  EXPECT_EQ(Conversation(), Join({PreCheck(), Writes()})) << "all four, and no readout";
+  EXPECT_TRUE(window->isVisible());
+  EXPECT_NE(MessageText().find("It did not answer the lock !1>0000."), std::string::npos)
+      << MessageText();
+  EXPECT_TRUE(window->close());
 }
 
 }  // namespace

@@ -1,11 +1,12 @@
-// The commands' fault paths, swept: over a refresh and over a correction, the line fails after
-// read i for every i the command reaches, and Output fails from frame k on for every k. Each
-// time the command ends with the port closed and the cursor restored, no write frame goes out
-// without a passing pre-check in the same opening, nothing more is written once the line has
-// failed, and a message appears when the identity read fails or when the line fails once the
-// correction's writes have begun.
+// The commands' fault paths, swept over a refresh and over a correction: the line fails after
+// read i for every i the command reaches, Output fails from frame k on, and the drive falls
+// silent from frame k on (a loose cable) or at frame k alone, for every k. Each run shows that it
+// reached its point, so that the sweep cannot pass by never getting there. Each time the command
+// ends with the port closed and the cursor restored; no write frame goes out without a passing
+// pre-check in the same opening, nor once the line has failed; the user is told whenever
+// something was not read or not confirmed, in plain words, never claiming more than the drive
+// confirmed; and no values stay on show that this command did not read.
 #include <QApplication>
-#include <QMessageBox>
 
 #include "Frames.h"
 #include "WindowFixture.h"
@@ -13,13 +14,15 @@
 namespace rqn {
 namespace {
 
+using namespace std::chrono_literals;
+
 enum class Command { Refresh, Correction };
-enum class Failure { ReadsAfter, OutputFrom };
+enum class Fault { ReadsFailAfter, OutputFailsFrom, SilentFrom, SilentAt };
 
 struct SweepCase {
   const char* name;
   Command command;
-  Failure failure;
+  Fault fault;
 };
 
 void PrintTo(const SweepCase& c, std::ostream* os) { *os << c.name; }
@@ -27,57 +30,86 @@ void PrintTo(const SweepCase& c, std::ostream* os) { *os << c.name; }
 class LineFailureSweep : public testsupport::WindowFixture,
                          public ::testing::WithParamInterface<SweepCase> {
  protected:
-  // One run of the command from a clean start: the correction as offered by an earlier readout,
-  // on a window that has seen no correction cut short.
+  // One run of the command, the correction as offered by an earlier readout.
   void Run() {
-    for (QMessageBox* box : window->findChildren<QMessageBox*>()) delete box;
+    // Whatever a reply cut off by the last run still had on the way has come by now, and this
+    // opening discards it.
+    clock->Advance(10s);
+    DismissMessages();
     port->frames.clear();
+    port->framesAtRead.clear();
     port->failedReadsAfter.clear();
     port->reads = 0;
     port->outputs = 0;
     drive.values() = sim::DriveValues{};
+    if (GetParam().command == Command::Correction) window->CommandFix->show();
+    shownBefore = Shown();
     if (GetParam().command == Command::Refresh) {
       Refresh();
     } else {
-      window->CommandFix->show();
       Fix();
     }
   }
 
-  static bool IsWrite(const std::string& frame) { return frame[5] == kStx; }
+  Display shownBefore{};
+
+  static bool IsWrite(const std::string& frame) { return frame.size() > 5 && frame[5] == kStx; }
   int WriteFrames(std::size_t from = 0) const {
+    if (from >= port->frames.size()) return 0;
     return static_cast<int>(std::count_if(port->frames.begin() + static_cast<std::ptrdiff_t>(from),
                                           port->frames.end(), IsWrite));
   }
+  // Whether a PB poll went out after frame `from`: the identity of this drive had been read.
+  bool BoardPolledAfter(std::size_t from) const {
+    for (std::size_t i = from; i < port->frames.size(); ++i) {
+      if (port->frames[i] == PollFrame("PB")) return true;
+    }
+    return false;
+  }
 };
 
-TEST_P(LineFailureSweep, EveryPointEndsTheCommandCleanly) {
+TEST_P(LineFailureSweep, EveryPointEndsTheCommandCleanlyAndIsTold) {
   const SweepCase& c = GetParam();
   const bool correction = c.command == Command::Correction;
-  // A run on a good line: how far the command reaches, and how many reads its pre-check takes.
-  int readsBeforeTheWrites = -1;
-  port->respond = [this, respond = port->respond, &readsBeforeTheWrites](const std::string& f) {
-    if (IsWrite(f) && readsBeforeTheWrites < 0) readsBeforeTheWrites = port->reads;
-    respond(f);
-  };
-  Run();
-  const int reads = port->reads;
-  const int frames = static_cast<int>(port->frames.size());
-  ASSERT_EQ(WriteFrames(), correction ? 4 : 0);
-  ASSERT_EQ(frames, correction ? 12 : 5);
+  const bool reads = c.fault == Fault::ReadsFailAfter;
+  const bool silent = c.fault == Fault::SilentFrom || c.fault == Fault::SilentAt;
 
-  const int last = c.failure == Failure::ReadsAfter ? reads : frames;
-  for (int i = c.failure == Failure::ReadsAfter ? 0 : 1; i <= last; ++i) {
-    SCOPED_TRACE((c.failure == Failure::ReadsAfter ? "reads fail after read "
-                                                   : "Output fails "
-                                                     "from frame ") +
-                 std::to_string(i));
+  // A run on a good line: how far the command reaches, and for each read how many frames had
+  // gone out by then.
+  Run();
+  ASSERT_EQ(Message(), nullptr) << MessageText();
+  const int goodReads = port->reads;
+  const std::vector<std::size_t> goodFramesAtRead = port->framesAtRead;
+  const int goodFrames = static_cast<int>(port->frames.size());
+  ASSERT_EQ(WriteFrames(), correction ? 4 : 0);
+  ASSERT_EQ(goodFrames, correction ? 12 : 5);
+  // The frames are II, PB, DB (the pre-check), the four writes, then the readout.
+  constexpr std::size_t kPreCheckFrames = 3;
+  constexpr std::size_t kLastWrite = 7;
+
+  scriptedAnswer = nullptr;
+  const int last = reads ? goodReads : goodFrames;
+  int runsThatWrote = 0;
+  for (int i = reads ? 0 : 1; i <= last; ++i) {
+    SCOPED_TRACE(std::string(c.name) + " at " + std::to_string(i));
     port->failInputAfterReads.reset();
     port->failOutputFrom.reset();
-    if (c.failure == Failure::ReadsAfter) {
-      port->failInputAfterReads = i;
-    } else {
-      port->failOutputFrom = i;
+    switch (c.fault) {
+      case Fault::ReadsFailAfter:
+        port->failInputAfterReads = i;
+        break;
+      case Fault::OutputFailsFrom:
+        port->failOutputFrom = i;
+        break;
+      case Fault::SilentFrom:
+      case Fault::SilentAt:
+        scriptedAnswer = [this, i, from = c.fault == Fault::SilentFrom](
+                             const sim::Frame&) -> std::optional<std::string> {
+          const auto n = static_cast<int>(port->frames.size());
+          if (n == i || (from && n > i)) return "";
+          return std::nullopt;
+        };
+        break;
     }
     Run();
 
@@ -85,53 +117,93 @@ TEST_P(LineFailureSweep, EveryPointEndsTheCommandCleanly) {
     EXPECT_FALSE(window->MSComm1().PortOpen());
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 
-    // A write frame only after the pre-check's three polls were answered on this opening, and
-    // none once the line has failed.
+    // The run reached its point: the read that failed came where the good run had sent as many
+    // frames, and the frame refused or left unanswered went out. `at` is the frame whose answer
+    // the fault struck (0: the opening's own read).
+    bool hit = true;
+    std::size_t at = static_cast<std::size_t>(i);
+    if (reads) {
+      hit = i < goodReads;
+      if (hit) {
+        ASSERT_FALSE(port->failedReadsAfter.empty()) << "the failing read never came";
+        at = port->framesBeforeTheFailure;
+        EXPECT_EQ(at, goodFramesAtRead[static_cast<std::size_t>(i)])
+            << "the run went another way before its point";
+      }
+    } else if (c.fault == Fault::OutputFailsFrom) {
+      ASSERT_GE(port->outputs, i) << "frame " << i << " was never offered to the port";
+    } else {
+      ASSERT_GE(static_cast<int>(port->frames.size()), i) << "frame " << i << " never went out";
+    }
+    const bool inThePreCheck = hit && at <= kPreCheckFrames;
+    const bool inTheWrites = hit && at > kPreCheckFrames && at <= kLastWrite;
+
+    // A write frame only after the pre-check's three polls were answered on this opening; all
+    // four unless the line failed, and none once it had.
     const int writes = WriteFrames();
+    runsThatWrote += writes > 0;
     if (writes > 0) {
       ASSERT_GE(port->frames.size(), 4u);
       EXPECT_EQ(port->frames[0], PollFrame("II"));
       EXPECT_EQ(port->frames[1], PollFrame("PB"));
       EXPECT_EQ(port->frames[2], PollFrame("DB"));
-      if (c.failure == Failure::ReadsAfter) {
-        EXPECT_GE(i, readsBeforeTheWrites) << "a write without the pre-check's answers";
-        if (!port->failedReadsAfter.empty()) {
-          EXPECT_EQ(WriteFrames(port->framesBeforeTheFailure), 0)
-              << "a write went out after the line failed";
-        }
+      EXPECT_FALSE(inThePreCheck) << "a write without the pre-check's answers";
+    }
+    if (hit && !silent) {
+      EXPECT_EQ(WriteFrames(at), 0) << "a write went out after the line failed";
+    }
+    if (correction && silent && !inThePreCheck) {
+      EXPECT_EQ(writes, 4) << "silence is no reason to stop the writes";
+    }
+
+    // Told whenever the fault struck; never in words of the protocol; never more than the drive
+    // confirmed.
+    const std::string text = MessageText();
+    EXPECT_EQ(Message() != nullptr, hit) << text;
+    EXPECT_EQ(text.find("frame"), std::string::npos) << text;
+    if (correction && writes > 0) {
+      if (inTheWrites) {
+        EXPECT_NE(text.find("may be left unlocked"), std::string::npos) << text;
+        EXPECT_EQ(text.find("all four"), std::string::npos) << text;
       } else {
-        EXPECT_GT(i, 3) << "a write without the pre-check's polls";
-        EXPECT_EQ(writes, std::min(4, i - 4)) << "a write went out past the failed frame";
+        EXPECT_EQ(text.find("unlocked"), std::string::npos) << text;
       }
     }
 
-    // A message when the failure reaches the command (in the opening's read that empties the
-    // buffer, before any frame, or in the identity read), and whenever the line fails once the
-    // correction's writes have begun: the user must know the drive may be left unlocked.
-    const auto failedAfter = [this](const std::string& frame) {
-      return std::count(port->failedReadsAfter.begin(), port->failedReadsAfter.end(), frame) > 0;
-    };
-    const bool failedOnceWritesBegan =
-        correction && (c.failure == Failure::ReadsAfter
-                           ? !port->failedReadsAfter.empty() && i >= readsBeforeTheWrites
-                           : i >= 4);
-    QMessageBox* box = window->findChild<QMessageBox*>(QStringLiteral("failureMessage"));
-    EXPECT_EQ(box != nullptr,
-              failedAfter("") || failedAfter(PollFrame("II")) || failedOnceWritesBegan);
-    if (box != nullptr && failedOnceWritesBegan && writes > 0 && writes < 4) {
-      EXPECT_TRUE(box->text().contains(QStringLiteral("after %1 of its 4 writes").arg(writes)))
-          << box->text().toStdString();
-      EXPECT_TRUE(box->text().contains(QStringLiteral("may be left unlocked")));
+    // Nothing on show that this opening did not read. Values stand where this drive's identity
+    // was read (frame 1 of a refresh, frame 8 of a correction: its readout); where a dead line
+    // stopped the writes, the drive the pre-check had just read stays on show, with the fix.
+    if (correction && inTheWrites && !silent) {
+      EXPECT_EQ(Shown(), shownBefore);
+    } else {
+      bool shown = !hit;
+      if (hit && !correction) shown = at >= 2;
+      if (hit && correction) {
+        shown = inTheWrites ? c.fault == Fault::SilentAt  // a loose cable leaves the readout silent
+                            : !inThePreCheck && at >= 9;
+      }
+      EXPECT_EQ(!Shown().frame.isEmpty(), shown) << Shown().frame.toStdString() << "\n" << text;
+      if (!shown) {
+        EXPECT_TRUE(Shown().brakeSwitch.isEmpty());
+        EXPECT_FALSE(Shown().fixShown);
+      }
     }
+  }
+  if (correction) {
+    EXPECT_GT(runsThatWrote, 0) << "no run of the sweep reached the writes";
   }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Commands, LineFailureSweep,
-    ::testing::Values(SweepCase{"RefreshReads", Command::Refresh, Failure::ReadsAfter},
-                      SweepCase{"RefreshOutput", Command::Refresh, Failure::OutputFrom},
-                      SweepCase{"CorrectionReads", Command::Correction, Failure::ReadsAfter},
-                      SweepCase{"CorrectionOutput", Command::Correction, Failure::OutputFrom}),
+    ::testing::Values(SweepCase{"RefreshReads", Command::Refresh, Fault::ReadsFailAfter},
+                      SweepCase{"RefreshOutput", Command::Refresh, Fault::OutputFailsFrom},
+                      SweepCase{"RefreshSilentFrom", Command::Refresh, Fault::SilentFrom},
+                      SweepCase{"RefreshSilentAt", Command::Refresh, Fault::SilentAt},
+                      SweepCase{"CorrectionReads", Command::Correction, Fault::ReadsFailAfter},
+                      SweepCase{"CorrectionOutput", Command::Correction, Fault::OutputFailsFrom},
+                      SweepCase{"CorrectionSilentFrom", Command::Correction, Fault::SilentFrom},
+                      SweepCase{"CorrectionSilentAt", Command::Correction, Fault::SilentAt}),
     [](const auto& row) { return std::string(row.param.name); });
 
 }  // namespace

@@ -5,6 +5,7 @@ namespace rqn {
 namespace {
 
 using namespace std::chrono_literals;
+using testsupport::DataReply;
 using testsupport::Hex;
 
 class RefreshCommand : public testsupport::WindowFixture {};
@@ -117,26 +118,127 @@ TEST_F(RefreshCommand, LaterReadoutHidesTheFixAgainAndResetsTheColour) {
   EXPECT_EQ(Shown().brakeSwitch, QStringLiteral("Fitted"));
 }
 
-TEST_F(RefreshCommand, WrongIdentityOrSilenceChangesNothing) {
-  Refresh();
-  const Display before = Shown();
-  ASSERT_TRUE(before.fixShown);
+// A refresh that reads no RQN+ drive, after one that read a drive on COM1: the window shows
+// nothing of that drive any more, and says why.
+struct NoReadoutCase {
+  const char* name;
+  std::function<void(testsupport::WindowFixture&)> arrange;
+  std::vector<std::string> says;  // in this order
+};
 
-  drive.values().identity = "0RQX";
-  Refresh();
-  EXPECT_EQ(Shown(), before);
-  EXPECT_EQ(Conversation().back(), "II") << "no parameter is polled after a wrong identity";
+void PrintTo(const NoReadoutCase& c, std::ostream* os) { *os << c.name; }
 
-  driveConnected = false;
+class NoReadout : public testsupport::WindowFixture,
+                  public ::testing::WithParamInterface<NoReadoutCase> {};
+
+TEST_P(NoReadout, ClearsThePreviousDriveAndSaysWhy) {
   Refresh();
-  EXPECT_EQ(Shown(), before);
-  EXPECT_EQ(Conversation().back(), "II");
+  ASSERT_TRUE(Shown().fixShown);
+  window->OptionCom2->setChecked(true);  // the engineer moves on to the next port
+  port->frames.clear();
+  GetParam().arrange(*this);
+  Refresh();
+  const Display d = Shown();
+  EXPECT_TRUE(d.frame.isEmpty() && d.rating.isEmpty() && d.language.isEmpty() &&
+              d.frequency.isEmpty() && d.brakeSwitch.isEmpty())
+      << "values of the drive on COM1 still on show";
+  EXPECT_FALSE(d.fixShown);
+  EXPECT_EQ(d.brakeSwitchColour, ButtonText());
+  const std::string text = MessageText();
+  std::size_t from = 0;
+  for (const std::string& part : GetParam().says) {
+    const std::size_t at = text.find(part, from);
+    EXPECT_NE(at, std::string::npos) << "missing, or out of order: \"" << part << "\"\n" << text;
+    if (at != std::string::npos) from = at + part.size();
+  }
+  EXPECT_EQ(text.find("frame"), std::string::npos) << "protocol words in\n" << text;
   EXPECT_FALSE(window->MSComm1().PortOpen());
+  const std::vector<std::string> said = Conversation();
+  EXPECT_TRUE(said.empty() || said.back() == "II") << "a parameter polled without the identity";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Refresh, NoReadout,
+    ::testing::Values(
+        NoReadoutCase{"NoDriveAnswers",
+                      [](auto& f) { f.driveConnected = false; },
+                      {"No drive answered on COM2 (/dev/ttyS1).", "the cable", "switched on",
+                       "the port the cable is plugged into", "press Refresh"}},
+        NoReadoutCase{"AnotherIdentity",
+                      [](auto& f) { f.drive.values().identity = "0RQX"; },
+                      {"The device on COM2 (/dev/ttyS1) answered, but it is not an RQN+ drive",
+                       "\"II10RQX0110\""}},
+        NoReadoutCase{
+            "RefusedTheIdentityPoll",
+            [](auto& f) { f.scriptedAnswer = [](const sim::Frame&) { return Hex("15"); }; },
+            {"not an RQN+ drive", "only control characters"}},
+        // What another device sends is shown as printable characters, and cut short.
+        NoReadoutCase{"AnotherDeviceSaysALot",
+                      [](auto& f) {
+                        f.scriptedAnswer = [](const sim::Frame&) {
+                          return DataReply("II", "\x07" + std::string(60, 'x'));
+                        };
+                      },
+                      {"not an RQN+ drive", "\"II" + std::string(22, 'x') + "...\""}},
+        NoReadoutCase{
+            "GarbledAnswer",
+            [](auto& f) {
+              f.scriptedAnswer = [](const sim::Frame&) {
+                std::string reply = DataReply("II", "10RQN");
+                reply.back() ^= 0x01;
+                return reply;
+              };
+            },
+            {"Characters came back on COM2 (/dev/ttyS1), but no readable answer", "19200 baud"}},
+        NoReadoutCase{
+            "LineFailsDuringTheIdentity",
+            [](auto& f) { f.port->failInputAfterReads = f.port->reads + 2; },
+            {"COM1 stopped working", "Nothing was read from the drive.", "press Refresh"}},
+        NoReadoutCase{"PortCannotBeOpened",
+                      [](auto& f) { f.port->failing["Open"] = CommError::Kind::NoSuchPort; },
+                      {"COM1: Open failed."}}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+// A drive that answers its identity but not every parameter: what was read is shown, and the
+// user is told which values are not the drive's.
+TEST_F(RefreshCommand, UnansweredValuesAreNamed) {
+  scriptedAnswer = [](const sim::Frame& f) -> std::optional<std::string> {
+    if (f.mnemonic == "DL" || f.mnemonic == "DB") return "";
+    return std::nullopt;
+  };
+  Refresh();
+  EXPECT_EQ(Shown().frame, QStringLiteral("RQN+ Frame B"));
+  EXPECT_EQ(Shown().language, QStringLiteral("Unknown"));
+  EXPECT_EQ(Shown().brakeSwitch, QStringLiteral("Unknown"));
+  EXPECT_FALSE(Shown().fixShown);
+  EXPECT_NE(MessageText().find("gave no usable answer when asked for its default language and "
+                               "brake switch"),
+            std::string::npos)
+      << MessageText();
+}
+
+TEST_F(RefreshCommand, ALineThatFailsAfterTheIdentityIsTold) {
+  scriptedAnswer = [this](const sim::Frame& f) -> std::optional<std::string> {
+    if (f.mnemonic == "DF") port->failInputAfterReads = port->reads;
+    return std::nullopt;
+  };
+  Refresh();
+  EXPECT_EQ(Shown().language, QStringLiteral("English")) << "what was read is shown";
+  EXPECT_NE(MessageText().find("COM1 stopped working"), std::string::npos) << MessageText();
+  EXPECT_NE(MessageText().find("its default frequency and brake switch could not be read"),
+            std::string::npos)
+      << MessageText();
+}
+
+TEST_F(RefreshCommand, AReadoutOfEverythingSaysNothing) {
+  Refresh();
+  EXPECT_EQ(Message(), nullptr) << MessageText();
 }
 
 TEST_F(RefreshCommand, BeforeAnyReadoutTheLabelsStayEmpty) {
   driveConnected = false;
   Refresh();
+  EXPECT_NE(Message(), nullptr);
   const Display d = Shown();
   EXPECT_TRUE(d.frame.isEmpty() && d.rating.isEmpty() && d.language.isEmpty() &&
               d.frequency.isEmpty() && d.brakeSwitch.isEmpty());

@@ -1,0 +1,93 @@
+#include "ReadoutReport.h"
+
+namespace rqn {
+
+namespace {
+
+// A paragraph break: the fact, then what to do.
+constexpr std::string_view kThen = "\n\n";
+
+// The parameters the readout could not read, in words.
+std::string UnreadInWords(const ReadoutResult& result) {
+  std::vector<std::string> names;
+  for (const std::string& mnemonic : result.unread) names.push_back(ParameterName(mnemonic));
+  return ListInWords(names);
+}
+
+std::string Quoted(const std::string& answered) {
+  if (answered.empty()) return "only control characters";
+  return "\"" + answered + "\"";
+}
+
+}  // namespace
+
+std::string ParameterName(std::string_view mnemonic) {
+  if (mnemonic == "PB") return "power board";
+  if (mnemonic == "DL") return "default language";
+  if (mnemonic == "DF") return "default frequency";
+  if (mnemonic == "DB") return "brake switch";
+  return std::string(mnemonic);
+}
+
+std::string ListInWords(const std::vector<std::string>& items) {
+  std::string text;
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    if (i > 0) text += i + 1 == items.size() ? " and " : ", ";
+    text += items[i];
+  }
+  return text;
+}
+
+std::string ReadoutShortfall(const ReadoutResult& result) {
+  switch (result.identity) {
+    case IdentityAnswer::NoAnswer:
+      return "it did not answer";
+    case IdentityAnswer::Garbled:
+      return "its answer was garbled";
+    case IdentityAnswer::OtherDevice:
+      return "a device that is not an RQN+ drive answered, with " + Quoted(result.answered);
+    case IdentityAnswer::Expected:
+      break;
+  }
+  if (result.unread.empty()) return {};
+  return "its " + UnreadInWords(result) + " could not be read";
+}
+
+std::optional<std::string> ReadoutMessage(std::string_view port, const ReadoutResult& result) {
+  if (result.Complete()) return std::nullopt;
+  const std::string at(port);
+  if (!result.lineFailure.empty()) {
+    std::string text = result.lineFailure + std::string(kThen);
+    if (!result.Shown()) {
+      text += "Nothing was read from the drive.";
+    } else if (!result.unread.empty()) {
+      text += "The readout is not complete: " + ReadoutShortfall(result) + ".";
+    }
+    return text + " Check the cable and the adapter, then press Refresh.";
+  }
+  switch (result.identity) {
+    case IdentityAnswer::NoAnswer:
+      return "No drive answered on " + at + "." + std::string(kThen) +
+             "Check the cable, that the drive is switched on, and that this is the port the cable "
+             "is plugged into (resting the mouse on COM1 or COM2 shows which device each one "
+             "means). Then press Refresh.";
+    case IdentityAnswer::Garbled:
+      return "Characters came back on " + at +
+             ", but no readable answer: the drive's line settings, the wiring or noise garbled "
+             "them." +
+             std::string(kThen) +
+             "Check the cable, and that the drive talks at 19200 baud, 7 data bits, even parity "
+             "and 1 stop bit. Then press Refresh.";
+    case IdentityAnswer::OtherDevice:
+      return "The device on " + at + " answered, but it is not an RQN+ drive: it answered with " +
+             Quoted(result.answered) + "." + std::string(kThen) +
+             "Check that this is the port the drive is connected to, then press Refresh.";
+    case IdentityAnswer::Expected:
+      break;
+  }
+  return "The drive on " + at + " gave no usable answer when asked for its " +
+         UnreadInWords(result) + ", so what the window shows for those is not the drive's." +
+         std::string(kThen) + "Check the cable, then press Refresh.";
+}
+
+}  // namespace rqn
