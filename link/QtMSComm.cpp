@@ -126,7 +126,17 @@ void QtMSComm::Open() {
   port_.setFlowControl(QSerialPort::NoFlowControl);
 
   if (!port_.open(QIODevice::ReadWrite)) {
-    switch (port_.error()) {
+    const QSerialPort::SerialPortError error = port_.error();
+    // A device that opened before in this run and now does not: its adapter was pulled out, or
+    // stopped working (Windows says "Invalid function", or that there is no such file).
+    if (openedBefore_.count(device) != 0 &&
+        (error == QSerialPort::DeviceNotFoundError || error == QSerialPort::ResourceError ||
+         error == QSerialPort::UnknownError)) {
+      FailOpen(CommError::Kind::NoSuchPort,
+               QStringLiteral("its adapter has gone since it last opened (it was pulled out, or "
+                              "stopped working). Plug it back in, then try again."));
+    }
+    switch (error) {
       case QSerialPort::DeviceNotFoundError:
         // Gone between the scan and the opening: unplugged just then.
         throw MissingPort(*ports_, commPort_, Label().toStdString());
@@ -142,13 +152,8 @@ void QtMSComm::Open() {
                  QStringLiteral("it does not take the line settings %1 (%2).")
                      .arg(QString::fromStdString(settingsText_), SystemText(port_.errorString())));
       default:
-        // Windows names no cause here: under Wine a COM port that leads nowhere gives "Invalid
-        // function", and so does one whose adapter was pulled out since it last opened.
-        if (openedBefore_.count(device) != 0) {
-          FailOpen(CommError::Kind::NoSuchPort,
-                   QStringLiteral("its adapter has gone since it last opened (it was pulled out, "
-                                  "or stopped working). Plug it back in, then try again."));
-        }
+        // A device there that is no working serial port (under Wine, a COM port that leads
+        // nowhere gives "Invalid function"): the ports there are, and how to get one.
         FailOpen(CommError::Kind::Other,
                  QStringLiteral("no working serial port answers to that name (the system says: "
                                 "%1). ")

@@ -43,6 +43,10 @@ TEST_P(ResultsTable, EachOperationCutsTheReplyItsOwnWay) {
   EXPECT_EQ(comms.ReadIdentity(), c.identity);
   EXPECT_EQ(comms.ReadParameter("PB"), c.value);
   EXPECT_EQ(comms.WriteParameter("DB>00"), c.written);
+  // Every character the answer brought, and the reply text made of them: silence and a broken
+  // answer give the same reply text, but not the same characters.
+  EXPECT_EQ(comms.LastAnswer().received, c.line);
+  EXPECT_EQ(comms.LastAnswer().reply, c.written);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -112,6 +116,7 @@ TEST_P(FrameNotSent, GivesFailureValuesWithoutWaiting) {
   EXPECT_TRUE(line.port.frames.empty());
   EXPECT_EQ(line.port.reads, 0);
   EXPECT_EQ(line.clock.Now(), start);
+  EXPECT_EQ(comms.LastAnswer().received, "") << "an answer to a frame that never went out";
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -126,6 +131,22 @@ INSTANTIATE_TEST_SUITE_P(
                       UnsentCase{"AfterAnAbort",
                                  [](testsupport::ScriptedLine&, modComms& c) { c.AbortWait(); }}),
     [](const auto& row) { return std::string(row.param.name); });
+
+TEST_F(ParameterAccess, AnAbortWithinAUnitWaitsForItsEnd) {
+  // Frames the drive takes as one whole: a close asked for meanwhile lets them finish.
+  line.port.respond = [this](const std::string&) {
+    line.pump.At(1ms, [this] { comms.AbortWait(); });
+    line.port.Arrive(Hex("06"), 5ms);
+  };
+  comms.BeginUnit();
+  EXPECT_EQ(comms.WriteParameter("!1>1111"), Hex("06")) << "the wait under way was cut short";
+  EXPECT_EQ(comms.WriteParameter("DB>00"), Hex("06"));
+  EXPECT_FALSE(comms.Aborted());
+  comms.EndUnit();
+  EXPECT_TRUE(comms.Aborted());
+  EXPECT_EQ(comms.WriteParameter("!3>3333"), "");
+  EXPECT_EQ(line.port.frames.size(), 2u) << "nothing goes on the line once the unit has ended";
+}
 
 TEST_F(ParameterAccess, ReceiveFailurePassesOutOfReadIdentityOnly) {
   line.port.failInputAfterReads = 0;

@@ -122,7 +122,36 @@ TEST_F(QtMSCommOnPty, HangUpBeforeAFrameFailsTheFrameWithoutASystemText) {
   ASSERT_TRUE(comms.LineFailure().has_value());
   EXPECT_EQ(comms.LineFailure()->kind(), CommError::Kind::LineFailed);
   EXPECT_EQ(SystemErrorTextIn(comms.LineFailure()->what()), "") << comms.LineFailure()->what();
+  EXPECT_NE(comms.LineFailure()->fact().find("while the tool was sending"), std::string::npos)
+      << comms.LineFailure()->what();
   EXPECT_EQ(comms.FramesSent(), 0);
+}
+
+TEST_F(QtMSCommOnPty, ADeviceThatOpenedBeforeAndNoLongerDoesHasLostItsAdapter) {
+  comms.OpenComms(1, "19200,E,7,1");
+  EXPECT_TRUE(comms.CloseComms());
+  pty.HangUp();  // the adapter is pulled out between two commands
+  try {
+    comms.OpenComms(1, "19200,E,7,1");
+    FAIL() << "opened a device that is gone";
+  } catch (const CommError& e) {
+    EXPECT_NE(std::string(e.what()).find("its adapter has gone since it last opened"),
+              std::string::npos)
+        << e.what();
+    EXPECT_EQ(SystemErrorTextIn(e.what()), "") << e.what();
+  }
+  EXPECT_FALSE(port.PortOpen());
+}
+
+TEST_F(QtMSCommOnPty, NamesAndKeysTheDeviceOfTheOpening) {
+  EXPECT_EQ(port.PortLabel(), "COM1");
+  EXPECT_EQ(port.DeviceKey(), "") << "nothing opened yet";
+  comms.OpenComms(1, "19200,E,7,1");
+  EXPECT_EQ(port.PortLabel(), "COM1 (" + pty.SlavePath() + ")");
+  // A pseudo-terminal has no by-id name and no sysfs folder: its path stands.
+  EXPECT_EQ(port.DeviceKey(), pty.SlavePath());
+  EXPECT_TRUE(comms.CloseComms());
+  EXPECT_EQ(port.DeviceKey(), pty.SlavePath()) << "still the last opening's";
 }
 
 TEST(QtMSComm, MissingDeviceFailsWithItsNameAndReason) {

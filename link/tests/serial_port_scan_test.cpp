@@ -165,3 +165,73 @@ TEST_F(AdapterDescriptionTest, NothingForADeviceWithoutUsbAbove) {
 
 }  // namespace
 }  // namespace rqn
+
+namespace rqn {
+namespace {
+
+// What stays with a device when the ports are counted afresh, on a made-up /dev and /sys.
+class DeviceKeyTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    fs::create_directories(dev / "serial" / "by-id");
+    fs::create_directories(sys / "dev" / "char");
+  }
+  // dev/name leads to `target`, a character device of the system's whose number is its own.
+  void Node(const char* name, const char* target) { fs::create_symlink(target, dev / name); }
+  void ById(const char* link, const char* target) {
+    fs::create_symlink(target, dev / "serial" / "by-id" / link);
+  }
+  // sys/dev/char/<number of `device`> leads to a folder under sys/devices.
+  void InSysfs(const char* device, const std::string& folder) {
+    struct stat st {};
+    ASSERT_EQ(stat(device, &st), 0);
+    fs::create_directories(sys / "devices" / folder);
+    fs::create_symlink(
+        fs::relative(sys / "devices" / folder, sys / "dev" / "char"),
+        sys / "dev" / "char" /
+            (std::to_string(major(st.st_rdev)) + ":" + std::to_string(minor(st.st_rdev))));
+  }
+  std::string Key(const char* name) { return DeviceKey(dev / name, dev, sys); }
+
+  testsupport::TempDir root;
+  const fs::path dev = root.path() / "dev";
+  const fs::path sys = root.path() / "sys";
+};
+
+TEST_F(DeviceKeyTest, AnAdapterIsKnownByItsByIdNameWhateverItIsCalledInDev) {
+  Node("ttyUSB1", "/dev/zero");
+  Node("ttyUSB0", "/dev/null");
+  fs::create_symlink("ttyUSB1", dev / "ttyS5");  // an alias of the same adapter
+  ById("usb-FTDI_FT232R_USB_UART_A10K3Z9-if00-port0", "../../ttyUSB1");
+  ById("usb-Prolific_USB-Serial-if00-port0", "../../ttyUSB0");
+  InSysfs("/dev/zero", "pci0000:00/0000:00:14.0/usb1/1-2/1-2:1.0/ttyUSB1/tty/ttyUSB1");
+  const std::string ftdi =
+      (dev / "serial" / "by-id" / "usb-FTDI_FT232R_USB_UART_A10K3Z9-if00-port0").string();
+  EXPECT_EQ(Key("ttyUSB1"), ftdi) << "by-id comes before sysfs";
+  EXPECT_EQ(Key("ttyS5"), ftdi);
+  EXPECT_EQ(Key("ttyUSB0"),
+            (dev / "serial" / "by-id" / "usb-Prolific_USB-Serial-if00-port0").string());
+}
+
+TEST_F(DeviceKeyTest, SeveralByIdNamesGiveTheFirst) {
+  Node("ttyUSB0", "/dev/null");
+  ById("usb-B-if00", "../../ttyUSB0");
+  ById("usb-A-if00", "../../ttyUSB0");
+  ById("usb-C-if00", "/dev/zero");  // another device
+  EXPECT_EQ(Key("ttyUSB0"), (dev / "serial" / "by-id" / "usb-A-if00").string());
+}
+
+TEST_F(DeviceKeyTest, ABuiltInPortIsKnownByItsSysfsFolder) {
+  Node("ttyS0", "/dev/full");
+  InSysfs("/dev/full", "pnp0/00:04/tty/ttyS0");
+  EXPECT_EQ(Key("ttyS0"), fs::canonical(sys / "devices" / "pnp0/00:04/tty/ttyS0").string());
+}
+
+TEST_F(DeviceKeyTest, WithNothingElseTheDevicePathStands) {
+  Node("ttyS0", "/dev/random");  // as a pseudo-terminal: no by-id name, no sysfs folder
+  EXPECT_EQ(Key("ttyS0"), (dev / "ttyS0").string());
+  EXPECT_EQ(Key("ttyUSB7"), (dev / "ttyUSB7").string()) << "a device that is gone";
+}
+
+}  // namespace
+}  // namespace rqn

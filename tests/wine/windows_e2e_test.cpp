@@ -3,6 +3,10 @@
 // before it starts this under Wine; each test suite here expects one mapping:
 //   TwoDrives         COM1: a drive that answers, COM2: a drive that never answers
 //   Com2LeadsNowhere  COM1: a drive that answers, COM2: mapped to nothing
+//   FaultyDrives      COM1: a drive whose cable works loose once it has confirmed DB>00, for
+//                     three frames; COM2: a drive that refuses the lock !1>0000
+//   OtherDevices      COM1: a device of another identity; COM2: a drive whose line goes away
+//                     after a readout, as a pulled adapter
 // RQN_E2E_COM1_LOG names the log of the drive on COM1 (a Windows path), in which it writes every
 // frame it received, checked byte for byte.
 #include <gtest/gtest.h>
@@ -46,6 +50,16 @@ class WindowsEndToEnd : public ::testing::Test {
 
   QMessageBox* Message() const {
     return window->findChild<QMessageBox*>(QStringLiteral("failureMessage"));
+  }
+  QString MessageText() const { return Message() != nullptr ? Message()->text() : QString(); }
+  // Closes the message, as the user does before going on.
+  void Dismiss() {
+    if (QMessageBox* box = Message()) box->close();
+    QApplication::processEvents();
+  }
+  bool NothingShown() const {
+    return window->Label9->text().isEmpty() && window->Label1->text().isEmpty() &&
+           window->BrakeSwitch->text().isEmpty() && !window->CommandFix->isVisible();
   }
 
   // The frames the drive on COM1 received so far, control characters named ("<EOT>0000II<ENQ>").
@@ -113,7 +127,9 @@ TEST_F(TwoDrives, CorrectionSendsItsFourWritesAndShowsFitted) {
   ExpectUsable();
 }
 
-TEST_F(TwoDrives, SilentDriveIsGivenUpAfterTheBoundAndTheWindowStaysUsable) {
+TEST_F(TwoDrives, SilentDriveAfterAGoodOneIsGivenUpAfterTheBoundAndToldOf) {
+  Click(window->CommandRefresh);
+  ASSERT_EQ(window->Label9->text(), QStringLiteral("RQN+ Frame B"));
   Click(window->OptionCom2);
   ASSERT_TRUE(window->OptionCom2->isChecked());
   QElapsedTimer timer;
@@ -122,9 +138,12 @@ TEST_F(TwoDrives, SilentDriveIsGivenUpAfterTheBoundAndTheWindowStaysUsable) {
   const qint64 took = timer.elapsed();
   EXPECT_GE(took, 1005) << "gave up before the wait's bound";
   EXPECT_LT(took, 3000) << "the wait went on past its bound";
-  EXPECT_TRUE(window->Label9->text().isEmpty()) << "nothing was read, so nothing is shown";
+  EXPECT_TRUE(NothingShown()) << "the drive on COM1 is still on show";
+  EXPECT_TRUE(MessageText().startsWith(QStringLiteral("No drive answered on COM2.")))
+      << MessageText().toStdString();
   ExpectUsable();
   // And the other port still works.
+  Dismiss();
   Click(window->OptionCom1);
   Click(window->CommandRefresh);
   EXPECT_EQ(window->Label9->text(), QStringLiteral("RQN+ Frame B"));
@@ -170,6 +189,69 @@ TEST_F(Com2LeadsNowhere, ItsMessageNamesThePortAndTheWindowStaysUsable) {
   Click(window->OptionCom1);
   Click(window->CommandRefresh);
   EXPECT_EQ(window->Label9->text(), QStringLiteral("RQN+ Frame B"));
+}
+
+using FaultyDrives = WindowsEndToEnd;
+
+TEST_F(FaultyDrives, ACableLooseAfterTheBrakeSwitchWriteIsToldAndTheFixOfferedAgain) {
+  Click(window->CommandRefresh);
+  ASSERT_TRUE(window->CommandFix->isVisible());
+  Click(window->CommandFix);
+  const QString text = MessageText();
+  for (const char* part :
+       {"The drive confirmed the unlock !1>1111 and DB>00.",
+        "It did not answer !3>3333 and the lock !1>0000.", "may be left unlocked", "COM1"}) {
+    EXPECT_TRUE(text.contains(QLatin1String(part))) << part << "\n" << text.toStdString();
+  }
+  EXPECT_TRUE(NothingShown()) << "the drive was not read again";
+  ExpectUsable();
+  // The cable is back.
+  Dismiss();
+  Click(window->CommandRefresh);
+  EXPECT_EQ(window->BrakeSwitch->text(), QStringLiteral("Fitted"));
+  EXPECT_TRUE(window->CommandFix->isVisible()) << "the unfinished correction is offered again";
+  EXPECT_TRUE(window->CommandFix->toolTip().contains(QStringLiteral("did not confirm")));
+  EXPECT_TRUE(window->CommandFix->toolTip().contains(QStringLiteral("COM1")));
+}
+
+TEST_F(FaultyDrives, ARefusedLockIsToldAndTheFixOfferedAgain) {
+  Click(window->OptionCom2);
+  Click(window->CommandRefresh);
+  ASSERT_TRUE(window->CommandFix->isVisible());
+  EXPECT_TRUE(window->CommandFix->toolTip().isEmpty()) << "COM1's correction is not COM2's";
+  Click(window->CommandFix);
+  const QString text = MessageText();
+  EXPECT_TRUE(text.contains(QStringLiteral("It refused the lock !1>0000."))) << text.toStdString();
+  EXPECT_TRUE(text.contains(QStringLiteral("may be left unlocked"))) << text.toStdString();
+  EXPECT_EQ(window->BrakeSwitch->text(), QStringLiteral("Fitted"));
+  EXPECT_TRUE(window->CommandFix->isVisible());
+  EXPECT_TRUE(window->CommandFix->toolTip().contains(QStringLiteral("COM2")));
+  ExpectUsable();
+}
+
+using OtherDevices = WindowsEndToEnd;
+
+TEST_F(OtherDevices, AnotherDeviceIsNamedAndNoValuesAreShown) {
+  Click(window->CommandRefresh);
+  EXPECT_TRUE(NothingShown());
+  EXPECT_TRUE(MessageText().contains(
+      QStringLiteral("The device on COM1 answered, but it is not an RQN+ drive")))
+      << MessageText().toStdString();
+  ExpectUsable();
+}
+
+TEST_F(OtherDevices, AnAdapterPulledOutIsToldAsGoneInPlainWords) {
+  Click(window->OptionCom2);
+  Click(window->CommandRefresh);
+  ASSERT_EQ(window->Label9->text(), QStringLiteral("RQN+ Frame B"));
+  QTest::qWait(1500);  // the line goes away once the drive sees no further frame
+  Click(window->CommandRefresh);
+  const QString text = MessageText();
+  EXPECT_TRUE(text.startsWith(QStringLiteral("COM2 cannot be opened: its adapter has gone")))
+      << text.toStdString();
+  EXPECT_FALSE(text.contains(QStringLiteral("Invalid function"))) << text.toStdString();
+  EXPECT_TRUE(NothingShown());
+  ExpectUsable();
 }
 
 }  // namespace
