@@ -11,6 +11,7 @@ using Kind = CorrectionOutcome::Kind;
 
 constexpr std::string_view kAgain =
     "Check the cable and the drive's power, press Refresh, and run the correction again.";
+constexpr std::string_view kAgainAfterARefusal = "Press Refresh, and run the correction again.";
 
 // Answers told the same way share a sentence: NAK and EOT both refuse.
 enum class Told { Confirmed, Refused, NoAnswer, Garbled, Unexpected, LineFailed, NotSent };
@@ -182,7 +183,13 @@ std::optional<std::string> CorrectionMessage(std::string_view port,
   if (readout != nullptr) paragraphs.push_back(ReadAgain(outcome, *readout));
 
   if (!outcome.AllConfirmed()) {
-    paragraphs.emplace_back(kAgain);
+    // A drive that answered every write, but refused one, has no cable to check.
+    const bool answeredEach =
+        std::all_of(outcome.answers.begin(), outcome.answers.end(), [](WriteAnswer a) {
+          return a == WriteAnswer::Confirmed || a == WriteAnswer::Refused ||
+                 a == WriteAnswer::Ended || a == WriteAnswer::Unexpected;
+        });
+    paragraphs.emplace_back(answeredEach ? kAgainAfterARefusal : kAgain);
   } else if (readout != nullptr && !readout->Complete()) {
     paragraphs.emplace_back("Check the cable, then press Refresh to see its brake switch.");
   } else if (readout != nullptr && !readout->brakeSwitchFitted) {

@@ -219,8 +219,10 @@ QString frmMain::DescribeFailure(std::int16_t port, const std::exception& failur
 }
 
 void frmMain::ShowFailure(const QString& text) {
+  QString shown = text;
+  shown.replace(QLatin1Char('!'), QStringLiteral("!") + QChar(kWordJoiner));
   // Window-modal but not blocking: the handler returns and the window keeps repainting.
-  auto* box = new QMessageBox(QMessageBox::Warning, windowTitle(), text, QMessageBox::Ok, this);
+  auto* box = new QMessageBox(QMessageBox::Warning, windowTitle(), shown, QMessageBox::Ok, this);
   box->setAttribute(Qt::WA_DeleteOnClose);
   box->setObjectName(QStringLiteral("failureMessage"));
   box->open();

@@ -77,8 +77,6 @@ TEST_P(Report, SaysWhatTheDriveConfirmedAndNoMore) {
 
 const std::array<WriteAnswer, 4> kAllConfirmed = {A::Confirmed, A::Confirmed, A::Confirmed,
                                                   A::Confirmed};
-const std::vector<std::string> kUnlockedSaid = {"may be left unlocked",
-                                                "press Refresh, and run the correction again"};
 
 INSTANTIATE_TEST_SUITE_P(Correction, Report,
                          ::

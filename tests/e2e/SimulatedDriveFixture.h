@@ -69,6 +69,10 @@ class SimulatedDriveFixture : public ::testing::Test {
   QMessageBox* FailureMessage() const {
     return window->findChild<QMessageBox*>(QStringLiteral("failureMessage"));
   }
+  // Its text as the user reads it, without the invisible joiners that keep write texts whole.
+  QString FailureText() const {
+    return FailureMessage() ? FailureMessage()->text().remove(QChar(kWordJoiner)) : QString();
+  }
 
   bool NothingShown() const {
     return window->Label9->text().isEmpty() && window->Label1->text().isEmpty() &&

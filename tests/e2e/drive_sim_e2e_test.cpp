@@ -70,7 +70,7 @@ TEST_P(NoReadout, ShowsNothingAndSaysWhyAfterTheIdentityPoll) {
   window->CommandRefresh->click();
   EXPECT_TRUE(NothingShown());
   ASSERT_NE(FailureMessage(), nullptr);
-  const QString text = FailureMessage()->text();
+  const QString text = FailureText();
   EXPECT_TRUE(text.contains(QLatin1String(GetParam().says))) << text.toStdString();
   EXPECT_TRUE(text.contains(device)) << text.toStdString();
   EXPECT_EQ(Received(), QStringList{"<EOT>0000II<ENQ>"});

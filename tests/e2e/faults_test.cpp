@@ -51,7 +51,7 @@ TEST_P(HangUpBeforeOrDuringTheIdentityReply, IsReportedByDevice) {
   Start({QStringLiteral("--fault"), QString::fromLatin1(GetParam())});
   window->CommandRefresh->click();
   ASSERT_NE(FailureMessage(), nullptr);
-  const QString text = FailureMessage()->text();
+  const QString text = FailureText();
   EXPECT_TRUE(text.contains(device));
   // It says what happened, not what a left-over errno says.
   EXPECT_TRUE(text.contains(QStringLiteral("went away"))) << text.toStdString();
@@ -71,7 +71,7 @@ TEST_F(Faults, HangUpAfterTheIdentityReplyIsToldWithWhatWasNotRead) {
   window->CommandRefresh->click();
   ExpectUsable();
   ASSERT_NE(FailureMessage(), nullptr);
-  const QString text = FailureMessage()->text();
+  const QString text = FailureText();
   EXPECT_TRUE(text.contains(device) && text.contains(QStringLiteral("went away")))
       << text.toStdString();
   EXPECT_TRUE(
@@ -90,7 +90,7 @@ TEST_F(Faults, LineGoneDuringTheWritesIsToldWithWhatWasWritten) {
   window->CommandFix->click();
   EXPECT_EQ(Writes(), (QStringList{"!1>11", "DB>00", "!3>33"}));
   ASSERT_NE(FailureMessage(), nullptr);
-  const QString text = FailureMessage()->text();
+  const QString text = FailureText();
   EXPECT_TRUE(text.contains(QStringLiteral("COM1 (") + device + QLatin1Char(')')))
       << text.toStdString();
   EXPECT_TRUE(text.contains(QStringLiteral("after 3 of its 4 writes"))) << text.toStdString();
@@ -105,7 +105,7 @@ TEST_F(Faults, PortHeldByAnotherProcess) {
   ASSERT_TRUE(other.holding());
   window->CommandRefresh->click();
   ASSERT_NE(FailureMessage(), nullptr);
-  EXPECT_TRUE(FailureMessage()->text().contains(QStringLiteral("another program")));
+  EXPECT_TRUE(FailureText().contains(QStringLiteral("another program")));
   EXPECT_TRUE(Received().isEmpty());
   ExpectUsable();
   other.Release();
@@ -207,9 +207,9 @@ TEST_F(Faults, ClosingDuringUnansweredWritesKeepsTheWindowForTheMessage) {
   EXPECT_TRUE(Received().last().contains(QStringLiteral("!1>00"))) << "no readout";
   EXPECT_TRUE(window->isVisible()) << "closed before the user learnt the drive may be unlocked";
   ASSERT_NE(FailureMessage(), nullptr);
-  EXPECT_TRUE(FailureMessage()->text().contains(
+  EXPECT_TRUE(FailureText().contains(
       QStringLiteral("did not answer the unlock !1>1111 and the lock !1>0000.")))
-      << FailureMessage()->text().toStdString();
+      << FailureText().toStdString();
   ExpectUsable();
 }
 
@@ -225,7 +225,7 @@ TEST_F(Faults, ACableLooseAfterTheBrakeSwitchWriteIsToldAndTheFixOfferedAgain) {
   window->CommandFix->click();
   EXPECT_EQ(Writes(), (QStringList{"!1>11", "DB>00", "!3>33", "!1>00"}));
   ASSERT_NE(FailureMessage(), nullptr);
-  const QString text = FailureMessage()->text();
+  const QString text = FailureText();
   for (const char* part :
        {"The drive confirmed the unlock !1>1111 and DB>00.",
         "It did not answer !3>3333 and the lock !1>0000.", "may be left unlocked"}) {
@@ -248,7 +248,7 @@ TEST_F(Faults, ARefusedLockIsToldAndTheFixOfferedAgain) {
   window->CommandRefresh->click();
   window->CommandFix->click();
   ASSERT_NE(FailureMessage(), nullptr);
-  const QString text = FailureMessage()->text();
+  const QString text = FailureText();
   EXPECT_TRUE(text.contains(QStringLiteral("It refused the lock !1>0000."))) << text.toStdString();
   EXPECT_TRUE(text.contains(QStringLiteral("may be left unlocked"))) << text.toStdString();
   EXPECT_EQ(window->BrakeSwitch->text(), QStringLiteral("Fitted"));
@@ -266,9 +266,9 @@ TEST_F(Faults, ASilentRefreshAfterAGoodOneClearsTheReadoutAndSaysSo) {
   window->CommandRefresh->click();
   EXPECT_TRUE(NothingShown()) << "the drive read before is still on show";
   ASSERT_NE(FailureMessage(), nullptr);
-  EXPECT_TRUE(FailureMessage()->text().startsWith(QStringLiteral("No drive answered on COM1 (") +
-                                                  device + QLatin1Char(')')))
-      << FailureMessage()->text().toStdString();
+  EXPECT_TRUE(FailureText().startsWith(QStringLiteral("No drive answered on COM1 (") + device +
+                                       QLatin1Char(')')))
+      << FailureText().toStdString();
   ExpectUsable();
 }
 

@@ -51,7 +51,10 @@ class WindowsEndToEnd : public ::testing::Test {
   QMessageBox* Message() const {
     return window->findChild<QMessageBox*>(QStringLiteral("failureMessage"));
   }
-  QString MessageText() const { return Message() != nullptr ? Message()->text() : QString(); }
+  // Its text as the user reads it, without the invisible joiners that keep write texts whole.
+  QString MessageText() const {
+    return Message() != nullptr ? Message()->text().remove(QChar(kWordJoiner)) : QString();
+  }
   // Closes the message, as the user does before going on.
   void Dismiss() {
     if (QMessageBox* box = Message()) box->close();

@@ -73,7 +73,10 @@ class WindowFixture : public ::testing::Test {
   QMessageBox* Message() const {
     return window->findChild<QMessageBox*>(QStringLiteral("failureMessage"));
   }
-  std::string MessageText() const { return Message() ? Message()->text().toStdString() : ""; }
+  // Its text as the user reads it, without the invisible joiners that keep write texts whole.
+  std::string MessageText() const {
+    return Message() ? Message()->text().remove(QChar(kWordJoiner)).toStdString() : "";
+  }
   void DismissMessages() {
     for (QMessageBox* box : window->findChildren<QMessageBox*>()) delete box;
   }
