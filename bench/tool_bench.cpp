@@ -6,7 +6,9 @@
 #include <sys/resource.h>
 
 #include <QApplication>
+#include <QFile>
 #include <QLabel>
+#include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
 #include <QWindow>
@@ -59,7 +61,10 @@ class TimedPort final : public rqn::MSComm {
   void SetSettings(const std::string& s) override { inner_->SetSettings(s); }
   void SetPortOpen(bool open) override {
     inner_->SetPortOpen(open);
-    if (!open) closedAt = Now();
+    if (!open) {
+      closedAt = Now();
+      cpuAtClose = CpuSeconds();
+    }
   }
   bool PortOpen() const override { return inner_->PortOpen(); }
   void SetInputLen(std::int16_t n) override { inner_->SetInputLen(n); }
@@ -74,6 +79,7 @@ class TimedPort final : public rqn::MSComm {
 
   std::vector<double> sentAt;
   double closedAt = 0;
+  double cpuAtClose = 0;
 
  private:
   std::unique_ptr<rqn::MSComm> inner_;
@@ -110,8 +116,25 @@ struct Tool {
     window->show();
     QApplication::processEvents();
   }
+  // Presses `button`, and returns the time from the press to the port's closing: the command,
+  // without the message a failure then shows. The message is closed, as the user closes it, and
+  // how long it took to show is kept in `lastMessage`.
+  double Press(QPushButton* button) {
+    const double t0 = Now();
+    button->click();
+    const double end = Now();
+    lastMessage = 0;
+    for (QMessageBox* box : window->findChildren<QMessageBox*>()) {
+      lastMessage = end - timed->closedAt;
+      box->close();
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return timed->closedAt - t0;
+  }
+
   TimedPort* timed;
   std::unique_ptr<rqn::frmMain> window;
+  double lastMessage = 0;
 };
 
 // The line's floor for a conversation: every character both ways at 19200 baud, plus the
@@ -154,9 +177,16 @@ int StartupChild(const QString& device) {
   }
   std::printf("shown %.6f\n", Now());
   tool.window->CommandRefresh->click();
-  rusage ru{};
-  getrusage(RUSAGE_SELF, &ru);
-  std::printf("maxrss_kb %ld\n", ru.ru_maxrss);
+  // The peak of this program's own memory. Not getrusage's maxrss: on Linux that keeps the
+  // parent's resident size at the fork that started this process.
+  QFile status(QStringLiteral("/proc/self/status"));
+  long peakKb = 0;
+  if (status.open(QIODevice::ReadOnly)) {
+    for (const QByteArray& line : status.readAll().split('\n')) {
+      if (line.startsWith("VmHWM:")) peakKb = line.mid(6).trimmed().split(' ').value(0).toLong();
+    }
+  }
+  std::printf("maxrss_kb %ld\n", peakKb);
   return 0;
 }
 
@@ -209,17 +239,18 @@ int main(int argc, char** argv) {
       "included), %.3f ms a frame\n",
       own.median * 1e3, own.median * 1e3 / 5);
 
-  // 2. Correction: the pre-check, four writes and the readout. The drive acknowledges the writes
-  // without applying them, so that every run finds the correction still needed.
-  std::vector<double> correction;
+  // 2. Correction: the pre-check, four writes and the readout, from the press to the port's
+  // closing. The drive acknowledges the writes without applying them, so that every run finds
+  // the correction still needed, and the window then says that the drive still reads Not Fitted:
+  // that message is timed apart.
+  std::vector<double> correction, correctionMessage;
   {
     SimulatedDrive sim({"--ignore-writes"});
     Tool tool(sim.device());
     tool.window->CommandRefresh->click();
     for (int i = 0; i < runs; ++i) {
-      const double t0 = Now();
-      tool.window->CommandFix->click();
-      correction.push_back(Now() - t0);
+      correction.push_back(tool.Press(tool.window->CommandFix));
+      correctionMessage.push_back(tool.lastMessage);
     }
   }
   auto correctionFrames = Polls(drive, {"II", "PB", "DB"});
@@ -229,18 +260,20 @@ int main(int argc, char** argv) {
   for (const auto& f : refreshFrames) correctionFrames.push_back(f);
   PrintTimed("correction", correction, Floor(correctionFrames), 12,
              "target: < 1 ms/frame over the floor");
+  std::printf("  then its message (\"still reads Not Fitted\") shown in %.2f ms\n",
+              Summarise(correctionMessage).median * 1e3);
 
-  // 3. Silent drive: the wait's length and what it costs.
+  // 3. Silent drive: the wait's length and what it costs, up to the port's closing; the message
+  // that no drive answered follows, timed apart.
   {
     SimulatedDrive sim({"--fault", "silence"});
     Tool tool(sim.device());
-    std::vector<double> wall, cpu;
+    std::vector<double> wall, cpu, message;
     for (int i = 0; i < 3; ++i) {
       const double c0 = CpuSeconds();
-      const double t0 = Now();
-      tool.window->CommandRefresh->click();
-      wall.push_back(Now() - t0);
-      cpu.push_back(CpuSeconds() - c0);
+      wall.push_back(tool.Press(tool.window->CommandRefresh));
+      cpu.push_back(tool.timed->cpuAtClose - c0);
+      message.push_back(tool.lastMessage);
     }
     const double bound =
         duration<double>(rqn::modComms::kTick * (rqn::modComms::kWaitBound + 1)).count();
@@ -250,6 +283,8 @@ int main(int argc, char** argv) {
         "silent wait  %8.2f ms  bound %.2f ms  CPU %.2f ms = %.3f %% of a core  "
         "target: CPU < 1 %%\n",
         w.median * 1e3, bound * 1e3, c.median * 1e3, 100 * c.median / w.median);
+    std::printf("  then its message (\"No drive answered\") shown in %.2f ms\n",
+                Summarise(message).median * 1e3);
   }
 
   const Stats r = Summarise(reaction);

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QMessageBox>
 #include <QPushButton>
 #include <cstdio>
 #include <memory>
@@ -68,9 +69,15 @@ int main(int argc, char** argv) {
       std::make_unique<rqn::QtEventPump>(), std::make_unique<rqn::SteadyClock>());
   window.show();
 
+  // The messages the faulty drives bring are closed, as the user closes them.
+  auto dismiss = [&window] {
+    for (QMessageBox* box : window.findChildren<QMessageBox*>()) box->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  };
   auto refreshOn = [&](const SimulatedDriveProcess& d) {
     device = d.device();
     window.CommandRefresh->click();
+    dismiss();
   };
   // Warm up: fonts, caches and the first openings, so the start figure is the steady state.
   for (int i = 0; i < 20; ++i) refreshOn(*drives[static_cast<std::size_t>(i % 5)]);
@@ -89,6 +96,7 @@ int main(int argc, char** argv) {
     refreshOn(*drives[static_cast<std::size_t>(i % 3)]);  // a drive that still needs it
     window.CommandFix->show();
     window.CommandFix->click();
+    dismiss();
   }
   QApplication::processEvents();
   const Usage end = Measure();
