@@ -58,8 +58,7 @@ class QtMSComm final : public MSComm {
   std::string settingsText_;
   std::int16_t inputLen_ = 0;
   mutable std::optional<std::string> deviceKey_;  // of the last opening, once asked
-  // The devices that opened in this run: one that now fails to open in a way Windows gives no
-  // name to was there before, so its adapter has gone.
+  // The devices that opened in this run: one of them that no longer opens has lost its adapter.
   std::set<QString> openedBefore_;
 };
 
