@@ -59,13 +59,6 @@ class LineFailureSweep : public testsupport::WindowFixture,
     return static_cast<int>(std::count_if(port->frames.begin() + static_cast<std::ptrdiff_t>(from),
                                           port->frames.end(), IsWrite));
   }
-  // Whether a PB poll went out after frame `from`: the identity of this drive had been read.
-  bool BoardPolledAfter(std::size_t from) const {
-    for (std::size_t i = from; i < port->frames.size(); ++i) {
-      if (port->frames[i] == PollFrame("PB")) return true;
-    }
-    return false;
-  }
 };
 
 TEST_P(LineFailureSweep, EveryPointEndsTheCommandCleanlyAndIsTold) {
@@ -87,7 +80,6 @@ TEST_P(LineFailureSweep, EveryPointEndsTheCommandCleanlyAndIsTold) {
   constexpr std::size_t kPreCheckFrames = 3;
   constexpr std::size_t kLastWrite = 7;
 
-  scriptedAnswer = nullptr;
   const int last = reads ? goodReads : goodFrames;
   int runsThatWrote = 0;
   for (int i = reads ? 0 : 1; i <= last; ++i) {
@@ -149,8 +141,11 @@ TEST_P(LineFailureSweep, EveryPointEndsTheCommandCleanlyAndIsTold) {
       EXPECT_EQ(port->frames[2], PollFrame("DB"));
       EXPECT_FALSE(inThePreCheck) << "a write without the pre-check's answers";
     }
-    if (hit && !silent) {
+    if (reads && hit) {
       EXPECT_EQ(WriteFrames(at), 0) << "a write went out after the line failed";
+    }
+    if (c.fault == Fault::OutputFailsFrom && correction && (inThePreCheck || inTheWrites)) {
+      EXPECT_EQ(port->outputs, i) << "the correction went on sending to a port that had failed";
     }
     if (correction && silent && !inThePreCheck) {
       EXPECT_EQ(writes, 4) << "silence is no reason to stop the writes";
