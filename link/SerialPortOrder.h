@@ -29,7 +29,9 @@ struct TtyNode {
   bool uart8250 = false;        // its device number is an 8250 UART's (major 4, minor 64 up)
   std::optional<int> uartType;  // the kernel's /sys/class/tty/<name>/type, where it gives one
   std::optional<unsigned long long> deviceNumber;  // unknown counts apart
-  std::optional<std::string> linksTo;  // for a symbolic link to a node in /dev, that node's name
+  // For a symbolic link that leads to another node in /dev (through any links on the way, such as
+  // /dev/serial/by-id), that node's name.
+  std::optional<std::string> linksTo;
 };
 
 // What the system shows of its serial ports.

@@ -25,13 +25,22 @@ std::optional<int> UartType(const fs::path& sysClassTty, const std::string& name
   return std::nullopt;
 }
 
-// Where the symbolic link `link` points, as a path without "." or ".."; nothing when it is no link.
-std::optional<fs::path> LinkTarget(const fs::path& link) {
-  std::error_code ec;
-  fs::path target = fs::read_symlink(link, ec);
-  if (ec) return std::nullopt;
-  if (target.is_relative()) target = link.parent_path() / target;
-  return target.lexically_normal();
+// The node directly in `dev` that the symbolic link `link` leads to, every link on the way
+// followed, so that an alias made through /dev/serial/by-id leads to the adapter's node; the last
+// such node where the way passes several. Nothing when it is no link, or leads out of `dev`.
+std::optional<std::string> LinkedNode(const fs::path& link, const fs::path& dev) {
+  constexpr int kMaxLinks = 40;  // as the kernel follows at most
+  std::optional<std::string> node;
+  fs::path at = link;
+  for (int i = 0; i < kMaxLinks; ++i) {
+    std::error_code ec;
+    fs::path target = fs::read_symlink(at, ec);
+    if (ec) break;
+    if (target.is_relative()) target = at.parent_path() / target;
+    at = target.lexically_normal();
+    if (at.parent_path() == dev) node = at.filename().string();
+  }
+  return node;
 }
 
 // The first line of a sysfs attribute, without surrounding blanks; empty when there is none.
@@ -70,20 +79,15 @@ SerialPortScan ScanSerialPorts(const fs::path& dev, const fs::path& sysClassTty)
     node.uart8250 = major(st.st_rdev) == kTtyMajor && minor(st.st_rdev) >= kFirstSerialMinor;
     node.uartType = UartType(sysClassTty, name);
     node.deviceNumber = st.st_rdev;
-    if (const std::optional<fs::path> target = LinkTarget(entry.path());
-        target && target->parent_path() == devNormal) {
-      node.linksTo = target->filename().string();
-    }
+    node.linksTo = LinkedNode(entry.path(), devNormal);
     scan.nodes.push_back(std::move(node));
     present.insert(name);
   }
   const fs::path byPath = dev / "serial" / "by-path";
   for (const fs::directory_entry& entry : fs::directory_iterator(byPath, ec)) {
-    const std::optional<fs::path> target = LinkTarget(entry.path());
-    if (!target) continue;
-    const std::string node = target->filename().string();
-    if (target->parent_path() == devNormal && present.count(node) != 0) {
-      scan.byPath.emplace_back(entry.path().filename().string(), node);
+    const std::optional<std::string> node = LinkedNode(entry.path(), devNormal);
+    if (node && present.count(*node) != 0) {
+      scan.byPath.emplace_back(entry.path().filename().string(), *node);
     }
   }
   return scan;

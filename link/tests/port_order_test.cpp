@@ -73,6 +73,15 @@ INSTANTIATE_TEST_SUITE_P(
                   {"/dev/ttyUSB0"},
                   "/dev/ttyUSB0",
                   kNone},
+        // An alias made through /dev/serial/by-id (ln -s /dev/serial/by-id/usb-FTDI_... ttyS5)
+        // leads to the second adapter: it swaps nothing, and counts as no built-in port.
+        OrderCase{"AliasThroughByIdCountsOnce",
+                  {{Alias("ttyS5", "ttyUSB1", 0xBC01), AdapterNumbered("ttyUSB0", 0xBC00),
+                    AdapterNumbered("ttyUSB1", 0xBC01)},
+                   {kSocket2, kSocket1}},
+                  {"/dev/ttyUSB1", "/dev/ttyUSB0"},
+                  "/dev/ttyUSB1",
+                  "/dev/ttyUSB0"},
         // Two nodes of one device without a link between them (a node made twice): the first
         // by name counts.
         OrderCase{"SameDeviceTwice",

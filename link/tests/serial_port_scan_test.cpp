@@ -82,6 +82,22 @@ TEST_F(SerialPortScanTest, AnAliasOfAnAdapterIsNoSecondPort) {
   EXPECT_EQ(DeviceForPortNumber(scan, 2), std::nullopt);
 }
 
+TEST_F(SerialPortScanTest, AnAliasThroughByIdLeadsToItsAdapter) {
+  // ln -s /dev/serial/by-id/usb-FTDI_... /dev/ttyS5: the alias leads to the adapter through a
+  // link that is not in /dev itself.
+  CharacterDevice("ttyUSB0");
+  CharacterDevice("ttyUSB1");
+  fs::create_directories(dev / "serial" / "by-id");
+  fs::create_symlink("../../ttyUSB1", dev / "serial" / "by-id" / "usb-FTDI_FT232R_A10K3Z9-if00");
+  fs::create_symlink(dev / "serial" / "by-id" / "usb-FTDI_FT232R_A10K3Z9-if00", dev / "ttyS5");
+  const SerialPortScan scan = ScanSerialPorts(dev, sys);
+  const auto alias = std::find_if(scan.nodes.begin(), scan.nodes.end(),
+                                  [](const TtyNode& n) { return n.name == "ttyS5"; });
+  ASSERT_NE(alias, scan.nodes.end());
+  EXPECT_EQ(alias->linksTo, "ttyUSB1");
+  EXPECT_EQ(SerialPortOrder(scan), (std::vector<std::string>{"/dev/ttyUSB0", "/dev/ttyUSB1"}));
+}
+
 TEST_F(SerialPortScanTest, TellsAPhantom8250PortFromARealOne) {
   // Device numbers of the 8250 driver need a node made with mknod, which only root may do.
   if (mknod((dev / "ttyS0").c_str(), S_IFCHR | 0600, makedev(4, 64)) != 0 ||
