@@ -3,7 +3,7 @@ include(GoogleTest)
 # A Windows build's tests run under Wine, through scripts/wine-run: never near a real serial
 # port, in a Wine prefix of the build's own, with the Qt and mingw DLLs on the search path. Window
 # tests use the offscreen platform as on Linux, with the fonts they are measured with.
-if(CMAKE_CROSSCOMPILING AND WIN32)
+if(CMAKE_CROSSCOMPILING AND RQN_PLATFORM STREQUAL "win")
   set(RQN_WINE_PREFIX ${CMAKE_BINARY_DIR}/wine-prefix)
   set(RQN_WINE_RUN ${PROJECT_SOURCE_DIR}/scripts/wine-run --prefix ${RQN_WINE_PREFIX}
                    --dll-dir ${RQN_QT_WINDOWS}/bin --plugins ${RQN_QT_WINDOWS}/plugins)

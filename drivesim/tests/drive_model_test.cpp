@@ -17,6 +17,9 @@ TEST(FrameSplitter, FramesSurviveAnyChunkingAndJunk) {
                              "\x04"
                              "0001PB\x05" +
                              "\x04"
+                             "0001\x02"
+                             "DB>00\x03;" +
+                             "\x04"
                              "0000DF\x05";
   for (std::size_t chunk = 1; chunk <= stream.size(); ++chunk) {
     FrameSplitter s;
@@ -24,7 +27,8 @@ TEST(FrameSplitter, FramesSurviveAnyChunkingAndJunk) {
     for (std::size_t i = 0; i < stream.size(); i += chunk) {
       for (Frame& f : s.Feed(std::string_view(stream).substr(i, chunk))) frames.push_back(f);
     }
-    ASSERT_EQ(frames.size(), 3u) << "chunk " << chunk;  // the frame for 0001 is not ours
+    // The poll and the write for drive 0001 are not this drive's.
+    ASSERT_EQ(frames.size(), 3u) << "chunk " << chunk;
     EXPECT_EQ(frames[0].mnemonic, "II");
     EXPECT_EQ(frames[1].kind, Frame::Kind::Write);
     EXPECT_EQ(frames[1].writeText, "DB>00");

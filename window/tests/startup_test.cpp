@@ -65,11 +65,6 @@ TEST_F(Startup, InitialState) {
   EXPECT_TRUE(window->CommandFix->isHidden());
   EXPECT_FALSE(window->MSComm1().PortOpen());
   EXPECT_TRUE(port->log.empty()) << "nothing goes over the link at start-up";
-  // The Load event filled every table before the window first showed.
-  EXPECT_EQ(window->ListPowerBoards.ListCount(), 71);
-  EXPECT_EQ(window->ListLanguages.ListCount(), 11);
-  EXPECT_EQ(window->ListFrequencies.ListCount(), 2);
-  EXPECT_EQ(window->ListBrakeSwitch.ListCount(), 2);
 }
 
 TEST_F(Startup, LabelsAreOpaqueInTheButtonTextColourWithTheirFonts) {

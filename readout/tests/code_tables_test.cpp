@@ -1,6 +1,9 @@
 // The built-in code tables: their shape, and the entries the readout's rules lean on.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "BuiltInTables.h"
 
 namespace rqn {
@@ -12,11 +15,23 @@ CodeTable Filled(std::span<const std::string_view> texts) {
   return table;
 }
 
-TEST(CodeTables, SizesAfterFilling) {
-  EXPECT_EQ(Filled(PowerBoardTexts()).ListCount(), 71);
-  EXPECT_EQ(Filled(LanguageTexts()).ListCount(), 11);
-  EXPECT_EQ(Filled(FrequencyTexts()).ListCount(), 2);
-  EXPECT_EQ(Filled(BrakeSwitchTexts()).ListCount(), 2);
+// Every entry of a filled table, in index order, and nothing after the last.
+std::vector<std::string> Entries(const CodeTable& table) {
+  std::vector<std::string> entries;
+  for (std::int16_t i = 0; table.Item(i); ++i) entries.push_back(*table.Item(i));
+  return entries;
+}
+
+TEST(CodeTables, TheSmallTablesEntryByEntry) {
+  // The language table keeps the drive family's own spelling, "Portugese"; the brake switch
+  // write "DB>00" relies on index 0 being "Fitted".
+  EXPECT_EQ(
+      Entries(Filled(LanguageTexts())),
+      (std::vector<std::string>{"English", "German", "French", "Spanish", "Italian", "Swedish",
+                                "Polish", "Portugese", "Language 8", "Language 9", "Language 10"}));
+  EXPECT_EQ(Entries(Filled(FrequencyTexts())), (std::vector<std::string>{"50Hz", "60Hz"}));
+  EXPECT_EQ(Entries(Filled(BrakeSwitchTexts())),
+            (std::vector<std::string>{"Fitted", "Not Fitted"}));
 }
 
 TEST(CodeTables, PowerBoardTextsAreInColumns) {
@@ -46,14 +61,6 @@ TEST(CodeTables, PowerBoardIrregularitiesAreKept) {
   // A frame-D board inside the 230 V frame-C block, and a 230 V frame-D board at the very end.
   EXPECT_EQ(t.Item(33), "  11kW 230V D");
   EXPECT_EQ(t.Item(70), "  15kW 230V D");
-}
-
-TEST(CodeTables, TableTextsTheDriveFamilyUses) {
-  // The language table keeps the drive family's own spelling.
-  EXPECT_EQ(Filled(LanguageTexts()).Item(7), "Portugese");
-  // The brake switch write "DB>00" relies on index 0 being "Fitted".
-  EXPECT_EQ(Filled(BrakeSwitchTexts()).Item(0), "Fitted");
-  EXPECT_EQ(Filled(BrakeSwitchTexts()).Item(1), "Not Fitted");
 }
 
 TEST(CodeTable, AddItemAtAnIndexMovesLaterEntriesUp) {

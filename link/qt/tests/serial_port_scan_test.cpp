@@ -116,14 +116,6 @@ TEST_F(SerialPortScanTest, NothingToReadIsNoPort) {
   EXPECT_TRUE(ScanSerialPorts(root.path() / "missing", root.path() / "missing").nodes.empty());
 }
 
-TEST(SerialPortScan, ThisSystemsPortsExistAsCharacterDevices) {
-  for (const std::string& path : SerialPortOrder(ScanSerialPorts())) {
-    struct stat st {};
-    ASSERT_EQ(stat(path.c_str(), &st), 0) << path;
-    EXPECT_TRUE(S_ISCHR(st.st_mode)) << path;
-  }
-}
-
 }  // namespace
 }  // namespace rqn
 

@@ -2,7 +2,7 @@
 
 #include <QtGlobal>
 
-#include "QtMSCommPlatform.h"
+#include "QtMSComm_p.h"
 
 namespace rqn {
 

@@ -2,7 +2,7 @@
 // sharing), and Qt's overlapped reads wake the event loop when characters come.
 #include <windows.h>
 
-#include "QtMSCommPlatform.h"
+#include "QtMSComm_p.h"
 
 namespace rqn::platform {
 
