@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "BuiltInTables.h"
 #include "Check.h"
 #include "Frames.h"
 #include "Readout.h"
@@ -37,6 +38,15 @@ QApplication& App() {
   (void)platformSet;
   static QApplication app(argc, argv);
   return app;
+}
+
+const CodeTable& PowerBoards() {
+  static const CodeTable table = [] {
+    CodeTable t;
+    FillInOrder(t, PowerBoardTexts());
+    return t;
+  }();
+  return table;
 }
 
 std::vector<std::string> Pieces(const std::uint8_t* data, std::size_t size) {
@@ -137,7 +147,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         FUZZ_CHECK(opening[2].frame == PollFrame("DB"));
         FUZZ_CHECK(DriveIdentityOf(opening[0].reply) == kExpectedIdentity);
         const std::string pb = ValueTextOf(opening[1].reply);
-        const std::optional<std::string> board = window.ListPowerBoards.Item(PowerBoardCode(pb));
+        const std::optional<std::string> board = PowerBoards().Item(PowerBoardCode(pb));
         FUZZ_CHECK(OffersCorrection(board, ValueTextOf(opening[2].reply), unconfirmedBefore));
       }
       ++writes;

@@ -84,7 +84,6 @@ frmMain::frmMain(std::unique_ptr<MSComm> port, std::unique_ptr<EventPump> events
       trace_(std::move(trace)),
       comms_(*MSComm1_, *events_, *clock_, trace_ ? *trace_ : NoTrace()) {
   LayOut();
-  Form_Load();
 }
 
 frmMain::~frmMain() = default;
@@ -118,13 +117,12 @@ void frmMain::LayOut() {
     auto* b = new QPushButton(caption, this);
     b->setAutoDefault(false);
     place(b, p);
-    b->installEventFilter(this);
     return b;
   };
   auto option = [&](const QString& caption, const Place& p) {
     auto* o = new QRadioButton(caption, this);
     place(o, p);
-    o->installEventFilter(this);
+    o->installEventFilter(this);  // its tooltip is read when it is about to show
     return o;
   };
 
@@ -162,25 +160,23 @@ void frmMain::LayOut() {
 
   connect(CommandRefresh, &QPushButton::clicked, this, &frmMain::CommandRefresh_Click);
   connect(CommandFix, &QPushButton::clicked, this, &frmMain::CommandFix_Click);
-  for (QPushButton* b : {CommandRefresh, CommandFix}) {
-    connect(b, &QPushButton::pressed, this, [this, b] { NotePress(b); });
-  }
-  for (QRadioButton* o : {OptionCom1, OptionCom2}) {
-    connect(o, &QRadioButton::toggled, this, &frmMain::KeepPortChoice);
-  }
+  hold_ = new InputHold({OptionCom1, OptionCom2}, {CommandRefresh, CommandFix}, this);
 }
 
-void frmMain::Form_Load() {
-  FillPowerBoards();
-  FillLanguages();
-  FillFrequencies();
-  FillBrakeSwitch();
+namespace {
+
+CodeTable Filled(std::span<const std::string_view> texts) {
+  CodeTable table;
+  FillInOrder(table, texts);
+  return table;
 }
 
-void frmMain::FillPowerBoards() { FillInOrder(ListPowerBoards, PowerBoardTexts()); }
-void frmMain::FillLanguages() { FillInOrder(ListLanguages, LanguageTexts()); }
-void frmMain::FillFrequencies() { FillInOrder(ListFrequencies, FrequencyTexts()); }
-void frmMain::FillBrakeSwitch() { FillInOrder(ListBrakeSwitch, BrakeSwitchTexts()); }
+}  // namespace
+
+CodeTable frmMain::FillPowerBoards() { return Filled(PowerBoardTexts()); }
+CodeTable frmMain::FillLanguages() { return Filled(LanguageTexts()); }
+CodeTable frmMain::FillFrequencies() { return Filled(FrequencyTexts()); }
+CodeTable frmMain::FillBrakeSwitch() { return Filled(BrakeSwitchTexts()); }
 
 std::int16_t frmMain::PortChoice() const { return OptionCom1->isChecked() ? 1 : 2; }
 
@@ -188,7 +184,7 @@ template <typename Body>
 void frmMain::RunCommand(Body body) {
   if (commandRunning_) return;
   commandRunning_ = true;
-  choiceAtStart_ = {OptionCom1->isChecked(), OptionCom2->isChecked()};
+  hold_->Begin();
   QApplication::setOverrideCursor(Qt::WaitCursor);
   const std::int16_t port = PortChoice();
   std::optional<QString> told;
@@ -203,6 +199,7 @@ void frmMain::RunCommand(Body body) {
   }
   comms_.CloseComms();  // also after a failure: a command never leaves the port open
   QApplication::restoreOverrideCursor();
+  hold_->End();
   commandRunning_ = false;
   if (closeRequested_) {
     close();
@@ -229,12 +226,12 @@ void frmMain::ShowFailure(const QString& text) {
 }
 
 void frmMain::CommandRefresh_Click() {
-  if (DropsClick(CommandRefresh)) return;
+  if (hold_->DropsClick(CommandRefresh)) return;
   RunCommand([this] { return ReadoutMessage(MSComm1_->PortLabel(), ShowProductInfo()); });
 }
 
 void frmMain::CommandFix_Click() {
-  if (DropsClick(CommandFix)) return;
+  if (hold_->DropsClick(CommandFix)) return;
   RunCommand([this] { return RunCorrection(); });
 }
 
@@ -358,34 +355,6 @@ void frmMain::ClearReadout() {
   BrakeSwitch->setPalette(palette);
 }
 
-void frmMain::KeepPortChoice() {
-  if (!commandRunning_ || keepingChoice_) return;
-  const std::array<bool, 2> now{OptionCom1->isChecked(), OptionCom2->isChecked()};
-  if (now == choiceAtStart_) return;
-  // Put back at once, within the toggle that changed it, so that nothing else is painted.
-  keepingChoice_ = true;
-  OptionCom1->setAutoExclusive(false);
-  OptionCom2->setAutoExclusive(false);
-  OptionCom1->setChecked(choiceAtStart_[0]);
-  OptionCom2->setChecked(choiceAtStart_[1]);
-  OptionCom1->setAutoExclusive(true);
-  OptionCom2->setAutoExclusive(true);
-  keepingChoice_ = false;
-}
-
-void frmMain::NotePress(QAbstractButton* button) {
-  if (!commandRunning_) return;
-  // A press that bypassed the event filter (a screen reader's action, which animates the press
-  // and clicks a moment later, perhaps after the command has ended): not shown, and its click
-  // is dropped.
-  pressedDuringCommand_.insert(button);
-  button->setDown(false);
-}
-
-bool frmMain::DropsClick(QAbstractButton* button) {
-  return pressedDuringCommand_.erase(button) > 0;
-}
-
 void frmMain::closeEvent(QCloseEvent* event) {
   if (commandRunning_) {
     // The command closes the port and then the window. A wait ends at once, except among the
@@ -404,18 +373,6 @@ bool frmMain::eventFilter(QObject* watched, QEvent* event) {
     // have been plugged in since the last time. Qt then shows it as usual.
     const std::int16_t n = watched == OptionCom1 ? 1 : 2;
     static_cast<QWidget*>(watched)->setToolTip(QString::fromStdString(MSComm1_->DescribePort(n)));
-  }
-  if (commandRunning_) {
-    switch (event->type()) {
-      case QEvent::MouseButtonPress:
-      case QEvent::MouseButtonRelease:
-      case QEvent::MouseButtonDblClick:
-      case QEvent::KeyPress:
-      case QEvent::KeyRelease:
-        return true;  // a press during a command takes no action
-      default:
-        break;
-    }
   }
   return QWidget::eventFilter(watched, event);
 }

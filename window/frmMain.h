@@ -13,12 +13,12 @@
 
 #include "CodeTable.h"
 #include "EventPump.h"
+#include "InputHold.h"
 #include "LinkTrace.h"
 #include "MSComm.h"
 #include "ReadoutReport.h"
 #include "modComms.h"
 
-class QAbstractButton;
 class QLabel;
 class QPushButton;
 class QRadioButton;
@@ -44,30 +44,24 @@ class frmMain : public QWidget {
           QWidget* parent = nullptr);
   ~frmMain() override;
 
-  // Controls, named by kind and role.
-  QRadioButton* OptionCom1;
-  QRadioButton* OptionCom2;
-  QPushButton* CommandRefresh;
-  QPushButton* CommandFix;
-  QLabel* Label9;  // frame
-  QLabel* Label1;  // rating
-  QLabel* Label3;
-  QLabel* Language;
-  QLabel* Label4;
-  QLabel* Frequency;
-  QLabel* Label5;
-  QLabel* BrakeSwitch;
-
-  // The code tables, filled once before the window first shows.
-  CodeTable ListPowerBoards;
-  CodeTable ListLanguages;
-  CodeTable ListFrequencies;
-  CodeTable ListBrakeSwitch;
+  // The controls, by the names the system gives them.
+  QRadioButton* OptionCom1;     // the port choice: COM1
+  QRadioButton* OptionCom2;     // the port choice: COM2
+  QPushButton* CommandRefresh;  // reads the drive
+  QPushButton* CommandFix;      // the brake switch correction, offered by a readout
+  QLabel* Label9;               // value: "RQN+ Frame " and the frame letter
+  QLabel* Label1;               // value: the power rating and supply voltage
+  QLabel* Label3;               // caption "Default Language:"
+  QLabel* Language;             // value: the default language
+  QLabel* Label4;               // caption "Default Frequency:"
+  QLabel* Frequency;            // value: the default supply frequency
+  QLabel* Label5;               // caption "Brake Switch:"
+  QLabel* BrakeSwitch;          // value: whether the brake switch is fitted
 
   const MSComm& MSComm1() const { return *MSComm1_; }
 
   // True while a command runs; presses and port choices then take no action, from whatever
-  // source (mouse, keys, a screen reader's actions).
+  // source (mouse, keys, a screen reader's actions: InputHold).
   bool CommandRunning() const { return commandRunning_; }
 
   // Twips to device-independent pixels at the screen's logical resolution.
@@ -79,12 +73,12 @@ class frmMain : public QWidget {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  void Form_Load();
   void LayOut();
-  void FillPowerBoards();
-  void FillLanguages();
-  void FillFrequencies();
-  void FillBrakeSwitch();
+  // The code tables' contents, for the window's load step (the members below, in this order).
+  static CodeTable FillPowerBoards();
+  static CodeTable FillLanguages();
+  static CodeTable FillFrequencies();
+  static CodeTable FillBrakeSwitch();
 
   void CommandRefresh_Click();
   void CommandFix_Click();
@@ -105,12 +99,12 @@ class frmMain : public QWidget {
   static QString DescribeFailure(std::int16_t port, const std::exception& failure);
   void ShowFailure(const QString& text);
 
-  // What keeps a command's controls still while it runs, against the paths that bypass the event
-  // filter: a screen reader's toggle puts the port choice back at once, before anything is
-  // painted, and a press that began during a command is dropped when its click comes.
-  void KeepPortChoice();
-  void NotePress(QAbstractButton* button);
-  bool DropsClick(QAbstractButton* button);
+  // The code tables, filled once in the window's load step, before it first shows and before
+  // any link traffic, in this order; they never change after.
+  const CodeTable ListPowerBoards = FillPowerBoards();
+  const CodeTable ListLanguages = FillLanguages();
+  const CodeTable ListFrequencies = FillFrequencies();
+  const CodeTable ListBrakeSwitch = FillBrakeSwitch();
 
   std::unique_ptr<MSComm> MSComm1_;
   std::unique_ptr<EventPump> events_;
@@ -119,9 +113,7 @@ class frmMain : public QWidget {
   modComms comms_;
   bool commandRunning_ = false;
   bool closeRequested_ = false;
-  std::array<bool, 2> choiceAtStart_{};  // OptionCom1 and OptionCom2 as the command found them
-  bool keepingChoice_ = false;
-  std::set<QAbstractButton*> pressedDuringCommand_;
+  InputHold* hold_ = nullptr;  // the controls' stillness during a command
   // The devices (MSComm::DeviceKey: what stays with an adapter, not the number it is counted as)
   // through which a correction went out that the drive did not confirm in full, for as long as
   // the window runs: the drive there may be left unlocked, so a frame-B drive on that device is
