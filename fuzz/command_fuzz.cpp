@@ -110,7 +110,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // Whether each command left a new message for the user.
   std::vector<bool> told;
   const auto messages = [&] {
-    return window.findChildren<QMessageBox*>(QStringLiteral("failureMessage")).size();
+    return window.findChildren<QMessageBox*>(QString::fromLatin1(kFailureMessageName)).size();
   };
   auto run = [&](QPushButton* button) {
     openings.emplace_back();

@@ -79,11 +79,9 @@ class ScriptedPort final : public MSComm {
   }
   std::string Input() override {
     ++reads;
-    framesAtRead.push_back(frames.size());
+    if (onRead) onRead();
     if (!open_) throw CommError(CommError::Kind::NotOpen, "COM1 is not open.");
     if (failInputAfterReads && reads > *failInputAfterReads) {
-      if (failedReadsAfter.empty()) framesBeforeTheFailure = frames.size();
-      failedReadsAfter.push_back(frames.empty() ? std::string() : frames.back());
       throw CommError(CommError::Kind::LineFailed, "COM1 stopped working.");
     }
     Deliver();
@@ -118,21 +116,29 @@ class ScriptedPort final : public MSComm {
     return static_cast<int>(buffer_.size());
   }
 
+  // Forgets what was sent, read and logged, and every failure scripted; the scripted drive
+  // (respond), the devices and the characters still on their way stay.
+  void Reset() {
+    failing.clear();
+    failInputAfterReads.reset();
+    failOutputFrom.reset();
+    log.clear();
+    frames.clear();
+    reads = 0;
+    outputs = 0;
+  }
+
   // Operations named here throw CommError when called.
   std::map<std::string, CommError::Kind> failing;
   // The line fails: every read after this many, every Output from this one on (counted from 1).
   std::optional<int> failInputAfterReads;
   std::optional<int> failOutputFrom;
-  // For each read that failed, the frame sent last before it; how many frames had gone out when
-  // the first read failed.
-  std::vector<std::string> failedReadsAfter;
-  std::size_t framesBeforeTheFailure = 0;
   bool logInput = false;
 
   std::vector<std::string> log;
   std::vector<std::string> frames;
-  std::vector<std::size_t> framesAtRead;  // for each read, how many frames had gone out
   std::function<void(const std::string&)> respond;
+  std::function<void()> onRead;  // called at every read, before it is answered
   int reads = 0;
   int outputs = 0;
   // What DescribePort names as the device of port n.

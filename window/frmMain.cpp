@@ -221,7 +221,7 @@ void frmMain::ShowFailure(const QString& text) {
   // Window-modal but not blocking: the handler returns and the window keeps repainting.
   auto* box = new QMessageBox(QMessageBox::Warning, windowTitle(), shown, QMessageBox::Ok, this);
   box->setAttribute(Qt::WA_DeleteOnClose);
-  box->setObjectName(QStringLiteral("failureMessage"));
+  box->setObjectName(QString::fromLatin1(kFailureMessageName));
   box->open();
 }
 

@@ -28,6 +28,9 @@ namespace rqn {
 // The line settings every command opens the port with.
 inline constexpr std::string_view kSettings = "19200,E,7,1";
 
+// The object name of the message a command leaves for the user, by which it is found.
+inline constexpr const char* kFailureMessageName = "failureMessage";
+
 // Put after each "!" of a message, so that a write text such as "!1>0000" is never broken over
 // two lines after its "!": invisible, and passed over by screen readers.
 inline constexpr char16_t kWordJoiner = u'\u2060';

@@ -10,6 +10,7 @@
 #include <QRadioButton>
 #include <memory>
 
+#include "Display.h"
 #include "FixedPorts.h"
 #include "QtEventPump.h"
 #include "QtMSComm.h"
@@ -67,17 +68,14 @@ class SimulatedDriveFixture : public ::testing::Test {
   }
 
   QMessageBox* FailureMessage() const {
-    return window->findChild<QMessageBox*>(QStringLiteral("failureMessage"));
+    return window->findChild<QMessageBox*>(QString::fromLatin1(kFailureMessageName));
   }
   // Its text as the user reads it, without the invisible joiners that keep write texts whole.
   QString FailureText() const {
     return FailureMessage() ? FailureMessage()->text().remove(QChar(kWordJoiner)) : QString();
   }
 
-  bool NothingShown() const {
-    return window->Label9->text().isEmpty() && window->Label1->text().isEmpty() &&
-           window->BrakeSwitch->text().isEmpty() && window->CommandFix->isHidden();
-  }
+  bool NothingShown() const { return testsupport::NothingShown(*window); }
 
   std::unique_ptr<SimulatedDriveProcess> sim;
   QString device;

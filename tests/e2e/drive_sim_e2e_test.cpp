@@ -10,13 +10,7 @@ using DriveSimEndToEnd = testsupport::SimulatedDriveFixture;
 TEST_F(DriveSimEndToEnd, RefreshShowsTheFrameBDriveAndOffersTheFix) {
   Start({});
   window->CommandRefresh->click();
-  EXPECT_EQ(window->Label9->text(), QStringLiteral("RQN+ Frame B"));
-  EXPECT_EQ(window->Label1->text(), QStringLiteral(" 4.0kW 400V"));
-  EXPECT_EQ(window->Language->text(), QStringLiteral("English"));
-  EXPECT_EQ(window->Frequency->text(), QStringLiteral("50Hz"));
-  EXPECT_EQ(window->BrakeSwitch->text(), QStringLiteral("Not Fitted"));
-  EXPECT_EQ(window->BrakeSwitch->palette().color(QPalette::WindowText), QColor(255, 0, 0));
-  EXPECT_FALSE(window->CommandFix->isHidden());
+  EXPECT_EQ(testsupport::Shown(*window), testsupport::SimulatedDriveReadout());
   EXPECT_FALSE(window->MSComm1().PortOpen());
   EXPECT_EQ(Received(), (QStringList{"<EOT>0000II<ENQ>", "<EOT>0000PB<ENQ>", "<EOT>0000DL<ENQ>",
                                      "<EOT>0000DF<ENQ>", "<EOT>0000DB<ENQ>"}));

@@ -22,6 +22,7 @@
 #include <QTimer>
 #include <memory>
 
+#include "Display.h"
 #include "QtEventPump.h"
 #include "QtMSComm.h"
 #include "frmMain.h"
@@ -49,7 +50,7 @@ class WindowsEndToEnd : public ::testing::Test {
   void Click(QAbstractButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
 
   QMessageBox* Message() const {
-    return window->findChild<QMessageBox*>(QStringLiteral("failureMessage"));
+    return window->findChild<QMessageBox*>(QString::fromLatin1(kFailureMessageName));
   }
   // Its text as the user reads it, without the invisible joiners that keep write texts whole.
   QString MessageText() const {
@@ -60,10 +61,7 @@ class WindowsEndToEnd : public ::testing::Test {
     if (QMessageBox* box = Message()) box->close();
     QApplication::processEvents();
   }
-  bool NothingShown() const {
-    return window->Label9->text().isEmpty() && window->Label1->text().isEmpty() &&
-           window->BrakeSwitch->text().isEmpty() && !window->CommandFix->isVisible();
-  }
+  bool NothingShown() const { return testsupport::NothingShown(*window); }
 
   // The frames the drive on COM1 received so far, control characters named ("<EOT>0000II<ENQ>").
   static QStringList FramesReceived() {
@@ -100,12 +98,7 @@ const QStringList kReadout = {"<EOT>0000II<ENQ>", "<EOT>0000PB<ENQ>", "<EOT>0000
 TEST_F(TwoDrives, RefreshShowsTheReadoutAndTheDriveGotEveryByte) {
   const qsizetype before = FramesReceived().size();
   Click(window->CommandRefresh);
-  EXPECT_EQ(window->Label9->text(), QStringLiteral("RQN+ Frame B"));
-  EXPECT_EQ(window->Label1->text(), QStringLiteral(" 4.0kW 400V"));
-  EXPECT_EQ(window->Language->text(), QStringLiteral("English"));
-  EXPECT_EQ(window->Frequency->text(), QStringLiteral("50Hz"));
-  EXPECT_EQ(window->BrakeSwitch->text(), QStringLiteral("Not Fitted"));
-  EXPECT_EQ(window->BrakeSwitch->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+  EXPECT_EQ(testsupport::Shown(*window), testsupport::SimulatedDriveReadout());
   EXPECT_TRUE(window->CommandFix->isVisible());
   EXPECT_EQ(FramesReceived().mid(before), kReadout);
   EXPECT_EQ(Message(), nullptr) << Message()->text().toStdString();

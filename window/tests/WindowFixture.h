@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 
+#include "Display.h"
 #include "DriveModel.h"
 #include "ScriptedLine.h"
 #include "frmMain.h"
@@ -42,21 +43,8 @@ class WindowFixture : public ::testing::Test {
   void Fix() { window->CommandFix->click(); }
 
   // Everything the labels, the fix button and the brake switch colour show.
-  struct Display {
-    QString frame, rating, language, frequency, brakeSwitch;
-    bool fixShown;
-    QColor brakeSwitchColour;
-    bool operator==(const Display&) const = default;
-  };
-  Display Shown() const {
-    return {window->Label9->text(),
-            window->Label1->text(),
-            window->Language->text(),
-            window->Frequency->text(),
-            window->BrakeSwitch->text(),
-            !window->CommandFix->isHidden(),
-            window->BrakeSwitch->palette().color(QPalette::WindowText)};
-  }
+  using Display = testsupport::Display;
+  Display Shown() const { return testsupport::Shown(*window); }
   QColor ButtonText() const { return window->palette().color(QPalette::ButtonText); }
 
   // The mnemonics of the frames sent so far, in order ("II", "PB", "!1", "DB", ...).
@@ -71,7 +59,7 @@ class WindowFixture : public ::testing::Test {
 
   // The message the last command left for the user; null when it left none.
   QMessageBox* Message() const {
-    return window->findChild<QMessageBox*>(QStringLiteral("failureMessage"));
+    return window->findChild<QMessageBox*>(QString::fromLatin1(kFailureMessageName));
   }
   // Its text as the user reads it, without the invisible joiners that keep write texts whole.
   std::string MessageText() const {

@@ -9,18 +9,13 @@ namespace {
 
 using namespace std::chrono_literals;
 
-class CommandChoices : public testsupport::WindowFixture {
- protected:
-  QMessageBox* FailureMessage() const {
-    return window->findChild<QMessageBox*>(QStringLiteral("failureMessage"));
-  }
-};
+using CommandChoices = testsupport::WindowFixture;
 
 TEST_F(CommandChoices, UnopenablePortIsReportedByNameAndNothingIsSent) {
   window->show();
   port->failing["Open"] = CommError::Kind::NoSuchPort;
   Refresh();
-  QMessageBox* box = FailureMessage();
+  QMessageBox* box = Message();
   ASSERT_NE(box, nullptr);
   EXPECT_TRUE(box->text().contains(QStringLiteral("COM1"))) << box->text().toStdString();
   EXPECT_TRUE(port->frames.empty());
@@ -34,7 +29,7 @@ TEST_F(CommandChoices, FailureDuringTheIdentityReadIsReportedAndThePortClosed) {
   Refresh();
   port->failInputAfterReads = port->reads + 2;  // the adapter goes away mid-reply
   Refresh();
-  QMessageBox* box = FailureMessage();
+  QMessageBox* box = Message();
   ASSERT_NE(box, nullptr);
   EXPECT_TRUE(box->text().contains(QStringLiteral("COM1")));
   EXPECT_FALSE(window->MSComm1().PortOpen());
@@ -72,7 +67,7 @@ TEST_F(CommandChoices, ClosingDuringAWaitEndsItAtOnceAndClosesThePort) {
   EXPECT_EQ(clock->Now() - start, 100ms) << "the wait ended when the window was closed";
   EXPECT_FALSE(window->isVisible());
   EXPECT_FALSE(window->MSComm1().PortOpen());
-  EXPECT_EQ(FailureMessage(), nullptr);
+  EXPECT_EQ(Message(), nullptr);
 }
 
 // Closing during the correction while the answer to its n-th frame is awaited: the frames that

@@ -17,7 +17,7 @@ class Correction : public testsupport::WindowFixture {
   void SetUp() override {
     Refresh();
     ASSERT_TRUE(Shown().fixShown);
-    port->frames.clear();
+    port->Reset();
   }
   static Mnemonics Readout() { return {"II", "PB", "DL", "DF", "DB"}; }
   static Mnemonics PreCheck() { return {"II", "PB", "DB"}; }
@@ -42,7 +42,7 @@ TEST_F(Correction, WritesInOrderThenShowsTheDriveFitted) {
   Fix();
   EXPECT_EQ(Conversation(), Join({PreCheck(), Writes(), Readout()}));
   EXPECT_EQ(port->frames[4], Hex("04 30 30 30 30 02 44 42 3E 30 30 03 3B"));
-  EXPECT_EQ(Openings(), 2) << "the whole correction happens within one opening";
+  EXPECT_EQ(Openings(), 1) << "the whole correction happens within one opening";
   EXPECT_FALSE(window->MSComm1().PortOpen());
   EXPECT_EQ(Shown().brakeSwitch, QStringLiteral("Fitted"));
   EXPECT_FALSE(Shown().fixShown);
@@ -273,9 +273,7 @@ class CutShort : public Correction {
   void LineComesBack() {
     clock->Advance(1s);  // whatever was under way on the line has come, and is purged at opening
     scriptedAnswer = nullptr;
-    port->failInputAfterReads.reset();
-    port->failOutputFrom.reset();
-    port->frames.clear();
+    port->Reset();
     DismissMessages();
   }
 };

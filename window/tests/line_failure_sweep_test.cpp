@@ -36,11 +36,7 @@ class LineFailureSweep : public testsupport::WindowFixture,
     // opening discards it.
     clock->Advance(10s);
     DismissMessages();
-    port->frames.clear();
-    port->framesAtRead.clear();
-    port->failedReadsAfter.clear();
-    port->reads = 0;
-    port->outputs = 0;
+    framesAtRead.clear();
     drive.values() = sim::DriveValues{};
     if (GetParam().command == Command::Correction) window->CommandFix->show();
     shownBefore = Shown();
@@ -52,6 +48,8 @@ class LineFailureSweep : public testsupport::WindowFixture,
   }
 
   Display shownBefore{};
+  // For each read of the run, how many frames had gone out by then.
+  std::vector<std::size_t> framesAtRead;
 
   static bool IsWrite(const std::string& frame) { return frame.size() > 5 && frame[5] == kStx; }
   int WriteFrames(std::size_t from = 0) const {
@@ -67,12 +65,13 @@ TEST_P(LineFailureSweep, EveryPointEndsTheCommandCleanlyAndIsTold) {
   const bool reads = c.fault == Fault::ReadsFailAfter;
   const bool silent = c.fault == Fault::SilentFrom || c.fault == Fault::SilentAt;
 
+  port->onRead = [this] { framesAtRead.push_back(port->frames.size()); };
   // A run on a good line: how far the command reaches, and for each read how many frames had
   // gone out by then.
   Run();
   ASSERT_EQ(Message(), nullptr) << MessageText();
   const int goodReads = port->reads;
-  const std::vector<std::size_t> goodFramesAtRead = port->framesAtRead;
+  const std::vector<std::size_t> goodFramesAtRead = framesAtRead;
   const int goodFrames = static_cast<int>(port->frames.size());
   ASSERT_EQ(WriteFrames(), correction ? 4 : 0);
   ASSERT_EQ(goodFrames, correction ? 12 : 5);
@@ -84,8 +83,7 @@ TEST_P(LineFailureSweep, EveryPointEndsTheCommandCleanlyAndIsTold) {
   int runsThatWrote = 0;
   for (int i = reads ? 0 : 1; i <= last; ++i) {
     SCOPED_TRACE(std::string(c.name) + " at " + std::to_string(i));
-    port->failInputAfterReads.reset();
-    port->failOutputFrom.reset();
+    port->Reset();
     switch (c.fault) {
       case Fault::ReadsFailAfter:
         port->failInputAfterReads = i;
@@ -117,8 +115,9 @@ TEST_P(LineFailureSweep, EveryPointEndsTheCommandCleanlyAndIsTold) {
     if (reads) {
       hit = i < goodReads;
       if (hit) {
-        ASSERT_FALSE(port->failedReadsAfter.empty()) << "the failing read never came";
-        at = port->framesBeforeTheFailure;
+        // Read i + 1 is the first that fails.
+        ASSERT_GT(port->reads, i) << "the failing read never came";
+        at = framesAtRead[static_cast<std::size_t>(i)];
         EXPECT_EQ(at, goodFramesAtRead[static_cast<std::size_t>(i)])
             << "the run went another way before its point";
       }

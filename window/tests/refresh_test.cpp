@@ -138,12 +138,8 @@ TEST_P(NoReadout, ClearsThePreviousDriveAndSaysWhy) {
   port->frames.clear();
   GetParam().arrange(*this);
   Refresh();
-  const Display d = Shown();
-  EXPECT_TRUE(d.frame.isEmpty() && d.rating.isEmpty() && d.language.isEmpty() &&
-              d.frequency.isEmpty() && d.brakeSwitch.isEmpty())
-      << "values of the drive on COM1 still on show";
-  EXPECT_FALSE(d.fixShown);
-  EXPECT_EQ(d.brakeSwitchColour, ButtonText());
+  EXPECT_TRUE(testsupport::NothingShown(*window)) << "the drive on COM1 still on show";
+  EXPECT_EQ(Shown().brakeSwitchColour, ButtonText());
   const std::string text = MessageText();
   std::size_t from = 0;
   for (const std::string& part : GetParam().says) {
@@ -239,10 +235,7 @@ TEST_F(RefreshCommand, BeforeAnyReadoutTheLabelsStayEmpty) {
   driveConnected = false;
   Refresh();
   EXPECT_NE(Message(), nullptr);
-  const Display d = Shown();
-  EXPECT_TRUE(d.frame.isEmpty() && d.rating.isEmpty() && d.language.isEmpty() &&
-              d.frequency.isEmpty() && d.brakeSwitch.isEmpty());
-  EXPECT_FALSE(d.fixShown);
+  EXPECT_TRUE(testsupport::NothingShown(*window));
 }
 
 }  // namespace

@@ -45,8 +45,9 @@ int main(int argc, char** argv) {
   const qreal ratio = window.devicePixelRatioF();
   std::printf("window %d %d\n", qRound(window.width() * ratio), qRound(window.height() * ratio));
   std::printf("dpi %d\n", window.logicalDpiX());
-  for (auto [name, b] : {std::pair{"OptionCom1", static_cast<QAbstractButton*>(window.OptionCom1)},
-                         std::pair{"OptionCom2", static_cast<QAbstractButton*>(window.OptionCom2)}}) {
+  for (auto [name, b] :
+       {std::pair{"OptionCom1", static_cast<QAbstractButton*>(window.OptionCom1)},
+        std::pair{"OptionCom2", static_cast<QAbstractButton*>(window.OptionCom2)}}) {
     Print(name, b, b->text(), TextRoom(b, QStyle::SE_RadioButtonContents));
   }
   for (auto [name, b] : {std::pair{"CommandRefresh", window.CommandRefresh},

@@ -49,14 +49,13 @@ TEST_P(Scaling, TheWindowGrowsAsAWholeAndNoCaptionIsCut) {
   EXPECT_EQ(captions, 7) << "two port buttons, two push buttons, three caption labels";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Window, Scaling,
-    ::testing::Values(ScaleCase{"Scale1", "QT_SCALE_FACTOR", "1", 1.0},
-                      ScaleCase{"Scale1_25", "QT_SCALE_FACTOR", "1.25", 1.25},
-                      ScaleCase{"Scale1_5", "QT_SCALE_FACTOR", "1.5", 1.5},
-                      ScaleCase{"Scale2", "QT_SCALE_FACTOR", "2", 2.0},
-                      ScaleCase{"FontDpi120", "QT_FONT_DPI", "120", 1.25},
-                      ScaleCase{"FontDpi144", "QT_FONT_DPI", "144", 1.5}),
-    [](const auto& row) { return std::string(row.param.name); });
+INSTANTIATE_TEST_SUITE_P(Window, Scaling,
+                         ::testing::Values(ScaleCase{"Scale1", "QT_SCALE_FACTOR", "1", 1.0},
+                                           ScaleCase{"Scale1_25", "QT_SCALE_FACTOR", "1.25", 1.25},
+                                           ScaleCase{"Scale1_5", "QT_SCALE_FACTOR", "1.5", 1.5},
+                                           ScaleCase{"Scale2", "QT_SCALE_FACTOR", "2", 2.0},
+                                           ScaleCase{"FontDpi120", "QT_FONT_DPI", "120", 1.25},
+                                           ScaleCase{"FontDpi144", "QT_FONT_DPI", "144", 1.5}),
+                         [](const auto& row) { return std::string(row.param.name); });
 
 }  // namespace
