@@ -41,11 +41,7 @@ QApplication& App() {
 }
 
 const CodeTable& PowerBoards() {
-  static const CodeTable table = [] {
-    CodeTable t;
-    FillInOrder(t, PowerBoardTexts());
-    return t;
-  }();
+  static const CodeTable table = Filled(PowerBoardTexts());
   return table;
 }
 

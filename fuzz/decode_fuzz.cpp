@@ -22,20 +22,13 @@ std::vector<std::string> Split(const std::string& s) {
   return parts;
 }
 
-// The window's own tables, filled as its Load event fills them.
-rqn::CodeTable Filled(std::span<const std::string_view> texts) {
-  rqn::CodeTable table;
-  rqn::FillInOrder(table, texts);
-  return table;
-}
-
 const rqn::CodeTable& Boards() {
-  static const rqn::CodeTable table = Filled(rqn::PowerBoardTexts());
+  static const rqn::CodeTable table = rqn::Filled(rqn::PowerBoardTexts());
   return table;
 }
 
 const rqn::CodeTable& BrakeSwitch() {
-  static const rqn::CodeTable table = Filled(rqn::BrakeSwitchTexts());
+  static const rqn::CodeTable table = rqn::Filled(rqn::BrakeSwitchTexts());
   return table;
 }
 

@@ -48,7 +48,6 @@ bool modComms::OpenComms(std::int16_t portNumber, const std::string& settings) {
   aborted_ = false;
   inUnit_ = false;
   abortAskedInUnit_ = false;
-  lastAnswer_ = {};
   lineFailure_.reset();
   framesSent_ = 0;
   commandBegan_ = clock_.Now();
@@ -136,7 +135,7 @@ std::string modComms::ReceiveReply() {
   }
   if (trace_.Enabled()) TraceReception(reply, bound);
   lastAnswer_ = {reply.Taken(), reply.ReplyText()};
-  return reply.ReplyText();
+  return lastAnswer_.reply;
 }
 
 void modComms::TraceReception(const ReplyAssembler& reply, std::int32_t bound) {

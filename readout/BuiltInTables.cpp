@@ -67,4 +67,10 @@ void FillInOrder(CodeTable& table, std::span<const std::string_view> texts) {
   for (std::string_view text : texts) table.AddItem(std::string(text), index++);
 }
 
+CodeTable Filled(std::span<const std::string_view> texts) {
+  CodeTable table;
+  FillInOrder(table, texts);
+  return table;
+}
+
 }  // namespace rqn

@@ -19,4 +19,7 @@ std::span<const std::string_view> BrakeSwitchTexts();
 // Adds `texts` to `table` at indexes 0, 1, 2, ... in order.
 void FillInOrder(CodeTable& table, std::span<const std::string_view> texts);
 
+// A table holding `texts` at indexes 0, 1, 2, ..., filled as the window's load step fills it.
+CodeTable Filled(std::span<const std::string_view> texts);
+
 }  // namespace rqn

@@ -163,16 +163,6 @@ void frmMain::LayOut() {
   hold_ = new InputHold({OptionCom1, OptionCom2}, {CommandRefresh, CommandFix}, this);
 }
 
-namespace {
-
-CodeTable Filled(std::span<const std::string_view> texts) {
-  CodeTable table;
-  FillInOrder(table, texts);
-  return table;
-}
-
-}  // namespace
-
 CodeTable frmMain::FillPowerBoards() { return Filled(PowerBoardTexts()); }
 CodeTable frmMain::FillLanguages() { return Filled(LanguageTexts()); }
 CodeTable frmMain::FillFrequencies() { return Filled(FrequencyTexts()); }

@@ -38,7 +38,6 @@ enum class Fault {
 class BrakeSwitchCorrection : public ::testing::Test {
  public:
   void SetUp() override {
-    FillInOrder(powerBoards, PowerBoardTexts());
     line.port.respond = [this](const std::string& bytes) {
       for (const sim::Frame& frame : splitter.Feed(bytes)) {
         ++frames;
@@ -102,7 +101,7 @@ class BrakeSwitchCorrection : public ::testing::Test {
 
   testsupport::ScriptedLine line;
   modComms comms{line.port, line.pump, line.clock};
-  CodeTable powerBoards;
+  const CodeTable powerBoards = Filled(PowerBoardTexts());
   sim::DriveModel drive;  // frame B, brake switch Not Fitted
   sim::FrameSplitter splitter;
   int frames = 0;

@@ -9,12 +9,6 @@
 namespace rqn {
 namespace {
 
-CodeTable Filled(std::span<const std::string_view> texts) {
-  CodeTable table;
-  FillInOrder(table, texts);
-  return table;
-}
-
 // Every entry of a filled table, in index order, and nothing after the last.
 std::vector<std::string> Entries(const CodeTable& table) {
   std::vector<std::string> entries;
