@@ -7,6 +7,9 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
+
+#include "PortDirectory.h"
 
 namespace rqn {
 
@@ -50,6 +53,10 @@ class MSComm {
   // UART, serial A10K3Z9" where the adapter is known, else just the port and its device. Opens
   // nothing; may be asked whether the port is open or not.
   virtual std::string DescribePort(std::int16_t n) const { return "COM" + std::to_string(n); }
+
+  // The serial ports this computer has now, by number, with what is known of each and what stays
+  // with it (PortEntry). Opens nothing.
+  virtual std::vector<PortEntry> Ports() const = 0;
 
   // How messages name the port: "COM1 (/dev/ttyUSB0)", by the device of the last opening; just
   // "COM1" before that, or where the device is the port's own name (Windows).

@@ -54,8 +54,9 @@ std::vector<PortEntry> WindowsPortEntries(const std::vector<ListedPort>& listed)
         number < 1 || number > 255) {
       continue;
     }
+    // Windows keeps a COM name for each adapter, whatever else is plugged in.
     ports.push_back({static_cast<std::int16_t>(number), l.name,
-                     AdapterText(l.description, l.manufacturer, l.serialNumber)});
+                     AdapterText(l.description, l.manufacturer, l.serialNumber), l.name});
   }
   std::sort(ports.begin(), ports.end(),
             [](const PortEntry& a, const PortEntry& b) { return a.number < b.number; });
@@ -67,9 +68,8 @@ std::string PortAdvice(const PortDirectory& ports, std::int16_t n) {
   for (const PortEntry& port : ports.Ports()) {
     if (port.number != n) have += "\n  " + DescribePortEntry(port);
   }
-  const std::string list = have.empty() ? "This computer has no other serial port now."
-                                        : "The serial ports this computer has now:" + have;
-  return list + "\n\n" + ports.HowToGetPort(n);
+  if (have.empty()) return "This computer has no other serial port now. " + ports.HowToGetPort();
+  return "The serial ports this computer has now:" + have + "\n\n" + kChooseAnotherPort;
 }
 
 CommError MissingPort(const PortDirectory& ports, std::int16_t n, const std::string& label) {

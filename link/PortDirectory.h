@@ -19,6 +19,9 @@ struct PortEntry {
   std::int16_t number = 0;  // n of "COMn"
   std::string device;       // what opening it opens: "/dev/ttyUSB0", or "COM3" on Windows
   std::string adapter;      // what the system knows of it: "FT232R USB UART (FTDI), serial A10K3Z9"
+  // What stays with the device whatever number it is counted as (MSComm::DeviceKey): what a
+  // choice of this port is remembered by.
+  std::string key;
 };
 
 class PortDirectory {
@@ -31,8 +34,9 @@ class PortDirectory {
   // The serial ports this computer has now, by port number, with what the system knows of each.
   virtual std::vector<PortEntry> Ports() const = 0;
 
-  // What a user does to get a port n where there is none, as this platform has it done.
-  virtual std::string HowToGetPort(std::int16_t n) const = 0;
+  // What a user does to get a serial port on a computer that has none, as this platform has it
+  // done.
+  virtual std::string HowToGetPort() const = 0;
 };
 
 // What the system knows of an adapter, as one text: "FT232R USB UART (FTDI), serial A10K3Z9".
@@ -63,8 +67,15 @@ struct ListedPort {
 std::vector<PortEntry> WindowsPortEntries(const std::vector<ListedPort>& listed);
 
 // What to do about a port n that cannot be used: the serial ports this computer has now, one a
-// line (port n left out, for a list that names ports leading nowhere), and how to get a port n.
+// line (port n left out, for a list that names ports leading nowhere), and how to reach the drive
+// on one of them; how to get a serial port only where the computer has no other.
 std::string PortAdvice(const PortDirectory& ports, std::int16_t n);
+
+// The advice for a port that leads to no drive, where the computer has others: search them, or
+// choose one.
+inline constexpr const char* kChooseAnotherPort =
+    "Press Search for the drive to try each of them, or right-click a port button (or give it the "
+    "focus and press the Menu key) to choose the port the drive is on.";
 
 // The failure for opening port n (named `label` in the message) where this computer has no such
 // port, with PortAdvice.

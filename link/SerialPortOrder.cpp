@@ -127,4 +127,15 @@ std::optional<std::string> DeviceForPortNumber(const SerialPortScan& scan, int n
   return std::nullopt;
 }
 
+std::string DeviceKeyFrom(const DeviceKeyFacts& facts) {
+  const auto first = [](const std::vector<std::string>& links) {
+    return *std::min_element(links.begin(), links.end());
+  };
+  if (facts.serialNumber && !facts.byId.empty()) return first(facts.byId);
+  if (!facts.byPath.empty()) return first(facts.byPath);
+  if (!facts.byId.empty()) return first(facts.byId);
+  if (!facts.sysfsFolder.empty()) return facts.sysfsFolder;
+  return facts.device;
+}
+
 }  // namespace rqn

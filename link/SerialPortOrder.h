@@ -42,6 +42,27 @@ struct SerialPortScan {
   std::vector<std::pair<std::string, std::string>> byPath;
 };
 
+// What is known of a serial device node, for what stays with it when the ports are counted
+// afresh (DeviceKeyFrom).
+struct DeviceKeyFacts {
+  std::string device;               // "/dev/ttyUSB0"
+  std::vector<std::string> byId;    // the links in /dev/serial/by-id that lead to it
+  std::vector<std::string> byPath;  // the links in /dev/serial/by-path that lead to it
+  std::string sysfsFolder;          // its own folder in sysfs; empty where it has none
+  bool serialNumber = false;        // the USB device it belongs to has a serial number
+};
+
+// What stays with a device whatever number it is counted as, so that a choice remembered by it
+// never silently leads to another adapter:
+//   1. an adapter with a serial number: its /dev/serial/by-id name, which names that serial;
+//   2. else its /dev/serial/by-path name, which names the USB socket: two adapters of one make
+//      without serial numbers share a by-id name, and udev gives it to whichever came last;
+//   3. else a by-id name where there is no by-path one;
+//   4. else its sysfs folder (a built-in port's is the same at every start);
+//   5. else the device path itself (a pseudo-terminal, or a device that has gone).
+// Of several links, the first by name.
+std::string DeviceKeyFrom(const DeviceKeyFacts& facts);
+
 // True for the names the order above considers: ttyS, ttyUSB, ttyACM or ttyAMA, then digits.
 bool IsSerialNodeName(std::string_view name);
 

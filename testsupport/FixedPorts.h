@@ -22,11 +22,11 @@ class FixedPorts final : public PortDirectory {
   std::vector<PortEntry> Ports() const override {
     std::vector<PortEntry> ports;
     for (std::int16_t n = 1; n <= 2; ++n) {
-      if (auto device = devices_(n)) ports.push_back({n, *device, {}});
+      if (auto device = devices_(n)) ports.push_back({n, *device, {}, *device});
     }
     return ports;
   }
-  std::string HowToGetPort(std::int16_t) const override { return "Choose another port."; }
+  std::string HowToGetPort() const override { return "Plug one in."; }
 
  private:
   Devices devices_;

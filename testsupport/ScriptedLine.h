@@ -70,6 +70,9 @@ class ScriptedPort final : public MSComm {
   void SetPortOpen(bool open) override {
     log.push_back(open ? "PortOpen=true" : "PortOpen=false");
     Fail(open ? "Open" : "Close");
+    if (auto it = failingOpenOf.find(commPort); open && it != failingOpenOf.end()) {
+      throw CommError(it->second, "COM" + std::to_string(commPort) + " cannot be opened.");
+    }
     open_ = open;
   }
   bool PortOpen() const override { return open_; }
@@ -110,6 +113,10 @@ class ScriptedPort final : public MSComm {
     return "COM" + std::to_string(commPort) + " (" + deviceOf(commPort) + ")";
   }
   std::string DeviceKey() const override { return keyOf(deviceOf(commPort)); }
+  std::vector<PortEntry> Ports() const override {
+    if (listed) return *listed;
+    return {{1, deviceOf(1), {}, keyOf(deviceOf(1))}, {2, deviceOf(2), {}, keyOf(deviceOf(2))}};
+  }
   int InBufferCount() override {
     if (!open_) return 0;
     Deliver();
@@ -130,6 +137,10 @@ class ScriptedPort final : public MSComm {
 
   // Operations named here throw CommError when called.
   std::map<std::string, CommError::Kind> failing;
+  // Opening these port numbers throws CommError of that kind (another program holds it, ...).
+  std::map<std::int16_t, CommError::Kind> failingOpenOf;
+  // The serial ports the computer has (Ports); COM1 and COM2 on deviceOf's devices when not set.
+  std::optional<std::vector<PortEntry>> listed;
   // The line fails: every read after this many, every Output from this one on (counted from 1).
   std::optional<int> failInputAfterReads;
   std::optional<int> failOutputFrom;

@@ -38,6 +38,7 @@ class QtMSComm final : public MSComm {
   void SetOutput(const std::string& text) override;
   int InBufferCount() override;
   std::string DescribePort(std::int16_t n) const override;
+  std::vector<PortEntry> Ports() const override { return ports_->Ports(); }
   std::string PortLabel() const override { return Label().toStdString(); }
   std::string DeviceKey() const override;
 

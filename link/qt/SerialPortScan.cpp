@@ -61,6 +61,20 @@ fs::path SysfsFolder(const fs::path& sys, dev_t rdev) {
   return ec ? fs::path() : dir;
 }
 
+// The USB device that the device with sysfs folder `dir` belongs to: the first folder up from it
+// with a vendor number. Empty for a device that is no USB adapter's (a built-in port).
+fs::path UsbDeviceFolder(const fs::path& sys, fs::path dir) {
+  if (dir.empty()) return {};
+  std::error_code ec;
+  const fs::path devices = fs::weakly_canonical(sys / "devices", ec);
+  const fs::path inside = dir.lexically_relative(devices);
+  if (inside.empty() || *inside.begin() == "..") return {};
+  for (; dir != devices; dir = dir.parent_path()) {
+    if (fs::exists(dir / "idVendor", ec)) return dir;
+  }
+  return {};
+}
+
 }  // namespace
 
 SerialPortScan ScanSerialPorts(const fs::path& dev, const fs::path& sysClassTty) {
@@ -96,41 +110,40 @@ SerialPortScan ScanSerialPorts(const fs::path& dev, const fs::path& sysClassTty)
 std::string AdapterDescription(const fs::path& device, const fs::path& sys) {
   struct stat st {};
   if (stat(device.c_str(), &st) != 0 || !S_ISCHR(st.st_mode)) return {};
-  std::error_code ec;
-  const fs::path devices = fs::weakly_canonical(sys / "devices", ec);
-  fs::path dir = SysfsFolder(sys, st.st_rdev);
-  if (dir.empty()) return {};
-  const fs::path inside = dir.lexically_relative(devices);
-  if (inside.empty() || *inside.begin() == "..") return {};
-  // Up from the tty to the USB device it belongs to: the first folder with a vendor number.
-  for (; dir != devices; dir = dir.parent_path()) {
-    if (!fs::exists(dir / "idVendor", ec)) continue;
-    std::string product = Attribute(dir, "product");
-    if (product.empty()) {
-      product = "USB device " + Attribute(dir, "idVendor") + ":" + Attribute(dir, "idProduct");
-    }
-    return AdapterText(product, Attribute(dir, "manufacturer"), Attribute(dir, "serial"));
+  const fs::path usb = UsbDeviceFolder(sys, SysfsFolder(sys, st.st_rdev));
+  if (usb.empty()) return {};
+  std::string product = Attribute(usb, "product");
+  if (product.empty()) {
+    product = "USB device " + Attribute(usb, "idVendor") + ":" + Attribute(usb, "idProduct");
   }
-  return {};
+  return AdapterText(product, Attribute(usb, "manufacturer"), Attribute(usb, "serial"));
 }
 
 std::string DeviceKey(const fs::path& device, const fs::path& dev, const fs::path& sys) {
+  DeviceKeyFacts facts;
+  facts.device = device.string();
   struct stat st {};
-  if (stat(device.c_str(), &st) != 0 || !S_ISCHR(st.st_mode)) return device.string();
+  if (stat(device.c_str(), &st) != 0 || !S_ISCHR(st.st_mode)) return DeviceKeyFrom(facts);
   // By device number, not by name: the same device may be reached by an alias or a bind mount.
-  std::error_code ec;
-  std::optional<fs::path> byId;
-  for (const fs::directory_entry& entry : fs::directory_iterator(dev / "serial" / "by-id", ec)) {
-    struct stat linked {};
-    if (stat(entry.path().c_str(), &linked) != 0 || !S_ISCHR(linked.st_mode) ||
-        linked.st_rdev != st.st_rdev) {
-      continue;
+  const auto linksTo = [&](const char* folder) {
+    std::vector<std::string> links;
+    std::error_code ec;
+    for (const fs::directory_entry& entry : fs::directory_iterator(dev / "serial" / folder, ec)) {
+      struct stat linked {};
+      if (stat(entry.path().c_str(), &linked) == 0 && S_ISCHR(linked.st_mode) &&
+          linked.st_rdev == st.st_rdev) {
+        links.push_back(entry.path().string());
+      }
     }
-    if (!byId || entry.path() < *byId) byId = entry.path();
-  }
-  if (byId) return byId->string();
-  if (const fs::path dir = SysfsFolder(sys, st.st_rdev); !dir.empty()) return dir.string();
-  return device.string();
+    return links;
+  };
+  facts.byId = linksTo("by-id");
+  facts.byPath = linksTo("by-path");
+  const fs::path folder = SysfsFolder(sys, st.st_rdev);
+  facts.sysfsFolder = folder.string();
+  const fs::path usb = UsbDeviceFolder(sys, folder);
+  facts.serialNumber = !usb.empty() && !Attribute(usb, "serial").empty();
+  return DeviceKeyFrom(facts);
 }
 
 }  // namespace rqn

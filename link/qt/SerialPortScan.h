@@ -24,10 +24,10 @@ std::string AdapterDescription(const std::filesystem::path& device,
                                const std::filesystem::path& sys = "/sys");
 
 // What stays with the device node `device` when the ports are counted afresh (an adapter pulled
-// or plugged in renumbers them): the link in `dev`/serial/by-id that leads to the same device
-// (the first by name where several do), else the device's own folder in sysfs, found by its
-// device number under `sys`/dev/char, else `device` itself (a pseudo-terminal has neither, and a
-// device that is gone leaves nothing else). Opens nothing.
+// or plugged in renumbers them), by the rule of DeviceKeyFrom: its links in `dev`/serial/by-id
+// and by-path (those that lead to the same device number), its folder in sysfs found by its
+// device number under `sys`/dev/char, and whether its USB device has a serial number. Opens
+// nothing.
 std::string DeviceKey(const std::filesystem::path& device,
                       const std::filesystem::path& dev = "/dev",
                       const std::filesystem::path& sys = "/sys");

@@ -16,16 +16,14 @@ class LinuxPorts final : public PortDirectory {
   std::vector<PortEntry> Ports() const override {
     std::vector<PortEntry> ports;
     for (const std::string& device : SerialPortOrder(ScanSerialPorts())) {
-      ports.push_back(
-          {static_cast<std::int16_t>(ports.size() + 1), device, AdapterDescription(device)});
+      ports.push_back({static_cast<std::int16_t>(ports.size() + 1), device,
+                       AdapterDescription(device), DeviceKey(device)});
     }
     return ports;
   }
 
-  std::string HowToGetPort(std::int16_t) const override {
-    return "Check that the adapter is plugged in, and choose the port it is: resting the mouse "
-           "on COM1 or COM2 shows which device each one means.";
-  }
+  // An adapter plugged into a computer without serial ports is its COM1 at once.
+  std::string HowToGetPort() const override { return "Plug the adapter in, then press Refresh."; }
 };
 
 }  // namespace

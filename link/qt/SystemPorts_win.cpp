@@ -26,9 +26,11 @@ class WindowsPorts final : public PortDirectory {
     return WindowsPortEntries(listed);
   }
 
-  std::string HowToGetPort(std::int16_t n) const override {
-    return "Plug the adapter in, or give it the number COM" + std::to_string(n) +
-           " in Device Manager (Port Settings, Advanced).";
+  // Windows gives an adapter a COM number of its own, seldom COM1 or COM2; renumbering it would
+  // need an administrator.
+  std::string HowToGetPort() const override {
+    return "Plug the adapter in, then press Search for the drive, or right-click a port button to "
+           "choose the COM number Windows gave it.";
   }
 };
 

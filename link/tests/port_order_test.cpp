@@ -150,16 +150,18 @@ INSTANTIATE_TEST_SUITE_P(
 
 // What a person reads of a port: the tooltips, the trace and the message for a missing port.
 TEST(PortDescription, NamesThePortItsDeviceAndItsAdapter) {
-  EXPECT_EQ(DescribePortEntry({1, "/dev/ttyUSB0", "FT232R USB UART (FTDI), serial A10K3Z9"}),
+  EXPECT_EQ(DescribePortEntry({1, "/dev/ttyUSB0", "FT232R USB UART (FTDI), serial A10K3Z9", {}}),
             "COM1: /dev/ttyUSB0, FT232R USB UART (FTDI), serial A10K3Z9");
-  EXPECT_EQ(DescribePortEntry({2, "/dev/ttyS1", ""}), "COM2: /dev/ttyS1");
+  EXPECT_EQ(DescribePortEntry({2, "/dev/ttyS1", "", {}}), "COM2: /dev/ttyS1");
   // Where the device is the port's own name, as on Windows, it is not said twice.
-  EXPECT_EQ(DescribePortEntry({3, "COM3", "USB Serial Port (FTDI), serial A10K3Z9"}),
+  EXPECT_EQ(DescribePortEntry({3, "COM3", "USB Serial Port (FTDI), serial A10K3Z9", {}}),
             "COM3: USB Serial Port (FTDI), serial A10K3Z9");
-  EXPECT_EQ(DescribePortEntry({4, "COM4", ""}), "COM4");
+  EXPECT_EQ(DescribePortEntry({4, "COM4", "", {}}), "COM4");
 }
 
-TEST(PortDescription, AMissingPortListsThePortsThereAreAndHowToGetOne) {
+// The advice fits the case: another port to choose or search where there is one, and how to get
+// a serial port only where the computer has no other.
+TEST(PortDescription, AMissingPortListsThePortsThereAreAndHowToReachTheDrive) {
   const testsupport::FixedPorts onlyCom1([](std::int16_t n) -> Device {
     if (n == 1) return "/dev/ttyS1";
     return kNone;
@@ -169,11 +171,16 @@ TEST(PortDescription, AMissingPortListsThePortsThereAreAndHowToGetOne) {
   EXPECT_EQ(missing.kind(), CommError::Kind::NoSuchPort);
   EXPECT_EQ(std::string(missing.what()),
             "COM2 cannot be opened: there is no such serial port on this computer. The serial "
-            "ports this computer has now:\n  COM1: /dev/ttyS1\n\nChoose another port.");
+            "ports this computer has now:\n  COM1: /dev/ttyS1\n\n" +
+                std::string(kChooseAnotherPort));
+  EXPECT_EQ(std::string(kChooseAnotherPort).find("Plug"), std::string::npos);
 
   const testsupport::FixedPorts none([](std::int16_t) { return kNone; });
   EXPECT_EQ(MissingPort(none, 1, "COM1").advice(),
-            "This computer has no other serial port now.\n\nChoose another port.");
+            "This computer has no other serial port now. Plug one in.");
+  // Port 1 is the only one, and leads nowhere: there is no other to choose.
+  EXPECT_EQ(MissingPort(onlyCom1, 1, "COM1").advice(),
+            "This computer has no other serial port now. Plug one in.");
 }
 
 // Windows' own list as QSerialPortInfo gives it, made up here: Wine lists only the ports it maps.
@@ -191,6 +198,9 @@ TEST(PortDescription, WindowsPortsAreDescribedAsDeviceManagerShowsThem) {
   EXPECT_EQ(DescribePortEntry(ports[1]), "COM3: USB Serial Port (FTDI), serial A10K3Z9");
   EXPECT_EQ(DescribePortEntry(ports[2]), "COM4");
   EXPECT_EQ(DescribePortEntry(ports[3]), "COM10: Prolific USB-to-Serial Comm Port");
+  // Windows keeps the COM name with the adapter: it is what a choice is remembered by.
+  EXPECT_EQ(ports[1].key, "COM3");
+  EXPECT_EQ(ports[3].key, "COM10");
 }
 
 }  // namespace

@@ -1,0 +1,66 @@
+#include "PortChoice.h"
+
+#include <algorithm>
+
+namespace rqn {
+
+namespace {
+
+// Between a port's name and what is known of it, in a menu.
+constexpr const char* kMenuDash = " \u2013 ";
+
+std::string PortName(std::int16_t n) { return "COM" + std::to_string(n); }
+
+}  // namespace
+
+std::optional<PortEntry> FindChosenPort(const PortChoice& choice,
+                                        const std::vector<PortEntry>& ports) {
+  const auto found = std::find_if(ports.begin(), ports.end(), [&](const PortEntry& port) {
+    return choice.Chosen() ? port.key == choice.key : port.number == choice.defaultNumber;
+  });
+  if (found == ports.end()) return std::nullopt;
+  return *found;
+}
+
+std::string PortMenuText(const PortEntry& port) {
+  std::string text = PortName(port.number);
+  std::string sep = kMenuDash;
+  if (port.device != text) {
+    text += sep + port.device;
+    sep = ", ";
+  }
+  if (!port.adapter.empty()) text += sep + port.adapter;
+  return text;
+}
+
+std::string PortLabelOf(const PortEntry& port) {
+  const std::string name = PortName(port.number);
+  return port.device == name ? name : name + " (" + port.device + ")";
+}
+
+std::vector<PortMenuEntry> PortMenuEntries(const PortChoice& choice,
+                                           const std::vector<PortEntry>& ports) {
+  std::vector<PortMenuEntry> entries;
+  const std::optional<PortEntry> current = FindChosenPort(choice, ports);
+  for (const PortEntry& port : ports) {
+    entries.push_back({PortMenuText(port), port, current && current->device == port.device});
+  }
+  std::sort(entries.begin(), entries.end(), [](const PortMenuEntry& a, const PortMenuEntry& b) {
+    return a.port.number < b.port.number;
+  });
+  return entries;
+}
+
+PortChoice ChoiceOf(std::int16_t defaultNumber, const PortEntry& port) {
+  return {defaultNumber, port.key, DescribePortEntry(port)};
+}
+
+std::string DescribeChoice(const PortChoice& choice, const std::vector<PortEntry>& ports) {
+  if (const std::optional<PortEntry> port = FindChosenPort(choice, ports)) {
+    return DescribePortEntry(*port);
+  }
+  if (!choice.Chosen()) return PortName(choice.defaultNumber) + ": no such serial port on this computer";
+  return "The port chosen for this button is not plugged in now (" + choice.description + ").";
+}
+
+}  // namespace rqn
