@@ -76,6 +76,7 @@ class TimedPort final : public rqn::MSComm {
   int InBufferCount() override { return inner_->InBufferCount(); }
   std::string PortLabel() const override { return inner_->PortLabel(); }
   std::string DeviceKey() const override { return inner_->DeviceKey(); }
+  std::vector<rqn::PortEntry> Ports() const override { return inner_->Ports(); }
 
   std::vector<double> sentAt;
   double closedAt = 0;

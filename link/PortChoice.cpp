@@ -59,7 +59,8 @@ std::string DescribeChoice(const PortChoice& choice, const std::vector<PortEntry
   if (const std::optional<PortEntry> port = FindChosenPort(choice, ports)) {
     return DescribePortEntry(*port);
   }
-  if (!choice.Chosen()) return PortName(choice.defaultNumber) + ": no such serial port on this computer";
+  if (!choice.Chosen())
+    return PortName(choice.defaultNumber) + ": no such serial port on this computer";
   return "The port chosen for this button is not plugged in now (" + choice.description + ").";
 }
 

@@ -16,13 +16,13 @@ namespace rqn {
 // What one port gave.
 struct PortProbe {
   enum class Result {
-    Drive,       // an RQN+ drive answered "0RQN"
-    NoAnswer,    // nothing came back
-    Garbled,     // characters came, but no readable answer
-    OtherDevice, // a device that is no RQN+ drive answered
-    InUse,       // another program holds the port: it was left alone
-    NotOpened,   // it could not be opened for another reason
-    Failed,      // the line failed during the poll
+    Drive,        // an RQN+ drive answered "0RQN"
+    NoAnswer,     // nothing came back
+    Garbled,      // characters came, but no readable answer
+    OtherDevice,  // a device that is no RQN+ drive answered
+    InUse,        // another program holds the port: it was left alone
+    NotOpened,    // it could not be opened for another reason
+    Failed,       // the line failed during the poll
   };
   PortEntry port;
   Result result = Result::NoAnswer;

@@ -2,16 +2,20 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QInputDialog>
 #include <QLabel>
 #include <QMessageBox>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSettings>
 
 #include "AppIcon.h"
 #include "BrakeSwitchCorrection.h"
 #include "BuiltInTables.h"
 #include "CommError.h"
 #include "CorrectionReport.h"
+#include "DriveSearch.h"
 #include "Readout.h"
 #include "WindowFonts.h"
 
@@ -76,13 +80,15 @@ QFont SansSerifFont(double points) {
 }  // namespace
 
 frmMain::frmMain(std::unique_ptr<MSComm> port, std::unique_ptr<EventPump> events,
-                 std::unique_ptr<Clock> clock, std::unique_ptr<LinkTrace> trace, QWidget* parent)
+                 std::unique_ptr<Clock> clock, std::unique_ptr<LinkTrace> trace,
+                 std::unique_ptr<QSettings> remembered, QWidget* parent)
     : QWidget(parent),
       MSComm1_(std::move(port)),
       events_(std::move(events)),
       clock_(std::move(clock)),
       trace_(std::move(trace)),
-      comms_(*MSComm1_, *events_, *clock_, trace_ ? *trace_ : NoTrace()) {
+      comms_(*MSComm1_, *events_, *clock_, trace_ ? *trace_ : NoTrace()),
+      remembered_(std::move(remembered)) {
   LayOut();
 }
 
@@ -122,7 +128,6 @@ void frmMain::LayOut() {
   auto option = [&](const QString& caption, const Place& p) {
     auto* o = new QRadioButton(caption, this);
     place(o, p);
-    o->installEventFilter(this);  // its tooltip is read when it is about to show
     return o;
   };
 
@@ -161,6 +166,11 @@ void frmMain::LayOut() {
   connect(CommandRefresh, &QPushButton::clicked, this, &frmMain::CommandRefresh_Click);
   connect(CommandFix, &QPushButton::clicked, this, &frmMain::CommandFix_Click);
   hold_ = new InputHold({OptionCom1, OptionCom2}, {CommandRefresh, CommandFix}, this);
+  // After the hold, so that its event filter sees the buttons' keys first.
+  portButtons_ = new PortButtons(
+      {OptionCom1, OptionCom2}, [this] { return MSComm1_->Ports(); },
+      [this] { return commandRunning_; }, remembered_.get(), this);
+  connect(portButtons_, &PortButtons::searchRequested, this, &frmMain::RunSearch);
 }
 
 CodeTable frmMain::FillPowerBoards() { return Filled(PowerBoardTexts()); }
@@ -168,7 +178,35 @@ CodeTable frmMain::FillLanguages() { return Filled(LanguageTexts()); }
 CodeTable frmMain::FillFrequencies() { return Filled(FrequencyTexts()); }
 CodeTable frmMain::FillBrakeSwitch() { return Filled(BrakeSwitchTexts()); }
 
-std::int16_t frmMain::PortChoice() const { return OptionCom1->isChecked() ? 1 : 2; }
+void frmMain::OpenChosenPort() {
+  const int button = portButtons_->Checked();
+  const PortChoice& choice = portButtons_->Choice(button);
+  const std::vector<PortEntry> ports = MSComm1_->Ports();
+  const std::optional<PortEntry> port = portButtons_->Update(ports);
+  if (!choice.Chosen()) {
+    comms_.OpenComms(choice.defaultNumber, std::string(kSettings));
+    return;
+  }
+  // A port chosen for the button is the adapter it was, wherever it is counted now; never the
+  // port that has taken its number.
+  if (!port) {
+    throw CommError(CommError::Kind::NoSuchPort,
+                    "The port chosen for the " +
+                        (button == 0 ? OptionCom1 : OptionCom2)->text().toStdString() +
+                        " button is not plugged in now (" + choice.description + ").",
+                    "Plug it in again, then press Refresh; or press Search for the drive.");
+  }
+  comms_.OpenComms(port->number, std::string(kSettings));
+  // The ports are counted afresh at the opening: an adapter plugged in or pulled out in between
+  // may have given the number to another.
+  if (MSComm1_->DeviceKey() != choice.key) {
+    throw CommError(CommError::Kind::NoSuchPort,
+                    "COM" + std::to_string(port->number) +
+                        " was counted afresh as it opened, and led to another adapter than the "
+                        "one chosen: nothing was sent.",
+                    "Press Refresh again.");
+  }
+}
 
 template <typename Body>
 void frmMain::RunCommand(Body body) {
@@ -176,16 +214,23 @@ void frmMain::RunCommand(Body body) {
   commandRunning_ = true;
   hold_->Begin();
   QApplication::setOverrideCursor(Qt::WaitCursor);
-  const std::int16_t port = PortChoice();
-  std::optional<QString> told;
+  const int button = portButtons_->Checked();
+  std::optional<Told> told;
   try {
-    comms_.OpenComms(port, std::string(kSettings));
-    if (std::optional<std::string> text = body()) told = QString::fromStdString(*text);
+    OpenChosenPort();
   } catch (const std::exception& e) {
     // Nothing was read on this port: whatever the window showed came from another opening, maybe
     // of another drive.
     ClearReadout();
-    told = DescribeFailure(port, e);
+    told = Told{DescribeFailure(e).toStdString(), true};
+  }
+  if (!told) {
+    try {
+      told = body();
+    } catch (const std::exception& e) {
+      ClearReadout();
+      told = Told{DescribeFailure(e).toStdString(), false};
+    }
   }
   comms_.CloseComms();  // also after a failure: a command never leaves the port open
   QApplication::restoreOverrideCursor();
@@ -194,35 +239,151 @@ void frmMain::RunCommand(Body body) {
   if (closeRequested_) {
     close();
   } else if (told) {
-    ShowFailure(*told);
+    ShowFailure(QString::fromStdString(told->text),
+                told->offerSearch ? std::optional<int>(button) : std::nullopt);
   }
 }
 
-QString frmMain::DescribeFailure(std::int16_t port, const std::exception& failure) {
+QString frmMain::DescribeFailure(const std::exception& failure) {
   const QString text = QString::fromStdString(failure.what());
   // The port's own failures name the port; anything else gets its name put in front.
   if (dynamic_cast<const CommError*>(&failure) != nullptr) return text;
-  return QStringLiteral("COM%1: %2").arg(port).arg(text);
+  return QStringLiteral("The command failed: %1").arg(text);
 }
 
-void frmMain::ShowFailure(const QString& text) {
+void frmMain::ShowFailure(const QString& text, std::optional<int> searchFor) {
   QString shown = text;
   shown.replace(QLatin1Char('!'), QStringLiteral("!") + QChar(kWordJoiner));
   // Window-modal but not blocking: the handler returns and the window keeps repainting.
   auto* box = new QMessageBox(QMessageBox::Warning, windowTitle(), shown, QMessageBox::Ok, this);
   box->setAttribute(Qt::WA_DeleteOnClose);
   box->setObjectName(QString::fromLatin1(kFailureMessageName));
+  if (searchFor) {
+    // The way forward is the default: Return searches, Escape closes the message.
+    QPushButton* search =
+        box->addButton(QString::fromLatin1(kSearchButtonText), QMessageBox::AcceptRole);
+    box->setDefaultButton(search);
+    box->setEscapeButton(QMessageBox::Ok);
+    connect(search, &QPushButton::clicked, this, [this, button = *searchFor] {
+      // Once the message has closed.
+      QMetaObject::invokeMethod(
+          this, [this, button] { RunSearch(button); }, Qt::QueuedConnection);
+    });
+  }
   box->open();
 }
 
 void frmMain::CommandRefresh_Click() {
   if (hold_->DropsClick(CommandRefresh)) return;
-  RunCommand([this] { return ReadoutMessage(MSComm1_->PortLabel(), ShowProductInfo()); });
+  RunCommand([this] { return Refresh(); });
+}
+
+std::optional<frmMain::Told> frmMain::Refresh() {
+  const ReadoutResult result = ShowProductInfo();
+  std::optional<std::string> text = ReadoutMessage(MSComm1_->PortLabel(), result);
+  if (!text) return std::nullopt;
+  // No RQN+ drive answered here, on a line that works: it may be on another port.
+  return Told{*text, !result.Shown() && result.lineFailure.empty()};
 }
 
 void frmMain::CommandFix_Click() {
   if (hold_->DropsClick(CommandFix)) return;
-  RunCommand([this] { return RunCorrection(); });
+  RunCommand([this]() -> std::optional<Told> {
+    if (std::optional<std::string> text = RunCorrection()) return Told{*text, false};
+    return std::nullopt;
+  });
+}
+
+namespace {
+
+// The search's progress in its dialog: which port is being tried.
+class DialogProgress final : public SearchProgress {
+ public:
+  DialogProgress(QProgressDialog& dialog, const bool& cancelled)
+      : dialog_(dialog), cancelled_(cancelled) {}
+
+  void Trying(const PortEntry& port, std::size_t index, std::size_t count) override {
+    dialog_.setLabelText(QStringLiteral("Trying %1 (port %2 of %3)\u2026")
+                             .arg(QString::fromStdString(PortMenuText(port)))
+                             .arg(index + 1)
+                             .arg(count));
+    dialog_.setValue(static_cast<int>(index));
+  }
+  bool Cancelled() const override { return cancelled_; }
+
+ private:
+  QProgressDialog& dialog_;
+  const bool& cancelled_;
+};
+
+}  // namespace
+
+void frmMain::RunSearch(int button) {
+  if (commandRunning_) return;
+  commandRunning_ = true;
+  searchCancelled_ = false;
+  hold_->Begin();
+  // The busy arrow, not the hourglass: the dialog's Cancel takes clicks meanwhile.
+  QApplication::setOverrideCursor(Qt::BusyCursor);
+  const std::vector<PortEntry> ports = MSComm1_->Ports();
+  QProgressDialog dialog(this);
+  dialog.setObjectName(QString::fromLatin1(kSearchProgressName));
+  dialog.setWindowTitle(QStringLiteral("Search for the drive"));
+  dialog.setAccessibleName(QStringLiteral("Search for the drive"));
+  dialog.setWindowModality(Qt::WindowModal);
+  dialog.setRange(0, static_cast<int>(ports.size()));
+  dialog.setMinimumDuration(0);
+  dialog.setAutoClose(false);
+  dialog.setAutoReset(false);
+  connect(&dialog, &QProgressDialog::canceled, this, [this] {
+    searchCancelled_ = true;
+    comms_.AbortWait();
+  });
+  dialog.show();
+  DialogProgress progress(dialog, searchCancelled_);
+  const SearchOutcome outcome = SearchForDrive(comms_, ports, std::string(kSettings), progress);
+  dialog.hide();
+  QApplication::restoreOverrideCursor();
+  hold_->End();
+  commandRunning_ = false;
+  if (closeRequested_) {
+    close();
+    return;
+  }
+  if (outcome.cancelled) return;  // the user's own doing: nothing to tell
+  const std::vector<PortEntry> drives = outcome.Drives();
+  if (drives.empty()) {
+    ShowFailure(QString::fromStdString(NoDriveFoundMessage(outcome)));
+  } else if (drives.size() == 1) {
+    portButtons_->Choose(button, drives.front());
+    RunCommand([this] { return Refresh(); });
+  } else {
+    OfferDrives(button, drives);
+  }
+}
+
+void frmMain::OfferDrives(int button, const std::vector<PortEntry>& drives) {
+  QStringList items;
+  for (const PortEntry& drive : drives) items << QString::fromStdString(FoundDriveText(drive));
+  auto* pick = new QInputDialog(this);
+  pick->setAttribute(Qt::WA_DeleteOnClose);
+  pick->setObjectName(QString::fromLatin1(kDrivePickName));
+  pick->setWindowTitle(QStringLiteral("Search for the drive"));
+  pick->setLabelText(
+      QStringLiteral("An RQN+ drive answered on each of these ports. Choose the "
+                     "one to read:"));
+  pick->setOption(QInputDialog::UseListViewForComboBoxItems);
+  pick->setComboBoxItems(items);
+  pick->setOkButtonText(QStringLiteral("Read this drive"));
+  connect(pick, &QInputDialog::textValueSelected, this,
+          [this, button, items, drives](const QString& text) {
+            const auto at = items.indexOf(text);
+            if (at < 0) return;
+            portButtons_->Choose(button, drives.at(static_cast<std::size_t>(at)));
+            QMetaObject::invokeMethod(
+                this, [this] { RunCommand([this] { return Refresh(); }); }, Qt::QueuedConnection);
+          });
+  pick->open();
 }
 
 std::optional<std::string> frmMain::RunCorrection() {
@@ -348,23 +509,15 @@ void frmMain::ClearReadout() {
 void frmMain::closeEvent(QCloseEvent* event) {
   if (commandRunning_) {
     // The command closes the port and then the window. A wait ends at once, except among the
-    // correction's writes, which the link lets run to their end first (modComms::BeginUnit).
+    // correction's writes, which the link lets run to their end first (modComms::BeginUnit); a
+    // search goes on to no further port.
     closeRequested_ = true;
+    searchCancelled_ = true;
     comms_.AbortWait();
     event->ignore();
     return;
   }
   event->accept();
-}
-
-bool frmMain::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::ToolTip && (watched == OptionCom1 || watched == OptionCom2)) {
-    // Which device the button means now, read when the tooltip is about to show: an adapter may
-    // have been plugged in since the last time. Qt then shows it as usual.
-    const std::int16_t n = watched == OptionCom1 ? 1 : 2;
-    static_cast<QWidget*>(watched)->setToolTip(QString::fromStdString(MSComm1_->DescribePort(n)));
-  }
-  return QWidget::eventFilter(watched, event);
 }
 
 }  // namespace rqn

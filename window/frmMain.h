@@ -2,6 +2,7 @@
 // The tool's one window: port choice, the refresh command, the product information readout and
 // the brake switch correction.
 
+#include <QSettings>
 #include <QWidget>
 #include <array>
 #include <cstdint>
@@ -16,6 +17,7 @@
 #include "InputHold.h"
 #include "LinkTrace.h"
 #include "MSComm.h"
+#include "PortButtons.h"
 #include "ReadoutReport.h"
 #include "modComms.h"
 
@@ -30,6 +32,11 @@ inline constexpr std::string_view kSettings = "19200,E,7,1";
 
 // The object name of the message a command leaves for the user, by which it is found.
 inline constexpr const char* kFailureMessageName = "failureMessage";
+// The object names of the search's progress dialog and of the list to pick a drive from.
+inline constexpr const char* kSearchProgressName = "searchProgress";
+inline constexpr const char* kDrivePickName = "drivePick";
+// The caption of the message's button that searches for the drive.
+inline constexpr const char* kSearchButtonText = "Search for the drive";
 
 // Put after each "!" of a message, so that a write text such as "!1>0000" is never broken over
 // two lines after its "!": invisible, and passed over by screen readers.
@@ -41,10 +48,11 @@ class frmMain : public QWidget {
  public:
   // The window owns its port instance MSComm1; the event pump and the clock are how the link
   // waits (Qt's event loop and the steady clock in the program, scripted ones in tests), and
-  // `trace` hears the conversation (none when null).
+  // `trace` hears the conversation (none when null). `remembered` keeps the port each button
+  // stands for from one run to the next (nothing is remembered when null).
   frmMain(std::unique_ptr<MSComm> port, std::unique_ptr<EventPump> events,
           std::unique_ptr<Clock> clock, std::unique_ptr<LinkTrace> trace = nullptr,
-          QWidget* parent = nullptr);
+          std::unique_ptr<QSettings> remembered = nullptr, QWidget* parent = nullptr);
   ~frmMain() override;
 
   // The controls, by the names the system gives them.
@@ -62,6 +70,8 @@ class frmMain : public QWidget {
   QLabel* BrakeSwitch;          // value: whether the brake switch is fitted
 
   const MSComm& MSComm1() const { return *MSComm1_; }
+  // The port each option button stands for, and their menus.
+  PortButtons& PortChoices() { return *portButtons_; }
 
   // True while a command runs; presses and port choices then take no action, from whatever
   // source (mouse, keys, a screen reader's actions: InputHold).
@@ -73,7 +83,6 @@ class frmMain : public QWidget {
 
  protected:
   void closeEvent(QCloseEvent* event) override;
-  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void LayOut();
@@ -85,7 +94,9 @@ class frmMain : public QWidget {
 
   void CommandRefresh_Click();
   void CommandFix_Click();
-  std::int16_t PortChoice() const;
+  // Opens the port the chosen option button stands for now; throws CommError as OpenComms does,
+  // and where a port chosen for the button is not plugged in.
+  void OpenChosenPort();
   // Reads the drive and shows what it read, label by label; clears the labels when no RQN+ drive
   // was read, so that no other drive's values stay on show. Returns what it found.
   ReadoutResult ShowProductInfo();
@@ -94,13 +105,27 @@ class frmMain : public QWidget {
   // anything.
   std::optional<std::string> RunCorrection();
 
+  // What a command tells the user; `offerSearch` where the drive may be on another port (the
+  // port could not be opened, or no RQN+ drive answered there).
+  struct Told {
+    std::string text;
+    bool offerSearch = false;
+  };
   // Runs one command between OpenComms and CloseComms, keeping other input out while it waits
-  // and telling the user what went wrong. `body` returns a message for the user, or nothing. A
-  // port that cannot be opened clears the readout and is reported.
+  // and telling the user what went wrong. `body` returns what to tell, or nothing. A port that
+  // cannot be opened clears the readout and is reported, with the search offered.
   template <typename Body>
   void RunCommand(Body body);
-  static QString DescribeFailure(std::int16_t port, const std::exception& failure);
-  void ShowFailure(const QString& text);
+  // Reads the drive (the refresh command's body).
+  std::optional<Told> Refresh();
+  // Tries every serial port for the drive, then gives the port it is on to option button
+  // `button` and reads it.
+  void RunSearch(int button);
+  void OfferDrives(int button, const std::vector<PortEntry>& drives);
+  static QString DescribeFailure(const std::exception& failure);
+  // Shows `text`; with a "Search for the drive" button, the default, that searches for option
+  // button `searchFor` where it is given.
+  void ShowFailure(const QString& text, std::optional<int> searchFor = std::nullopt);
 
   // The code tables, filled once in the window's load step, before it first shows and before
   // any link traffic, in this order; they never change after.
@@ -116,6 +141,9 @@ class frmMain : public QWidget {
   modComms comms_;
   bool commandRunning_ = false;
   bool closeRequested_ = false;
+  bool searchCancelled_ = false;
+  std::unique_ptr<QSettings> remembered_;
+  PortButtons* portButtons_ = nullptr;
   InputHold* hold_ = nullptr;  // the controls' stillness during a command
   // The devices (MSComm::DeviceKey: what stays with an adapter, not the number it is counted as)
   // through which a correction went out that the drive did not confirm in full, for as long as

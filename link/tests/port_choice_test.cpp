@@ -10,7 +10,8 @@ namespace {
 // A laptop on Linux: one built-in port and two adapters, as the port rule counts them.
 const std::vector<PortEntry> kLinuxPorts = {
     {1, "/dev/ttyS0", "", "/sys/devices/pnp0/00:04/tty/ttyS0"},
-    {2, "/dev/ttyUSB0", "USB Serial (1a86)", "/dev/serial/by-path/pci-0000:00:14.0-usb-0:1:1.0-port0"},
+    {2, "/dev/ttyUSB0", "USB Serial (1a86)",
+     "/dev/serial/by-path/pci-0000:00:14.0-usb-0:1:1.0-port0"},
     {3, "/dev/ttyUSB1", "FT232R USB UART (FTDI), serial A10K3Z9",
      "/dev/serial/by-id/usb-FTDI_FT232R_USB_UART_A10K3Z9-if00-port0"},
 };
@@ -56,32 +57,32 @@ TEST_P(PortMenu, ListsEveryPortByNumberAndTicksTheButtonsOwn) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, PortMenu,
-    ::testing::Values(
-        MenuCase{"LinuxDefaultCom1",
-                 {1, {}, {}},
-                 kLinuxPorts,
-                 {"COM1 \u2013 /dev/ttyS0", "COM2 \u2013 /dev/ttyUSB0, USB Serial (1a86)",
-                  "COM3 \u2013 /dev/ttyUSB1, FT232R USB UART (FTDI), serial A10K3Z9"},
-                 0},
-        MenuCase{"LinuxChosenAdapterFollowsItsKeyNotItsNumber",
-                 {2, kLinuxPorts[2].key, "COM3: /dev/ttyUSB1"},
-                 kLinuxPortsLater,
-                 {"COM1 \u2013 /dev/ttyS0",
-                  "COM2 \u2013 /dev/ttyUSB1, FT232R USB UART (FTDI), serial A10K3Z9"},
-                 1},
-        MenuCase{"WindowsByNumberAndNothingTickedForAMissingDefault",
-                 {1, {}, {}},
-                 kWindowsPorts,
-                 {"COM3 \u2013 USB Serial Port (FTDI), serial A10K3Z9",
-                  "COM7 \u2013 Standard Serial over Bluetooth link (Microsoft)"},
-                 std::nullopt},
-        MenuCase{"ChosenAdapterAbsentTicksNothing",
-                 {1, "COM5", "COM5: USB Serial Port (FTDI)"},
-                 kWindowsPorts,
-                 {"COM3 \u2013 USB Serial Port (FTDI), serial A10K3Z9",
-                  "COM7 \u2013 Standard Serial over Bluetooth link (Microsoft)"},
-                 std::nullopt},
-        MenuCase{"NoPortAtAll", {1, {}, {}}, {}, {}, std::nullopt}),
+    ::testing::Values(MenuCase{"LinuxDefaultCom1",
+                               {1, {}, {}},
+                               kLinuxPorts,
+                               {"COM1 \u2013 /dev/ttyS0",
+                                "COM2 \u2013 /dev/ttyUSB0, USB Serial (1a86)",
+                                "COM3 \u2013 /dev/ttyUSB1, FT232R USB UART (FTDI), serial A10K3Z9"},
+                               0},
+                      MenuCase{"LinuxChosenAdapterFollowsItsKeyNotItsNumber",
+                               {2, kLinuxPorts[2].key, "COM3: /dev/ttyUSB1"},
+                               kLinuxPortsLater,
+                               {"COM1 \u2013 /dev/ttyS0",
+                                "COM2 \u2013 /dev/ttyUSB1, FT232R USB UART (FTDI), serial A10K3Z9"},
+                               1},
+                      MenuCase{"WindowsByNumberAndNothingTickedForAMissingDefault",
+                               {1, {}, {}},
+                               kWindowsPorts,
+                               {"COM3 \u2013 USB Serial Port (FTDI), serial A10K3Z9",
+                                "COM7 \u2013 Standard Serial over Bluetooth link (Microsoft)"},
+                               std::nullopt},
+                      MenuCase{"ChosenAdapterAbsentTicksNothing",
+                               {1, "COM5", "COM5: USB Serial Port (FTDI)"},
+                               kWindowsPorts,
+                               {"COM3 \u2013 USB Serial Port (FTDI), serial A10K3Z9",
+                                "COM7 \u2013 Standard Serial over Bluetooth link (Microsoft)"},
+                               std::nullopt},
+                      MenuCase{"NoPortAtAll", {1, {}, {}}, {}, {}, std::nullopt}),
     [](const auto& row) { return std::string(row.param.name); });
 
 TEST(PortChoice, AChosenPortIsFoundByItsKeyWhateverItsNumber) {
@@ -131,7 +132,8 @@ TEST_P(RememberedKey, StaysWithTheAdapter) {
 const char* const kById = "/dev/serial/by-id/usb-FTDI_FT232R_USB_UART_A10K3Z9-if00-port0";
 const char* const kByIdNoSerial = "/dev/serial/by-id/usb-1a86_USB_Serial-if00-port0";
 const char* const kByPath = "/dev/serial/by-path/pci-0000:00:14.0-usb-0:2:1.0-port0";
-const char* const kSysfs = "/sys/devices/pci0000:00/0000:00:14.0/usb1/1-2/1-2:1.0/ttyUSB0/tty/ttyUSB0";
+const char* const kSysfs =
+    "/sys/devices/pci0000:00/0000:00:14.0/usb1/1-2/1-2:1.0/ttyUSB0/tty/ttyUSB0";
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, RememberedKey,
@@ -148,10 +150,10 @@ INSTANTIATE_TEST_SUITE_P(
         KeyCase{"SerialNumberButNoByIdGivesByPath",
                 {"/dev/ttyUSB0", {}, {kByPath}, kSysfs, true},
                 kByPath},
-        KeyCase{"SeveralLinksGiveTheFirstByName",
-                {"/dev/ttyUSB0", {"/dev/serial/by-id/usb-B", "/dev/serial/by-id/usb-A"}, {}, {},
-                 true},
-                "/dev/serial/by-id/usb-A"},
+        KeyCase{
+            "SeveralLinksGiveTheFirstByName",
+            {"/dev/ttyUSB0", {"/dev/serial/by-id/usb-B", "/dev/serial/by-id/usb-A"}, {}, {}, true},
+            "/dev/serial/by-id/usb-A"},
         KeyCase{"BuiltInPortGivesItsSysfsFolder",
                 {"/dev/ttyS0", {}, {}, "/sys/devices/pnp0/00:04/tty/ttyS0", false},
                 "/sys/devices/pnp0/00:04/tty/ttyS0"},

@@ -99,9 +99,9 @@ TEST_F(DriveSearch, TriesEachPortInTurnWithTheIdentityPollAloneAndSaysWhatEachGa
 
   EXPECT_FALSE(outcome.cancelled);
   EXPECT_EQ(progress.tried, (std::vector<std::int16_t>{1, 2, 3, 4, 5}));
-  EXPECT_EQ(Results(outcome), (std::vector<Result>{Result::NoAnswer, Result::Drive,
-                                                   Result::OtherDevice, Result::InUse,
-                                                   Result::Garbled}));
+  EXPECT_EQ(Results(outcome),
+            (std::vector<Result>{Result::NoAnswer, Result::Drive, Result::OtherDevice,
+                                 Result::InUse, Result::Garbled}));
   ASSERT_EQ(outcome.Drives().size(), 1u);
   EXPECT_EQ(outcome.Drives()[0].key, "key2");
   EXPECT_EQ(outcome.probes[2].detail, "II10ABC0110");

@@ -1,0 +1,180 @@
+#include "PortButtons.h"
+
+#include <QContextMenuEvent>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QRadioButton>
+#include <QSettings>
+
+namespace rqn {
+
+namespace {
+
+// What stands in the settings for each button, under a group named like its default port.
+constexpr const char* kKey = "key";
+constexpr const char* kDescription = "description";
+
+QString PortName(std::int16_t n) { return QStringLiteral("COM%1").arg(n); }
+
+// A menu entry's text shows every '&' (a single one would mark a shortcut key).
+QString MenuText(const std::string& text) {
+  return QString::fromStdString(text).replace(QLatin1Char('&'), QStringLiteral("&&"));
+}
+
+}  // namespace
+
+PortButtons::PortButtons(std::array<QRadioButton*, 2> buttons, ListPorts ports, Busy busy,
+                         QSettings* remembered, QObject* parent)
+    : QObject(parent),
+      buttons_(buttons),
+      ports_(std::move(ports)),
+      busy_(std::move(busy)),
+      remembered_(remembered) {
+  for (std::size_t i = 0; i < buttons_.size(); ++i) {
+    QRadioButton* b = buttons_[i];
+    // Right-click and the Menu key come as a context menu event; the tooltip is written when it
+    // is about to show (eventFilter).
+    b->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(b, &QWidget::customContextMenuRequested, this, [this, i, b](const QPoint& pos) {
+      ShowMenuAt(static_cast<int>(i), b->mapToGlobal(pos));
+    });
+    b->installEventFilter(this);
+  }
+  const std::vector<PortEntry> now = ports_();
+  Recall(now);
+  Update(now);
+}
+
+// The first where it is chosen, else the second (also where neither is).
+int PortButtons::Checked() const { return buttons_[0]->isChecked() ? 0 : 1; }
+
+int PortButtons::IndexOf(QObject* button) const {
+  for (std::size_t i = 0; i < buttons_.size(); ++i) {
+    if (buttons_[i] == button) return static_cast<int>(i);
+  }
+  return -1;
+}
+
+QString PortButtons::SettingsGroup(int button) const {
+  return QStringLiteral("ports/") + PortName(choices_.at(button).defaultNumber);
+}
+
+void PortButtons::Recall(const std::vector<PortEntry>& ports) {
+  if (remembered_ == nullptr) return;
+  for (int i = 0; i < 2; ++i) {
+    remembered_->beginGroup(SettingsGroup(i));
+    const std::string key = remembered_->value(QString::fromLatin1(kKey)).toString().toStdString();
+    const QString description = remembered_->value(QString::fromLatin1(kDescription)).toString();
+    remembered_->endGroup();
+    if (key.empty()) continue;
+    PortChoice& choice = choices_.at(i);
+    const PortChoice recalled{choice.defaultNumber, key, description.toStdString()};
+    // Kept in the settings: the adapter may be back at the next start.
+    if (FindChosenPort(recalled, ports)) {
+      choice = recalled;
+    } else {
+      absentAtStart_.at(i) = description.isEmpty() ? QString::fromStdString(key) : description;
+    }
+  }
+}
+
+void PortButtons::Choose(int button, const PortEntry& port) {
+  PortChoice& choice = choices_.at(button);
+  choice = ChoiceOf(choice.defaultNumber, port);
+  absentAtStart_.at(button).clear();
+  if (remembered_ != nullptr) {
+    remembered_->beginGroup(SettingsGroup(button));
+    remembered_->setValue(QString::fromLatin1(kKey), QString::fromStdString(choice.key));
+    remembered_->setValue(QString::fromLatin1(kDescription),
+                          QString::fromStdString(choice.description));
+    remembered_->endGroup();
+    remembered_->sync();
+  }
+  buttons_.at(button)->setChecked(true);
+  Update(ports_());
+}
+
+std::optional<PortEntry> PortButtons::Update(const std::vector<PortEntry>& ports) {
+  for (int i = 0; i < 2; ++i) {
+    const PortChoice& choice = choices_.at(i);
+    // A chosen port that has gone keeps its last caption: the button still means that adapter.
+    if (const std::optional<PortEntry> port = FindChosenPort(choice, ports)) {
+      buttons_.at(i)->setText(PortName(port->number));
+    } else if (!choice.Chosen()) {
+      buttons_.at(i)->setText(PortName(choice.defaultNumber));
+    }
+    Describe(i, ports);
+  }
+  return FindChosenPort(choices_.at(Checked()), ports);
+}
+
+void PortButtons::Describe(int button, const std::vector<PortEntry>& ports) {
+  QString text = QString::fromStdString(DescribeChoice(choices_.at(button), ports));
+  if (!absentAtStart_.at(button).isEmpty()) {
+    text += QStringLiteral(
+                "\nThe port chosen for this button (%1) is not plugged in, so it "
+                "stands for %2.")
+                .arg(absentAtStart_.at(button), PortName(choices_.at(button).defaultNumber));
+  }
+  QRadioButton* b = buttons_.at(button);
+  b->setToolTip(text);
+  b->setAccessibleDescription(
+      text + QStringLiteral("\nIts menu (the Menu key) chooses another port, or searches for the "
+                            "drive."));
+}
+
+void PortButtons::ShowMenu(int button) {
+  QRadioButton* b = buttons_.at(button);
+  ShowMenuAt(button, b->mapToGlobal(b->rect().center()));
+}
+
+void PortButtons::ShowMenuAt(int button, const QPoint& globalPos) {
+  if (busy_() || menu_ != nullptr) return;
+  const std::vector<PortEntry> ports = ports_();
+  Update(ports);
+  menu_ = new QMenu(buttons_.at(button));
+  menu_->setAttribute(Qt::WA_DeleteOnClose);
+  menu_->setObjectName(QString::fromLatin1(kPortMenuName));
+  menu_->setAccessibleName(
+      QStringLiteral("Port for the %1 button").arg(buttons_.at(button)->text()));
+  connect(menu_, &QObject::destroyed, this, [this] { menu_ = nullptr; });
+  QAction* current = nullptr;
+  for (const PortMenuEntry& entry : PortMenuEntries(choices_.at(button), ports)) {
+    QAction* action = menu_->addAction(MenuText(entry.text));
+    action->setCheckable(true);
+    action->setChecked(entry.current);
+    if (entry.current) current = action;
+    connect(action, &QAction::triggered, this,
+            [this, button, port = entry.port] { Choose(button, port); });
+  }
+  if (ports.empty()) {
+    menu_->addAction(QStringLiteral("No serial port on this computer"))->setEnabled(false);
+  }
+  menu_->addSeparator();
+  QAction* search = menu_->addAction(QString::fromUtf16(kSearchEntryText));
+  connect(search, &QAction::triggered, this, [this, button] { emit searchRequested(button); });
+  if (current != nullptr) menu_->setActiveAction(current);
+  menu_->popup(globalPos, current);
+}
+
+bool PortButtons::eventFilter(QObject* watched, QEvent* event) {
+  const int button = IndexOf(watched);
+  if (button >= 0) {
+    if (event->type() == QEvent::ToolTip) {
+      // What the button means now, read when the tooltip is about to show: an adapter may have
+      // been plugged in since. Qt then shows it as usual.
+      Describe(button, ports_());
+    } else if (event->type() == QEvent::KeyPress) {
+      // Shift+F10 opens a context menu in Windows and in most desktops; not every platform
+      // plugin makes a context menu event of it.
+      const auto* key = static_cast<QKeyEvent*>(event);
+      if (key->key() == Qt::Key_F10 && key->modifiers() == Qt::ShiftModifier) {
+        ShowMenu(button);
+        return true;
+      }
+    }
+  }
+  return QObject::eventFilter(watched, event);
+}
+
+}  // namespace rqn
