@@ -335,10 +335,13 @@ void frmMain::RunSearch(int button) {
   dialog.setMinimumDuration(0);
   dialog.setAutoClose(false);
   dialog.setAutoReset(false);
-  connect(&dialog, &QProgressDialog::canceled, this, [this] {
+  // Cancel, Escape, or the dialog's close box.
+  const auto cancel = [this] {
     searchCancelled_ = true;
     comms_.AbortWait();
-  });
+  };
+  connect(&dialog, &QProgressDialog::canceled, this, cancel);
+  connect(&dialog, &QDialog::rejected, this, cancel);
   dialog.show();
   DialogProgress progress(dialog, searchCancelled_);
   const SearchOutcome outcome = SearchForDrive(comms_, ports, std::string(kSettings), progress);

@@ -10,6 +10,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <set>
 
 #include "Display.h"
 #include "DriveModel.h"
@@ -20,23 +21,32 @@ namespace rqn::testsupport {
 
 class WindowFixture : public ::testing::Test {
  public:
-  WindowFixture() {
+  WindowFixture() { Build(); }
+
+  // Makes the window anew, as a start of the program does: on a computer whose serial ports are
+  // `listed` (COM1 and COM2 where not given), with `remembered` as its settings (none where
+  // null). The drive and its scripted answers stay.
+  void Build(std::optional<std::vector<PortEntry>> listed = std::nullopt,
+             std::unique_ptr<QSettings> remembered = nullptr) {
+    window.reset();
     auto clockOwned = std::make_unique<FakeClock>();
     clock = clockOwned.get();
     auto portOwned = std::make_unique<ScriptedPort>(*clock);
     port = portOwned.get();
+    port->listed = std::move(listed);
     auto pumpOwned = std::make_unique<ScriptedPump>(*clock, *port);
     pump = pumpOwned.get();
-    window = std::make_unique<frmMain>(std::move(portOwned), std::move(pumpOwned),
-                                       std::move(clockOwned));
     port->respond = [this](const std::string& bytes) {
       for (const sim::Frame& frame : splitter.Feed(bytes)) {
         if (!driveConnected) continue;
+        if (!drivesOn.empty() && drivesOn.count(port->commPort) == 0) continue;
         std::optional<std::string> answer;
         if (scriptedAnswer) answer = scriptedAnswer(frame);
         port->Arrive(answer ? *answer : drive.Answer(frame), turnaround);
       }
     };
+    window = std::make_unique<frmMain>(std::move(portOwned), std::move(pumpOwned),
+                                       std::move(clockOwned), nullptr, std::move(remembered));
   }
 
   void Refresh() { window->CommandRefresh->click(); }
@@ -80,6 +90,8 @@ class WindowFixture : public ::testing::Test {
   sim::DriveModel drive;
   sim::FrameSplitter splitter;
   bool driveConnected = true;
+  // The port numbers where a drive answers; every one where empty.
+  std::set<std::int16_t> drivesOn;
   Duration turnaround = std::chrono::milliseconds(3);
   // Returns an answer to use instead of the drive's (an empty string for silence).
   std::function<std::optional<std::string>(const sim::Frame&)> scriptedAnswer;

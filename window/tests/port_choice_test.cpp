@@ -1,0 +1,299 @@
+// The port each option button stands for, its menu, what is remembered from one start to the
+// next, and the search for the drive, on scripted ports.
+#include <QAction>
+#include <QApplication>
+#include <QInputDialog>
+#include <QListView>
+#include <QMenu>
+#include <QProgressDialog>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "Frames.h"
+#include "WindowFixture.h"
+
+namespace rqn {
+namespace {
+
+using namespace std::chrono_literals;
+using testsupport::Hex;
+
+// A computer with a built-in port and two adapters; the drive hangs on the third.
+const std::vector<PortEntry> kThreePorts = {
+    {1, "/dev/ttyS0", "", "/sys/devices/pnp0/00:04/tty/ttyS0"},
+    {2, "/dev/ttyUSB0", "USB Serial (1a86)", "/dev/serial/by-path/usb-0:1"},
+    {3, "/dev/ttyUSB1", "FT232R USB UART (FTDI), serial A10K3Z9",
+     "/dev/serial/by-id/usb-FTDI-A10K3Z9"},
+};
+
+class PortChoiceWindow : public testsupport::WindowFixture {
+ public:
+  void SetUp() override {
+    drivesOn = {3};
+    Start(kThreePorts);
+  }
+
+  // A start of the program on a computer with `ports`, with the settings of the starts before.
+  void Start(const std::vector<PortEntry>& ports) {
+    std::vector<PortEntry> listed = ports;
+    Build(listed, std::make_unique<QSettings>(SettingsFile(), QSettings::IniFormat));
+    port->deviceOf = [ports](std::int16_t n) {
+      for (const PortEntry& p : ports) {
+        if (p.number == n) return p.device;
+      }
+      return std::string("/dev/none");
+    };
+    // The key of the device the port opened, as the real adapter works it out.
+    port->keyOf = [ports](const std::string& device) {
+      for (const PortEntry& p : ports) {
+        if (p.device == device) return p.key;
+      }
+      return device;
+    };
+  }
+
+  QString SettingsFile() const { return settingsDir.filePath(QStringLiteral("settings.ini")); }
+
+  // Opens a button's menu as the Menu key does, and returns it.
+  QMenu* Menu(QRadioButton* button) {
+    button->setFocus();
+    window->PortChoices().ShowMenu(button == window->OptionCom1 ? 0 : 1);
+    return window->findChild<QMenu*>(QString::fromLatin1(kPortMenuName));
+  }
+  static QStringList Entries(QMenu* menu) {
+    QStringList texts;
+    for (QAction* a : menu->actions())
+      texts << (a->isSeparator() ? QStringLiteral("--") : a->text());
+    return texts;
+  }
+  static QAction* Entry(QMenu* menu, const QString& startingWith) {
+    for (QAction* a : menu->actions()) {
+      if (a->text().startsWith(startingWith)) return a;
+    }
+    return nullptr;
+  }
+  // Chooses the entry of `button`'s menu that starts with `text`, as a click does: the menu
+  // closes, then the entry takes effect.
+  void Pick(QRadioButton* button, const QString& text) {
+    QMenu* menu = Menu(button);
+    ASSERT_NE(menu, nullptr);
+    QAction* action = Entry(menu, text);
+    ASSERT_NE(action, nullptr);
+    menu->close();
+    action->trigger();
+  }
+  void PickSearch(QRadioButton* button) { Pick(button, QString::fromUtf16(kSearchEntryText)); }
+
+  // The port numbers the commands opened, in order.
+  std::vector<std::string> Opened() const {
+    std::vector<std::string> opened;
+    for (const std::string& entry : port->log) {
+      if (entry.rfind("CommPort=", 0) == 0) opened.push_back(entry.substr(9));
+    }
+    return opened;
+  }
+
+  QTemporaryDir settingsDir;
+};
+
+TEST_F(PortChoiceWindow, TheMenuListsEveryPortAndEndsWithTheSearch) {
+  QMenu* menu = Menu(window->OptionCom2);
+  ASSERT_NE(menu, nullptr);
+  EXPECT_EQ(Entries(menu),
+            (QStringList{QStringLiteral("COM1 \u2013 /dev/ttyS0"),
+                         QStringLiteral("COM2 \u2013 /dev/ttyUSB0, USB Serial (1a86)"),
+                         QStringLiteral("COM3 \u2013 /dev/ttyUSB1, FT232R USB UART (FTDI), serial "
+                                        "A10K3Z9"),
+                         QStringLiteral("--"), QString::fromUtf16(kSearchEntryText)}));
+  // The button's own port is ticked, and the keyboard starts there.
+  EXPECT_TRUE(Entry(menu, QStringLiteral("COM2"))->isChecked());
+  EXPECT_FALSE(Entry(menu, QStringLiteral("COM1"))->isChecked());
+  EXPECT_EQ(menu->activeAction(), Entry(menu, QStringLiteral("COM2")));
+  EXPECT_FALSE(menu->accessibleName().isEmpty());
+  // One menu at a time: asking again while it shows opens no second.
+  window->PortChoices().ShowMenu(1);
+  EXPECT_EQ(window->findChildren<QMenu*>(QString::fromLatin1(kPortMenuName)).size(), 1);
+}
+
+TEST_F(PortChoiceWindow, ShiftF10AndARightClickOpenTheMenuToo) {
+  QTest::keyClick(window->OptionCom1, Qt::Key_F10, Qt::ShiftModifier);
+  QMenu* menu = window->findChild<QMenu*>(QString::fromLatin1(kPortMenuName));
+  ASSERT_NE(menu, nullptr);
+  delete menu;
+  QContextMenuEvent click(QContextMenuEvent::Mouse, QPoint(5, 5),
+                          window->OptionCom2->mapToGlobal(QPoint(5, 5)));
+  QApplication::sendEvent(window->OptionCom2, &click);
+  EXPECT_NE(window->findChild<QMenu*>(QString::fromLatin1(kPortMenuName)), nullptr);
+}
+
+TEST_F(PortChoiceWindow, AChosenPortIsTheButtonsAndIsRememberedByItsAdapter) {
+  Pick(window->OptionCom1, QStringLiteral("COM3"));
+  EXPECT_EQ(window->OptionCom1->text(), QStringLiteral("COM3"));
+  EXPECT_TRUE(window->OptionCom1->isChecked());
+  EXPECT_EQ(window->OptionCom1->toolTip().toStdString(),
+            "COM3: /dev/ttyUSB1, FT232R USB UART (FTDI), serial A10K3Z9");
+  Refresh();
+  EXPECT_EQ(Opened(), std::vector<std::string>{"3"});
+  EXPECT_EQ(Shown(), testsupport::SimulatedDriveReadout());
+
+  // A restart goes straight to it.
+  Start(kThreePorts);
+  EXPECT_EQ(window->OptionCom1->text(), QStringLiteral("COM3"));
+  EXPECT_EQ(window->OptionCom2->text(), QStringLiteral("COM2"));
+  Refresh();
+  EXPECT_EQ(Opened(), std::vector<std::string>{"3"});
+  EXPECT_EQ(Shown(), testsupport::SimulatedDriveReadout());
+
+  // The built-in adapter's neighbour pulled out: the drive's adapter is counted as COM2 now, and
+  // the button follows it, not the number.
+  const std::vector<PortEntry> later = {
+      kThreePorts[0], {2, kThreePorts[2].device, kThreePorts[2].adapter, kThreePorts[2].key}};
+  drivesOn = {2};
+  Start(later);
+  EXPECT_EQ(window->OptionCom1->text(), QStringLiteral("COM2"));
+  Refresh();
+  EXPECT_EQ(Opened(), std::vector<std::string>{"2"});
+  EXPECT_EQ(Shown(), testsupport::SimulatedDriveReadout());
+}
+
+TEST_F(PortChoiceWindow, ARememberedAdapterThatIsNotPluggedInLeavesTheButtonOnItsDefault) {
+  Pick(window->OptionCom1, QStringLiteral("COM3"));
+  Start({kThreePorts[0], kThreePorts[1]});
+  EXPECT_EQ(window->OptionCom1->text(), QStringLiteral("COM1"));
+  const std::string tip = window->OptionCom1->toolTip().toStdString();
+  EXPECT_NE(tip.find("COM1: /dev/ttyS0"), std::string::npos) << tip;
+  EXPECT_NE(tip.find("The port chosen for this button (COM3: /dev/ttyUSB1, FT232R USB UART "
+                     "(FTDI), serial A10K3Z9) is not plugged in, so it stands for COM1."),
+            std::string::npos)
+      << tip;
+  Refresh();
+  EXPECT_EQ(Opened(), std::vector<std::string>{"1"});
+  // Still remembered: with the adapter back, the next start goes to it.
+  Start(kThreePorts);
+  EXPECT_EQ(window->OptionCom1->text(), QStringLiteral("COM3"));
+}
+
+TEST_F(PortChoiceWindow, AChosenAdapterPulledOutIsToldAndNoOtherPortIsOpened) {
+  Pick(window->OptionCom1, QStringLiteral("COM2"));
+  Refresh();
+  DismissMessages();
+  port->Reset();
+  port->listed =
+      std::vector<PortEntry>{kThreePorts[0], {2, "/dev/ttyUSB1", "", kThreePorts[2].key}};
+  Refresh();
+  EXPECT_TRUE(Opened().empty());
+  EXPECT_EQ(MessageText(),
+            "The port chosen for the COM2 button is not plugged in now (COM2: /dev/ttyUSB0, USB "
+            "Serial (1a86)). Plug it in again, then press Refresh; or press Search for the drive.");
+  EXPECT_EQ(window->OptionCom1->text(), QStringLiteral("COM2"));
+}
+
+// The message after a port that leads to no drive searches, as its default.
+TEST_F(PortChoiceWindow, TheMessagesDefaultSearchesFindsTheDriveAndReadsIt) {
+  Refresh();
+  ASSERT_NE(Message(), nullptr);
+  EXPECT_EQ(Message()->defaultButton()->text(), QString::fromLatin1(kSearchButtonText));
+  port->Reset();
+  QTest::keyClick(Message(), Qt::Key_Return);
+  QApplication::processEvents();  // the search starts once the message has closed
+
+  EXPECT_EQ(Message(), nullptr);
+  // Each port once with the identity poll alone, then the readout on the one that answered.
+  EXPECT_EQ(Opened(), (std::vector<std::string>{"1", "2", "3", "3"}));
+  ASSERT_GE(port->frames.size(), 3u);
+  for (std::size_t i = 0; i < 3; ++i) EXPECT_EQ(port->frames[i], Hex("04 30 30 30 30 49 49 05"));
+  EXPECT_EQ(Conversation(),
+            (std::vector<std::string>{"II", "II", "II", "II", "PB", "DL", "DF", "DB"}));
+  EXPECT_EQ(window->OptionCom1->text(), QStringLiteral("COM3"));
+  EXPECT_EQ(Shown(), testsupport::SimulatedDriveReadout());
+  EXPECT_FALSE(window->CommandRunning());
+  // Remembered.
+  Start(kThreePorts);
+  EXPECT_EQ(window->OptionCom1->text(), QStringLiteral("COM3"));
+}
+
+TEST_F(PortChoiceWindow, SeveralDrivesArePickedFromAList) {
+  drivesOn = {2, 3};
+  PickSearch(window->OptionCom2);
+  auto* pick = window->findChild<QInputDialog*>(QString::fromLatin1(kDrivePickName));
+  ASSERT_NE(pick, nullptr);
+  EXPECT_EQ(pick->comboBoxItems(),
+            (QStringList{QStringLiteral("COM2 \u2013 /dev/ttyUSB0, USB Serial (1a86)"),
+                         QStringLiteral("COM3 \u2013 /dev/ttyUSB1, FT232R USB UART (FTDI), serial "
+                                        "A10K3Z9")}));
+  EXPECT_TRUE(testsupport::NothingShown(*window)) << "nothing is read before the choice";
+  pick->setTextValue(pick->comboBoxItems().at(1));
+  pick->accept();
+  QApplication::processEvents();
+  EXPECT_EQ(window->OptionCom2->text(), QStringLiteral("COM3"));
+  EXPECT_TRUE(window->OptionCom2->isChecked());
+  EXPECT_EQ(Shown(), testsupport::SimulatedDriveReadout());
+  EXPECT_EQ(Opened().back(), "3");
+}
+
+TEST_F(PortChoiceWindow, NoDriveAnywhereListsWhatEachPortGave) {
+  drivesOn = {9};
+  port->failingOpenOf[2] = CommError::Kind::Busy;
+  PickSearch(window->OptionCom1);
+  EXPECT_EQ(MessageText(),
+            "No RQN+ drive answered on any serial port of this computer:\n"
+            "  COM1 (/dev/ttyS0): no answer\n"
+            "  COM2 (/dev/ttyUSB0): in use by another program, so it was left alone\n"
+            "  COM3 (/dev/ttyUSB1): no answer\n\n"
+            "Check the cable, and that the drive is switched on. A port in use is free once the "
+            "program holding it is closed. Then search again.");
+  // Not a way forward of its own: no second search offered.
+  EXPECT_EQ(Message()->defaultButton(), nullptr);
+  EXPECT_EQ(window->OptionCom1->text(), QStringLiteral("COM1"));
+}
+
+TEST_F(PortChoiceWindow, CancelEndsTheSearchAtOnceAndChangesNothing) {
+  drivesOn = {3};
+  LinkClock::time_point cancelledAt{};
+  bool runningDuring = false;
+  bool refreshTakenDuring = true;
+  pump->At(500ms, [&] {
+    auto* dialog = window->findChild<QProgressDialog*>(QString::fromLatin1(kSearchProgressName));
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_TRUE(dialog->labelText().startsWith(QStringLiteral("Trying COM1")));
+    runningDuring = window->CommandRunning();
+    // The busy guard: neither a refresh nor a menu while the search runs.
+    const auto framesBefore = port->frames.size();
+    // The menu the search was chosen from is gone by now, as the event loop has it deleted.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    Refresh();
+    window->PortChoices().ShowMenu(0);
+    const auto* menu = window->findChild<QMenu*>(QString::fromLatin1(kPortMenuName));
+    refreshTakenDuring =
+        port->frames.size() != framesBefore || (menu != nullptr && menu->isVisible());
+    cancelledAt = clock->Now();
+    QTest::keyClick(dialog, Qt::Key_Escape);
+  });
+  PickSearch(window->OptionCom1);
+
+  EXPECT_TRUE(runningDuring);
+  EXPECT_FALSE(refreshTakenDuring);
+  ASSERT_NE(cancelledAt, LinkClock::time_point{});
+  EXPECT_LE(clock->Now() - cancelledAt, 100ms);
+  EXPECT_EQ(Opened(), std::vector<std::string>{"1"}) << "no further port after the cancel";
+  EXPECT_FALSE(window->CommandRunning());
+  EXPECT_FALSE(window->MSComm1().PortOpen());
+  EXPECT_EQ(Message(), nullptr);
+  EXPECT_EQ(window->OptionCom1->text(), QStringLiteral("COM1"));
+  EXPECT_EQ(window->findChild<QProgressDialog*>(QString::fromLatin1(kSearchProgressName)),
+            nullptr);
+}
+
+TEST_F(PortChoiceWindow, ClosingTheWindowDuringTheSearchEndsIt) {
+  pump->At(300ms, [&] { window->close(); });
+  window->show();
+  PickSearch(window->OptionCom1);
+  EXPECT_FALSE(window->isVisible());
+  EXPECT_EQ(Opened(), std::vector<std::string>{"1"});
+  EXPECT_LE(clock->Now(), LinkClock::time_point{} + 400ms);
+}
+
+}  // namespace
+}  // namespace rqn
