@@ -189,6 +189,20 @@ TEST_F(PortChoiceWindow, AChosenAdapterPulledOutIsToldAndNoOtherPortIsOpened) {
   EXPECT_EQ(window->OptionCom1->text(), QStringLiteral("COM2"));
 }
 
+// Between the count of the ports and the opening, an adapter plugged in or pulled out may give the
+// chosen adapter's number to another: nothing goes to that one.
+TEST_F(PortChoiceWindow, APortThatLeadsToAnotherAdapterAtItsOpeningIsSentNothing) {
+  Pick(window->OptionCom1, QStringLiteral("COM3"));
+  port->keyOf = [](const std::string&) { return std::string("/dev/serial/by-id/usb-other"); };
+  Refresh();
+  EXPECT_EQ(Opened(), std::vector<std::string>{"3"});
+  EXPECT_TRUE(port->frames.empty());
+  EXPECT_FALSE(window->MSComm1().PortOpen());
+  EXPECT_EQ(MessageText(),
+            "COM3 was counted afresh as it opened, and led to another adapter than the one "
+            "chosen: nothing was sent. Press Refresh again.");
+}
+
 // The message after a port that leads to no drive searches, as its default.
 TEST_F(PortChoiceWindow, TheMessagesDefaultSearchesFindsTheDriveAndReadsIt) {
   Refresh();
