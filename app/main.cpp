@@ -1,6 +1,7 @@
 // RQN+ Product Info: creates the window and runs its event loop until the window is closed.
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QSettings>
 #include <cstdio>
 #include <memory>
 
@@ -65,8 +66,13 @@ int main(int argc, char** argv) {
   QApplication::setWindowIcon(rqn::AppIcon());
   // The real parts: the Qt SerialPort adapter, Qt's event loop, the steady clock, and the trace
   // as the logging category rqn.link (off unless the logging rules turn it on).
+  // The port each button stands for is remembered in the user's settings: the registry on
+  // Windows (HKEY_CURRENT_USER\Software\RQN+\Product Info), the XDG config folder elsewhere
+  // (~/.config/RQN+/Product Info.conf). Nothing else is kept.
   rqn::frmMain window(std::make_unique<rqn::QtMSComm>(), std::make_unique<rqn::QtEventPump>(),
-                      std::make_unique<rqn::SteadyClock>(), std::make_unique<rqn::QtLinkTrace>());
+                      std::make_unique<rqn::SteadyClock>(), std::make_unique<rqn::QtLinkTrace>(),
+                      std::make_unique<QSettings>(QStringLiteral("RQN+"),
+                                                  QStringLiteral("Product Info")));
   window.show();
   return QApplication::exec();
 }

@@ -68,9 +68,9 @@ std::optional<std::string> ReadoutMessage(std::string_view port, const ReadoutRe
   switch (result.identity) {
     case IdentityAnswer::NoAnswer:
       return "No drive answered on " + at + "." + std::string(kThen) +
-             "Check the cable, that the drive is switched on, and that this is the port the cable "
-             "is plugged into (resting the mouse on COM1 or COM2 shows which device each one "
-             "means). Then press Refresh.";
+             "Check the cable, and that the drive is switched on, then press Refresh. If the "
+             "cable may be on another port, press " +
+             std::string(kSearchTheOtherPorts);
     case IdentityAnswer::Garbled:
       return "Characters came back on " + at +
              ", but no readable answer: the drive's line settings, the wiring or noise garbled "
@@ -81,7 +81,7 @@ std::optional<std::string> ReadoutMessage(std::string_view port, const ReadoutRe
     case IdentityAnswer::OtherDevice:
       return "The device on " + at + " answered, but it is not an RQN+ drive: it answered with " +
              Quoted(result.answered) + "." + std::string(kThen) +
-             "Check that this is the port the drive is connected to, then press Refresh.";
+             "If the drive is on another port, press " + std::string(kSearchTheOtherPorts);
     case IdentityAnswer::Expected:
       break;
   }

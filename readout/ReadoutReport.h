@@ -31,6 +31,11 @@ std::string ParameterName(std::string_view mnemonic);
 // "A", "A and B", "A, B and C".
 std::string ListInWords(const std::vector<std::string>& items);
 
+// The end of the advice where the drive may be on another port; the window offers the search
+// beside such a message.
+inline constexpr std::string_view kSearchTheOtherPorts =
+    "Search for the drive to try every port, or right-click a port button to choose one.";
+
 // The message after a refresh, for a readout that was not complete; nothing for a complete one.
 // `port` names the port and its device ("COM1 (/dev/ttyUSB0)"). Each says what happened and what
 // to do.

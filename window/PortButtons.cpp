@@ -1,5 +1,6 @@
 #include "PortButtons.h"
 
+#include <QActionGroup>
 #include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QMenu>
@@ -103,6 +104,9 @@ std::optional<PortEntry> PortButtons::Update(const std::vector<PortEntry>& ports
     } else if (!choice.Chosen()) {
       buttons_.at(i)->setText(PortName(choice.defaultNumber));
     }
+    // "COM10" and above may need more room than "COM1" had; there is free space to the right.
+    QRadioButton* b = buttons_.at(i);
+    if (b->sizeHint().width() > b->width()) b->resize(b->sizeHint().width(), b->height());
     Describe(i, ports);
   }
   return FindChosenPort(choices_.at(Checked()), ports);
@@ -139,9 +143,12 @@ void PortButtons::ShowMenuAt(int button, const QPoint& globalPos) {
       QStringLiteral("Port for the %1 button").arg(buttons_.at(button)->text()));
   connect(menu_, &QObject::destroyed, this, [this] { menu_ = nullptr; });
   QAction* current = nullptr;
+  // One port for each button: the entries show as option buttons.
+  auto* group = new QActionGroup(menu_);
   for (const PortMenuEntry& entry : PortMenuEntries(choices_.at(button), ports)) {
     QAction* action = menu_->addAction(MenuText(entry.text));
     action->setCheckable(true);
+    group->addAction(action);
     action->setChecked(entry.current);
     if (entry.current) current = action;
     connect(action, &QAction::triggered, this,

@@ -157,6 +157,14 @@ TEST_F(PortChoiceWindow, AChosenPortIsTheButtonsAndIsRememberedByItsAdapter) {
   EXPECT_EQ(Shown(), testsupport::SimulatedDriveReadout());
 }
 
+TEST_F(PortChoiceWindow, AHighPortNumberShowsWhole) {
+  Start({kThreePorts[0], {255, "COM255", "USB Serial Port (FTDI)", "COM255"}});
+  Pick(window->OptionCom2, QStringLiteral("COM255"));
+  EXPECT_EQ(window->OptionCom2->text(), QStringLiteral("COM255"));
+  EXPECT_GE(window->OptionCom2->width(), window->OptionCom2->sizeHint().width());
+  EXPECT_LT(window->OptionCom2->geometry().right(), window->CommandRefresh->geometry().left());
+}
+
 TEST_F(PortChoiceWindow, ARememberedAdapterThatIsNotPluggedInLeavesTheButtonOnItsDefault) {
   Pick(window->OptionCom1, QStringLiteral("COM3"));
   Start({kThreePorts[0], kThreePorts[1]});
@@ -207,6 +215,7 @@ TEST_F(PortChoiceWindow, APortThatLeadsToAnotherAdapterAtItsOpeningIsSentNothing
 TEST_F(PortChoiceWindow, TheMessagesDefaultSearchesFindsTheDriveAndReadsIt) {
   Refresh();
   ASSERT_NE(Message(), nullptr);
+  ASSERT_NE(Message()->defaultButton(), nullptr);
   EXPECT_EQ(Message()->defaultButton()->text(), QString::fromLatin1(kSearchButtonText));
   port->Reset();
   QTest::keyClick(Message(), Qt::Key_Return);

@@ -159,11 +159,11 @@ INSTANTIATE_TEST_SUITE_P(
         NoReadoutCase{"NoDriveAnswers",
                       [](auto& f) { f.driveConnected = false; },
                       {"No drive answered on COM2 (/dev/ttyS1).", "the cable", "switched on",
-                       "the port the cable is plugged into", "press Refresh"}},
+                       "press Refresh", "press Search for the drive"}},
         NoReadoutCase{"AnotherIdentity",
                       [](auto& f) { f.drive.values().identity = "0RQX"; },
                       {"The device on COM2 (/dev/ttyS1) answered, but it is not an RQN+ drive",
-                       "\"II10RQX0110\""}},
+                       "\"II10RQX0110\"", "press Search for the drive"}},
         NoReadoutCase{
             "RefusedTheIdentityPoll",
             [](auto& f) { f.scriptedAnswer = [](const sim::Frame&) { return Hex("15"); }; },
