@@ -7,17 +7,21 @@
 //                     three frames; COM2: a drive that refuses the lock !1>0000
 //   OtherDevices      COM1: a device of another identity; COM2: a drive whose line goes away
 //                     after a readout, as a pulled adapter
-// RQN_E2E_COM1_LOG names the log of the drive on COM1 (a Windows path), in which it writes every
-// frame it received, checked byte for byte.
+//   OnlyCom3          COM3 alone: a drive that answers
+//   Com5AndCom7       COM5: a drive that never answers, COM7: a drive that answers
+// RQN_E2E_DRIVE_LOG names the log of the first drive named above (a Windows path), in which it
+// writes every frame it received, checked byte for byte.
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSettings>
 #include <QTest>
 #include <QTimer>
 #include <memory>
@@ -38,10 +42,14 @@ namespace {
 class WindowsEndToEnd : public ::testing::Test {
  protected:
   // The program's own parts: Qt SerialPort on Windows' COM ports, as Windows lists them.
-  void SetUp() override {
+  void SetUp() override { Start(); }
+
+  // A start of the program; with `remembered`, the ports the buttons stand for are kept there.
+  void Start(std::unique_ptr<QSettings> remembered = nullptr) {
+    window.reset();
     window =
         std::make_unique<frmMain>(std::make_unique<QtMSComm>(), std::make_unique<QtEventPump>(),
-                                  std::make_unique<SteadyClock>());
+                                  std::make_unique<SteadyClock>(), nullptr, std::move(remembered));
     window->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
   }
@@ -63,9 +71,9 @@ class WindowsEndToEnd : public ::testing::Test {
   }
   bool NothingShown() const { return testsupport::NothingShown(*window); }
 
-  // The frames the drive on COM1 received so far, control characters named ("<EOT>0000II<ENQ>").
+  // The frames the first drive received so far, control characters named ("<EOT>0000II<ENQ>").
   static QStringList FramesReceived() {
-    QFile log(qEnvironmentVariable("RQN_E2E_COM1_LOG"));
+    QFile log(qEnvironmentVariable("RQN_E2E_DRIVE_LOG"));
     if (!log.open(QIODevice::ReadOnly)) {
       ADD_FAILURE() << "cannot read the drive's log " << log.fileName().toStdString() << ": "
                     << log.errorString().toStdString();
@@ -177,8 +185,12 @@ TEST_F(Com2LeadsNowhere, ItsMessageNamesThePortAndTheWindowStaysUsable) {
   EXPECT_FALSE(text.contains(QStringLiteral(".."))) << text.toStdString();
   EXPECT_TRUE(text.contains(QStringLiteral("The serial ports this computer has now:")))
       << text.toStdString();
-  EXPECT_TRUE(text.contains(QStringLiteral("give it the number COM2 in Device Manager")))
+  EXPECT_TRUE(text.contains(QString::fromLatin1(kChooseAnotherPort)) ||
+              text.contains(QStringLiteral("This computer has no other serial port now. Plug the "
+                                           "adapter in")))
       << text.toStdString();
+  ASSERT_NE(box->defaultButton(), nullptr);
+  EXPECT_EQ(box->defaultButton()->text(), QString::fromLatin1(kSearchButtonText));
   EXPECT_TRUE(window->Label9->text().isEmpty());
   ExpectUsable();
   box->close();
@@ -248,6 +260,123 @@ TEST_F(OtherDevices, AnAdapterPulledOutIsToldAsGoneInPlainWords) {
   EXPECT_FALSE(text.contains(QStringLiteral("Invalid function"))) << text.toStdString();
   EXPECT_TRUE(NothingShown());
   ExpectUsable();
+}
+
+// A laptop whose adapter Windows numbers COM3 or above: the drive is reached through the search
+// and through a button's menu, and a restart goes straight to it. The choice is kept in the
+// prefix's registry under a name of the tests' own, emptied first.
+class DriveOnAnotherPort : public WindowsEndToEnd {
+ protected:
+  void SetUp() override {
+    Remembered()->remove(QString());
+    Start(Remembered());
+  }
+  void TearDown() override { Remembered()->remove(QString()); }
+
+  static std::unique_ptr<QSettings> Remembered() {
+    return std::make_unique<QSettings>(QStringLiteral("RQN+ tests"), QStringLiteral("wine e2e"));
+  }
+
+  // Opens `button`'s menu and chooses the entry that starts with `text`, by the keyboard: the
+  // menu's own navigation, then Return.
+  void Pick(QRadioButton* button, const QString& text) {
+    window->PortChoices().ShowMenu(button == window->OptionCom1 ? 0 : 1);
+    auto* menu = window->findChild<QMenu*>(QString::fromLatin1(kPortMenuName));
+    ASSERT_NE(menu, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(menu));
+    QAction* wanted = nullptr;
+    for (QAction* a : menu->actions()) {
+      if (!a->isSeparator() && a->text().startsWith(text)) wanted = a;
+    }
+    ASSERT_NE(wanted, nullptr) << "no entry " << text.toStdString();
+    menu->setActiveAction(wanted);
+    QTest::keyClick(menu, Qt::Key_Return);
+  }
+
+  // Waits, as a user does, until the command the last step started has ended.
+  void WaitUntilIdle() {
+    QElapsedTimer waited;
+    waited.start();
+    do {
+      QTest::qWait(50);
+    } while ((window->CommandRunning() || QApplication::activeModalWidget() != nullptr) &&
+             Message() == nullptr && waited.elapsed() < 10000);
+  }
+
+  void ExpectReadout() {
+    EXPECT_EQ(testsupport::Shown(*window), testsupport::SimulatedDriveReadout());
+    EXPECT_EQ(Message(), nullptr) << MessageText().toStdString();
+    ExpectUsable();
+  }
+};
+
+using OnlyCom3 = DriveOnAnotherPort;
+
+TEST_F(OnlyCom3, TheMessagesSearchFindsTheDriveAndARestartGoesStraightToIt) {
+  const qsizetype before = FramesReceived().size();
+  Click(window->CommandRefresh);
+  QMessageBox* box = Message();
+  ASSERT_NE(box, nullptr);
+  EXPECT_TRUE(MessageText().startsWith(QStringLiteral("COM1 cannot be opened")))
+      << MessageText().toStdString();
+  EXPECT_FALSE(MessageText().contains(QStringLiteral("Device Manager")))
+      << MessageText().toStdString();
+  ASSERT_NE(box->defaultButton(), nullptr);
+  EXPECT_EQ(box->defaultButton()->text(), QString::fromLatin1(kSearchButtonText));
+  QTest::keyClick(box, Qt::Key_Return);
+  WaitUntilIdle();
+
+  EXPECT_EQ(window->OptionCom1->text(), QStringLiteral("COM3"));
+  ExpectReadout();
+  // The search's identity poll, then the readout: nothing else reached the drive.
+  EXPECT_EQ(FramesReceived().mid(before), QStringList{"<EOT>0000II<ENQ>"} + kReadout);
+
+  Start(Remembered());
+  EXPECT_EQ(window->OptionCom1->text(), QStringLiteral("COM3"));
+  EXPECT_EQ(window->OptionCom2->text(), QStringLiteral("COM2"));
+  Click(window->CommandRefresh);
+  ExpectReadout();
+}
+
+TEST_F(OnlyCom3, TheMenuReachesIt) {
+  Pick(window->OptionCom2, QStringLiteral("COM3"));
+  EXPECT_EQ(window->OptionCom2->text(), QStringLiteral("COM3"));
+  EXPECT_TRUE(window->OptionCom2->isChecked());
+  Click(window->CommandRefresh);
+  ExpectReadout();
+}
+
+using Com5AndCom7 = DriveOnAnotherPort;
+
+TEST_F(Com5AndCom7, TheSearchGoesPastTheSilentPortAndARestartRemembers) {
+  QElapsedTimer took;
+  took.start();
+  Pick(window->OptionCom2, QString::fromUtf16(kSearchEntryText));
+  WaitUntilIdle();
+  // At most one wait bound for the silent COM5, and a poll and a reply for COM7.
+  EXPECT_LT(took.elapsed(), 5000);
+  EXPECT_EQ(window->OptionCom2->text(), QStringLiteral("COM7"));
+  EXPECT_TRUE(window->OptionCom2->isChecked());
+  ExpectReadout();
+
+  Start(Remembered());
+  EXPECT_EQ(window->OptionCom2->text(), QStringLiteral("COM7"));
+  Click(window->OptionCom2);
+  Click(window->CommandRefresh);
+  ExpectReadout();
+}
+
+TEST_F(Com5AndCom7, TheSilentPortChosenFromTheMenuOffersTheSearch) {
+  Pick(window->OptionCom1, QStringLiteral("COM5"));
+  Click(window->CommandRefresh);
+  ASSERT_NE(Message(), nullptr);
+  EXPECT_TRUE(MessageText().startsWith(QStringLiteral("No drive answered on COM5.")))
+      << MessageText().toStdString();
+  ASSERT_NE(Message()->defaultButton(), nullptr);
+  QTest::keyClick(Message(), Qt::Key_Return);
+  WaitUntilIdle();
+  EXPECT_EQ(window->OptionCom1->text(), QStringLiteral("COM7"));
+  ExpectReadout();
 }
 
 }  // namespace
