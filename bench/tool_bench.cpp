@@ -10,7 +10,9 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QProcess>
+#include <QProgressDialog>
 #include <QPushButton>
+#include <QTimer>
 #include <QWindow>
 #include <algorithm>
 #include <chrono>
@@ -107,10 +109,10 @@ class SimulatedDrive {
 };
 
 struct Tool {
-  explicit Tool(const QString& device) {
-    const QString path = device;
-    auto port = std::make_unique<TimedPort>(
-        std::make_unique<rqn::QtMSComm>(rqn::testsupport::EveryPortOn(path.toStdString())));
+  explicit Tool(const QString& device)
+      : Tool(rqn::testsupport::EveryPortOn(device.toStdString())) {}
+  explicit Tool(std::unique_ptr<rqn::PortDirectory> ports) {
+    auto port = std::make_unique<TimedPort>(std::make_unique<rqn::QtMSComm>(std::move(ports)));
     timed = port.get();
     window = std::make_unique<rqn::frmMain>(std::move(port), std::make_unique<rqn::QtEventPump>(),
                                             std::make_unique<rqn::SteadyClock>());
@@ -292,6 +294,46 @@ int main(int argc, char** argv) {
   std::printf(
       "reaction     median %.3f ms, worst %.3f ms over %zu replies  target: median < 1 ms\n",
       r.median * 1e3, r.high * 1e3, reaction.size());
+
+  // 6. The search for the drive: three silent ports, then the drive; and a cancel in the middle
+  // of a silent port's wait, to an idle window.
+  {
+    SimulatedDrive silent1({"--fault", "silence"}), silent2({"--fault", "silence"}),
+        silent3({"--fault", "silence"}), found({});
+    const std::vector<std::string> devices = {
+        silent1.device().toStdString(), silent2.device().toStdString(),
+        silent3.device().toStdString(), found.device().toStdString()};
+    Tool tool(std::make_unique<rqn::testsupport::FixedPorts>(
+        [devices](std::int16_t n) -> std::optional<std::string> {
+          if (n < 1 || n > static_cast<std::int16_t>(devices.size())) return std::nullopt;
+          return devices[static_cast<std::size_t>(n - 1)];
+        },
+        static_cast<std::int16_t>(devices.size())));
+    std::vector<double> search, cancel;
+    for (int i = 0; i < 3; ++i) {
+      const double t0 = Now();
+      emit tool.window->PortChoices().searchRequested(0);  // the search, then the readout
+      search.push_back(Now() - t0);
+      double cancelledAt = 0;
+      QTimer::singleShot(300, [&] {
+        auto* dialog =
+            tool.window->findChild<QProgressDialog*>(QString::fromLatin1(rqn::kSearchProgressName));
+        if (dialog == nullptr) return;
+        cancelledAt = Now();
+        if (auto* button = dialog->findChild<QPushButton*>()) button->click();
+      });
+      emit tool.window->PortChoices().searchRequested(0);
+      if (cancelledAt > 0) cancel.push_back(Now() - cancelledAt);
+    }
+    const double perSilent = (Summarise(search).median - Summarise(refresh).median) / 3;
+    std::printf(
+        "search       %8.2f ms for 3 silent ports, then the drive and its readout: %.2f ms a "
+        "silent port  bound %.2f ms\n",
+        Summarise(search).median * 1e3, perSilent * 1e3,
+        duration<double>(rqn::modComms::kTick * (rqn::modComms::kWaitBound + 1)).count() * 1e3);
+    std::printf("  a cancel to an idle window: median %.2f ms, worst %.2f ms  target: < 100 ms\n",
+                Summarise(cancel).median * 1e3, Summarise(cancel).high * 1e3);
+  }
 
   // 5. Start-up and memory, in a fresh process each time.
   {

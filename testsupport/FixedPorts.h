@@ -16,12 +16,14 @@ class FixedPorts final : public PortDirectory {
  public:
   using Devices = std::function<std::optional<std::string>(std::int16_t)>;
 
-  explicit FixedPorts(Devices devices) : devices_(std::move(devices)) {}
+  // Lists ports 1 to `count` where `devices` gives them one.
+  explicit FixedPorts(Devices devices, std::int16_t count = 2)
+      : devices_(std::move(devices)), count_(count) {}
 
   std::optional<std::string> DeviceFor(std::int16_t n) const override { return devices_(n); }
   std::vector<PortEntry> Ports() const override {
     std::vector<PortEntry> ports;
-    for (std::int16_t n = 1; n <= 2; ++n) {
+    for (std::int16_t n = 1; n <= count_; ++n) {
       if (auto device = devices_(n)) ports.push_back({n, *device, {}, *device});
     }
     return ports;
@@ -30,6 +32,7 @@ class FixedPorts final : public PortDirectory {
 
  private:
   Devices devices_;
+  std::int16_t count_;
 };
 
 // Every port number opens `device`.
