@@ -159,7 +159,12 @@ void PortButtons::ShowMenuAt(int button, const QPoint& globalPos) {
   }
   menu_->addSeparator();
   QAction* search = menu_->addAction(QString::fromUtf16(kSearchEntryText));
-  connect(search, &QAction::triggered, this, [this, button] { emit searchRequested(button); });
+  // Once the menu has gone: the search runs for seconds, handling events meanwhile, and the menu
+  // that was chosen from is deleted as it closes.
+  connect(search, &QAction::triggered, this, [this, button] {
+    QMetaObject::invokeMethod(
+        this, [this, button] { emit searchRequested(button); }, Qt::QueuedConnection);
+  });
   if (current != nullptr) menu_->setActiveAction(current);
   menu_->popup(globalPos, current);
 }

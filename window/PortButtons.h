@@ -54,7 +54,7 @@ class PortButtons final : public QObject {
   void ShowMenu(int button);
 
  signals:
-  // The menu's last entry was chosen, on `button`.
+  // The menu's last entry was chosen, on `button`; emitted once the menu has closed.
   void searchRequested(int button);
 
  protected:

@@ -83,7 +83,12 @@ class PortChoiceWindow : public testsupport::WindowFixture {
     menu->close();
     action->trigger();
   }
-  void PickSearch(QRadioButton* button) { Pick(button, QString::fromUtf16(kSearchEntryText)); }
+  // The search starts once the menu has gone, from the event loop.
+  void PickSearch(QRadioButton* button) {
+    Pick(button, QString::fromUtf16(kSearchEntryText));
+    EXPECT_FALSE(window->CommandRunning());
+    QApplication::processEvents();
+  }
 
   // The port numbers the commands opened, in order.
   std::vector<std::string> Opened() const {
