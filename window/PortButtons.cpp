@@ -141,7 +141,7 @@ void PortButtons::ShowMenuAt(int button, const QPoint& globalPos) {
   menu_->setObjectName(QString::fromLatin1(kPortMenuName));
   menu_->setAccessibleName(
       QStringLiteral("Port for the %1 button").arg(buttons_.at(button)->text()));
-  connect(menu_, &QObject::destroyed, this, [this] { menu_ = nullptr; });
+  connect(menu_, &QMenu::aboutToHide, this, [this] { menu_ = nullptr; });
   QAction* current = nullptr;
   // One port for each button: the entries show as option buttons.
   auto* group = new QActionGroup(menu_);
@@ -177,10 +177,12 @@ bool PortButtons::eventFilter(QObject* watched, QEvent* event) {
       // been plugged in since. Qt then shows it as usual.
       Describe(button, ports_());
     } else if (event->type() == QEvent::KeyPress) {
-      // Shift+F10 opens a context menu in Windows and in most desktops; not every platform
-      // plugin makes a context menu event of it.
+      // The Menu key and Shift+F10 open a context menu in Windows and in most desktops; not
+      // every platform plugin makes a context menu event of them (where one does, the menu is
+      // already open, and no second opens).
       const auto* key = static_cast<QKeyEvent*>(event);
-      if (key->key() == Qt::Key_F10 && key->modifiers() == Qt::ShiftModifier) {
+      if ((key->key() == Qt::Key_Menu && key->modifiers() == Qt::NoModifier) ||
+          (key->key() == Qt::Key_F10 && key->modifiers() == Qt::ShiftModifier)) {
         ShowMenu(button);
         return true;
       }

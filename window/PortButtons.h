@@ -5,7 +5,9 @@
 // port of the computer and ends with "Search for the drive…". Opens no port: the window runs the
 // commands and the search.
 
+#include <QMenu>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <array>
 #include <functional>
@@ -14,7 +16,6 @@
 
 #include "PortChoice.h"
 
-class QMenu;
 class QRadioButton;
 class QSettings;
 
@@ -74,7 +75,8 @@ class PortButtons final : public QObject {
   std::array<PortChoice, 2> choices_{{{1, {}, {}}, {2, {}, {}}}};
   // For a button whose remembered port was not plugged in at start: what that port was.
   std::array<QString, 2> absentAtStart_;
-  QMenu* menu_ = nullptr;  // the menu on show, if any
+  // The menu on show, if any; it is deleted once it has closed.
+  QPointer<QMenu> menu_;
 };
 
 }  // namespace rqn

@@ -1,5 +1,6 @@
 // The port each option button stands for, its menu, what is remembered from one start to the
 // next, and the search for the drive, on scripted ports.
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QInputDialog>
@@ -57,6 +58,8 @@ class PortChoiceWindow : public testsupport::WindowFixture {
 
   // Opens a button's menu as the Menu key does, and returns it.
   QMenu* Menu(QRadioButton* button) {
+    // A menu that has closed is gone, as the event loop has it deleted.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     button->setFocus();
     window->PortChoices().ShowMenu(button == window->OptionCom1 ? 0 : 1);
     return window->findChild<QMenu*>(QString::fromLatin1(kPortMenuName));
@@ -121,11 +124,14 @@ TEST_F(PortChoiceWindow, TheMenuListsEveryPortAndEndsWithTheSearch) {
   EXPECT_EQ(window->findChildren<QMenu*>(QString::fromLatin1(kPortMenuName)).size(), 1);
 }
 
-TEST_F(PortChoiceWindow, ShiftF10AndARightClickOpenTheMenuToo) {
-  QTest::keyClick(window->OptionCom1, Qt::Key_F10, Qt::ShiftModifier);
-  QMenu* menu = window->findChild<QMenu*>(QString::fromLatin1(kPortMenuName));
-  ASSERT_NE(menu, nullptr);
-  delete menu;
+TEST_F(PortChoiceWindow, TheMenuKeyShiftF10AndARightClickOpenTheMenu) {
+  for (const auto& [key, modifiers] : {std::pair{Qt::Key_Menu, Qt::NoModifier},
+                                       std::pair{Qt::Key_F10, Qt::ShiftModifier}}) {
+    QTest::keyClick(window->OptionCom1, key, modifiers);
+    QMenu* menu = window->findChild<QMenu*>(QString::fromLatin1(kPortMenuName));
+    ASSERT_NE(menu, nullptr) << key;
+    delete menu;
+  }
   QContextMenuEvent click(QContextMenuEvent::Mouse, QPoint(5, 5),
                           window->OptionCom2->mapToGlobal(QPoint(5, 5)));
   QApplication::sendEvent(window->OptionCom2, &click);
@@ -160,6 +166,42 @@ TEST_F(PortChoiceWindow, AChosenPortIsTheButtonsAndIsRememberedByItsAdapter) {
   Refresh();
   EXPECT_EQ(Opened(), std::vector<std::string>{"2"});
   EXPECT_EQ(Shown(), testsupport::SimulatedDriveReadout());
+}
+
+// What a screen reader says of the buttons, the menu, the message's search and the progress.
+TEST_F(PortChoiceWindow, EveryNewPartHasANameForAScreenReader) {
+  const auto name = [](QObject* o) {
+    QAccessibleInterface* a = QAccessible::queryAccessibleInterface(o);
+    return a != nullptr ? a->text(QAccessible::Name) : QString();
+  };
+  const auto description = [](QObject* o) {
+    QAccessibleInterface* a = QAccessible::queryAccessibleInterface(o);
+    return a != nullptr ? a->text(QAccessible::Description) : QString();
+  };
+  Pick(window->OptionCom2, QStringLiteral("COM3"));
+  EXPECT_EQ(name(window->OptionCom2), QStringLiteral("COM3"));
+  EXPECT_TRUE(description(window->OptionCom2)
+                  .startsWith(QStringLiteral("COM3: /dev/ttyUSB1, FT232R USB UART")))
+      << description(window->OptionCom2).toStdString();
+  EXPECT_TRUE(description(window->OptionCom2).contains(QStringLiteral("Menu key")));
+  EXPECT_EQ(name(Menu(window->OptionCom1)), QStringLiteral("Port for the COM1 button"));
+
+  window->OptionCom1->setChecked(true);
+  Refresh();
+  ASSERT_NE(Message(), nullptr);
+  EXPECT_EQ(name(Message()->defaultButton()), QString::fromLatin1(kSearchButtonText));
+  QString progressName;
+  QString progressLabel;
+  pump->At(100ms, [&] {
+    auto* dialog = window->findChild<QProgressDialog*>(QString::fromLatin1(kSearchProgressName));
+    ASSERT_NE(dialog, nullptr);
+    progressName = name(dialog);
+    progressLabel = dialog->labelText();
+  });
+  QTest::keyClick(Message(), Qt::Key_Return);
+  QApplication::processEvents();
+  EXPECT_EQ(progressName, QStringLiteral("Search for the drive"));
+  EXPECT_EQ(progressLabel, QStringLiteral("Trying COM1 \u2013 /dev/ttyS0 (port 1 of 3)\u2026"));
 }
 
 TEST_F(PortChoiceWindow, AHighPortNumberShowsWhole) {
