@@ -244,11 +244,11 @@ void frmMain::RunCommand(Body body) {
   }
 }
 
-QString frmMain::DescribeFailure(const std::exception& failure) {
+QString frmMain::DescribeFailure(const std::exception& failure) const {
   const QString text = QString::fromStdString(failure.what());
   // The port's own failures name the port; anything else gets its name put in front.
   if (dynamic_cast<const CommError*>(&failure) != nullptr) return text;
-  return QStringLiteral("The command failed: %1").arg(text);
+  return QStringLiteral("%1: %2").arg(QString::fromStdString(MSComm1_->PortLabel()), text);
 }
 
 void frmMain::ShowFailure(const QString& text, std::optional<int> searchFor) {

@@ -122,7 +122,7 @@ class frmMain : public QWidget {
   // `button` and reads it.
   void RunSearch(int button);
   void OfferDrives(int button, const std::vector<PortEntry>& drives);
-  static QString DescribeFailure(const std::exception& failure);
+  QString DescribeFailure(const std::exception& failure) const;
   // Shows `text`; with a "Search for the drive" button, the default, that searches for option
   // button `searchFor` where it is given.
   void ShowFailure(const QString& text, std::optional<int> searchFor = std::nullopt);
