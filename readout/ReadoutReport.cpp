@@ -19,7 +19,24 @@ std::string Quoted(const std::string& answered) {
   return "\"" + answered + "\"";
 }
 
+std::string Trimmed(std::string_view text) {
+  const std::size_t first = text.find_first_not_of(' ');
+  if (first == std::string_view::npos) return {};
+  return std::string(text.substr(first, text.find_last_not_of(' ') - first + 1));
+}
+
 }  // namespace
+
+std::string ReadoutCopyText(const ReadoutCopy& r) {
+  std::string text = "RQN+ Product Info " + r.version + "\n";
+  text += "Read " + r.when + " on " + r.port + "\n";
+  text += "Frame: " + Trimmed(r.frame) + "\n";
+  text += "Power rating: " + Trimmed(r.rating) + "\n";
+  text += "Default Language: " + Trimmed(r.language) + "\n";
+  text += "Default Frequency: " + Trimmed(r.frequency) + "\n";
+  text += "Brake Switch: " + Trimmed(r.brakeSwitch) + "\n";
+  return text;
+}
 
 std::string ParameterName(std::string_view mnemonic) {
   if (mnemonic == "PB") return "power board";

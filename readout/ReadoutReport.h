@@ -36,6 +36,29 @@ std::string ListInWords(const std::vector<std::string>& items);
 inline constexpr std::string_view kSearchTheOtherPorts =
     "Search for the drive to try every port, or right-click a port button to choose one.";
 
+// A readout as "Copy readout" puts it on the clipboard, for a service report.
+struct ReadoutCopy {
+  std::string version;  // the program's: "1.1.0"
+  std::string when;     // when it was read: "2026-12-15 19:20:05"
+  std::string port;     // where: "COM3 (/dev/ttyUSB1)"
+  std::string frame;    // the window's texts, as shown
+  std::string rating;
+  std::string language;
+  std::string frequency;
+  std::string brakeSwitch;
+};
+
+// Plain text, one line a value, each with what it is:
+//   RQN+ Product Info 1.1.0
+//   Read 2026-12-15 19:20:05 on COM3 (/dev/ttyUSB1)
+//   Frame: RQN+ Frame B
+//   Power rating: 4.0kW 400V
+//   Default Language: English
+//   Default Frequency: 50Hz
+//   Brake Switch: Not Fitted
+// Blanks around a value (the rating's table entry has them) are left out.
+std::string ReadoutCopyText(const ReadoutCopy& readout);
+
 // The message after a refresh, for a readout that was not complete; nothing for a complete one.
 // `port` names the port and its device ("COM1 (/dev/ttyUSB0)"). Each says what happened and what
 // to do.

@@ -1,7 +1,10 @@
 #include "frmMain.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QCloseEvent>
+#include <QDateTime>
 #include <QInputDialog>
 #include <QLabel>
 #include <QMessageBox>
@@ -152,6 +155,18 @@ void frmMain::LayOut() {
   Label3->setBuddy(Language);
   Label4->setBuddy(Frequency);
   Label5->setBuddy(BrakeSwitch);
+  // The values can be selected with the mouse, for a report; the keyboard's focus stays with the
+  // controls.
+  for (QLabel* value : {Label9, Label1, Language, Frequency, BrakeSwitch}) {
+    value->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    value->setFocusPolicy(Qt::NoFocus);
+  }
+  CopyReadout = new QAction(QStringLiteral("Copy readout"), this);
+  CopyReadout->setShortcut(QKeySequence::Copy);
+  CopyReadout->setEnabled(false);
+  addAction(CopyReadout);
+  setContextMenuPolicy(Qt::ActionsContextMenu);
+  connect(CopyReadout, &QAction::triggered, this, &frmMain::CopyReadout_Triggered);
   Label9->setAccessibleDescription(QStringLiteral("Frame"));
   Label1->setAccessibleDescription(QStringLiteral("Power rating"));
   CommandFix->setAccessibleDescription(QString::fromLatin1(kFixDescription));
@@ -213,6 +228,7 @@ void frmMain::RunCommand(Body body) {
   if (commandRunning_) return;
   commandRunning_ = true;
   hold_->Begin();
+  CopyReadout->setEnabled(false);  // the values change under way
   QApplication::setOverrideCursor(Qt::WaitCursor);
   const int button = portButtons_->Checked();
   std::optional<Told> told;
@@ -234,6 +250,7 @@ void frmMain::RunCommand(Body body) {
   }
   comms_.CloseComms();  // also after a failure: a command never leaves the port open
   QApplication::restoreOverrideCursor();
+  CopyReadout->setEnabled(!readFrom_.empty());
   hold_->End();
   commandRunning_ = false;
   if (closeRequested_) {
@@ -493,13 +510,32 @@ ReadoutResult frmMain::ShowProductInfo() {
                                                      : why + QLatin1Char(' ') +
                                                            QString::fromLatin1(kFixDescription));
   CommandFix->setVisible(offer);
+  readFrom_ = MSComm1_->PortLabel();
+  readAt_ =
+      QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")).toStdString();
   QPalette palette = BrakeSwitch->palette();
   palette.setColor(QPalette::WindowText, fix ? kFixRed : palette.color(QPalette::ButtonText));
   BrakeSwitch->setPalette(palette);
   return result;
 }
 
+void frmMain::CopyReadout_Triggered() {
+  if (readFrom_.empty()) return;
+  const ReadoutCopy copy{RQN_VERSION,
+                         readAt_,
+                         readFrom_,
+                         Label9->text().toStdString(),
+                         Label1->text().toStdString(),
+                         Language->text().toStdString(),
+                         Frequency->text().toStdString(),
+                         BrakeSwitch->text().toStdString()};
+  QGuiApplication::clipboard()->setText(QString::fromStdString(ReadoutCopyText(copy)));
+}
+
 void frmMain::ClearReadout() {
+  readFrom_.clear();
+  readAt_.clear();
+  CopyReadout->setEnabled(false);
   for (QLabel* value : {Label9, Label1, Language, Frequency, BrakeSwitch}) value->clear();
   CommandFix->hide();
   CommandFix->setToolTip(QString());

@@ -21,6 +21,7 @@
 #include "ReadoutReport.h"
 #include "modComms.h"
 
+class QAction;
 class QLabel;
 class QPushButton;
 class QRadioButton;
@@ -68,6 +69,9 @@ class frmMain : public QWidget {
   QLabel* Frequency;            // value: the default supply frequency
   QLabel* Label5;               // caption "Brake Switch:"
   QLabel* BrakeSwitch;          // value: whether the brake switch is fitted
+  // Puts the readout on the clipboard as plain text (Ctrl+C, and the window's context menu);
+  // offered while a drive's values are on show.
+  QAction* CopyReadout;
 
   const MSComm& MSComm1() const { return *MSComm1_; }
   // The port each option button stands for, and their menus.
@@ -101,6 +105,7 @@ class frmMain : public QWidget {
   // was read, so that no other drive's values stay on show. Returns what it found.
   ReadoutResult ShowProductInfo();
   void ClearReadout();
+  void CopyReadout_Triggered();
   // The correction between its opening and closing of the port: what the user is told, if
   // anything.
   std::optional<std::string> RunCorrection();
@@ -144,6 +149,9 @@ class frmMain : public QWidget {
   bool searchCancelled_ = false;
   std::unique_ptr<QSettings> remembered_;
   PortButtons* portButtons_ = nullptr;
+  // Where and when the values on show were read; empty while none are.
+  std::string readFrom_;
+  std::string readAt_;
   InputHold* hold_ = nullptr;  // the controls' stillness during a command
   // The devices (MSComm::DeviceKey: what stays with an adapter, not the number it is counted as)
   // through which a correction went out that the drive did not confirm in full, for as long as
