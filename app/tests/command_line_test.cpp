@@ -1,6 +1,6 @@
-// The program's command line, as a Linux user meets it: --help and --version answer on standard
-// output and exit 0, with no display needed; an unknown option is one line of error and a
-// non-zero status; Qt's own options still work.
+// The program's command line, as a user meets it from a terminal or a script: --help (or /?) and
+// --version answer on standard output and exit 0, with no display needed; an unknown option or
+// an argument is one line of error and status 1; Qt's own options still work.
 #include <gtest/gtest.h>
 
 #include <QProcess>
@@ -62,6 +62,16 @@ TEST(CommandLine, VersionIsTheProjectsAndQtOptionsMayStandBeside) {
   }
 }
 
+TEST(CommandLine, SlashQuestionMarkIsHelpAndAnArgumentIsAMistake) {
+  const Outcome help = RunProgram({QStringLiteral("/?")});
+  EXPECT_EQ(help.exitCode, 0);
+  EXPECT_TRUE(help.out.startsWith(QStringLiteral("Usage: "))) << help.out.toStdString();
+  const Outcome port = RunProgram({QStringLiteral("COM3")}, QStringLiteral("offscreen"));
+  EXPECT_EQ(port.exitCode, 1);
+  EXPECT_EQ(port.err.trimmed(), QStringLiteral("rqn-product-info: Unexpected argument 'COM3'."))
+      << port.err.toStdString();
+}
+
 TEST(CommandLine, AnUnknownOptionIsOneLineOfErrorAndNoWindow) {
   const Outcome run = RunProgram({QStringLiteral("--bogus")}, QStringLiteral("offscreen"));
   EXPECT_EQ(run.exitCode, 1);
@@ -74,8 +84,8 @@ TEST(CommandLine, AnUnknownOptionIsOneLineOfErrorAndNoWindow) {
 
 TEST(CommandLine, QtsOwnOptionsStillStartTheWindow) {
   const Outcome run = RunProgram({QStringLiteral("-platform"), QStringLiteral("offscreen"),
-                              QStringLiteral("-style"), QStringLiteral("fusion")},
-                             {}, 1500);
+                                  QStringLiteral("-style"), QStringLiteral("fusion")},
+                                 {}, 1500);
   EXPECT_TRUE(run.stillRunning) << "exit " << run.exitCode << ": " << run.err.toStdString();
 }
 

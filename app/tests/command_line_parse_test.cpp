@@ -1,0 +1,61 @@
+// What the program makes of its command line, case by case.
+#include <gtest/gtest.h>
+
+#include "../CommandLine.h"
+
+namespace rqn {
+namespace {
+
+using Kind = CommandLineAnswer::Kind;
+
+struct ParseCase {
+  const char* name;
+  QStringList arguments;  // after the program's name
+  bool answeredEarly;     // before any window system
+  Kind kind;
+  QString text;  // the whole text, or, for help, a part of it
+};
+
+void PrintTo(const ParseCase& c, std::ostream* os) { *os << c.name; }
+
+class ReadCommandLineCase : public ::testing::TestWithParam<ParseCase> {};
+
+TEST_P(ReadCommandLineCase, Answers) {
+  const ParseCase& c = GetParam();
+  const QStringList arguments = QStringList{QStringLiteral("rqn-product-info")} + c.arguments;
+  EXPECT_EQ(AsksForHelpOrVersion(arguments), c.answeredEarly);
+  const CommandLineAnswer answer = ReadCommandLine(arguments, QStringLiteral("1.2.3"));
+  EXPECT_EQ(answer.kind, c.kind);
+  if (c.kind == Kind::Help) {
+    EXPECT_TRUE(answer.text.startsWith(QStringLiteral("Usage: rqn-product-info [options]\n")));
+    EXPECT_TRUE(answer.text.contains(c.text)) << answer.text.toStdString();
+    // A plain list: every line short enough for a message box, no columns to line up.
+    for (const QString& line : answer.text.split(QLatin1Char('\n'))) {
+      EXPECT_FALSE(line.contains(QStringLiteral("  "))) << line.toStdString();
+    }
+  } else {
+    EXPECT_EQ(answer.text, c.text);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ReadCommandLineCase,
+    ::testing::Values(
+        ParseCase{"Nothing", {}, false, Kind::Run, {}},
+        ParseCase{"Help", {"--help"}, true, Kind::Help, "-v or --version: show the version"},
+        ParseCase{"ShortHelp", {"-h"}, true, Kind::Help, "-h, --help or /?: show this help"},
+        ParseCase{"WindowsHelp", {"/?"}, true, Kind::Help, "/?"},
+        ParseCase{"HelpAll", {"--help-all"}, true, Kind::Help, "-platform NAME"},
+        ParseCase{"Version", {"--version"}, true, Kind::Version, "rqn-product-info 1.2.3\n"},
+        ParseCase{"VersionBesideQtsOptions",
+                  {"-platform", "offscreen", "-v"},
+                  true,
+                  Kind::Version,
+                  "rqn-product-info 1.2.3\n"},
+        ParseCase{"UnknownOption", {"--bogus"}, false, Kind::Mistake, "Unknown option 'bogus'."},
+        ParseCase{
+            "APortIsNoArgument", {"COM3"}, false, Kind::Mistake, "Unexpected argument 'COM3'."}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+}  // namespace
+}  // namespace rqn
