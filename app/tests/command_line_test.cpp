@@ -37,8 +37,11 @@ Outcome RunProgram(const QStringList& args, const QString& platform = {}, int wa
   } else {
     run.exitCode = program.exitStatus() == QProcess::NormalExit ? program.exitCode() : -1;
   }
-  run.out = QString::fromLocal8Bit(program.readAllStandardOutput());
-  run.err = QString::fromLocal8Bit(program.readAllStandardError());
+  // Windows writes text with CRLF line ends.
+  run.out = QString::fromLocal8Bit(program.readAllStandardOutput())
+                .replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  run.err = QString::fromLocal8Bit(program.readAllStandardError())
+                .replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
   return run;
 }
 
