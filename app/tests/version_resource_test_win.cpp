@@ -42,4 +42,30 @@ TEST(VersionResource, NamesTheProductItsVersionAndWhatItDoes) {
   EXPECT_EQ(HIWORD(fixed->dwFileVersionLS), 0u);
 }
 
+// The icon Explorer, the title bar and the taskbar take from the program: every size Windows
+// asks for, at 32-bit colour, read from the program's own resources.
+TEST(VersionResource, TheProgramCarriesItsIconAtEverySizeWindowsUses) {
+  const std::wstring program = QDir::toNativeSeparators(QCoreApplication::applicationDirPath() +
+                                                        QStringLiteral("/../rqn-product-info.exe"))
+                                   .toStdWString();
+  const HMODULE module = LoadLibraryExW(program.c_str(), nullptr,
+                                        LOAD_LIBRARY_AS_DATAFILE | LOAD_LIBRARY_AS_IMAGE_RESOURCE);
+  ASSERT_NE(module, nullptr);
+  const HRSRC found = FindResourceW(module, L"IDI_ICON1", reinterpret_cast<LPCWSTR>(RT_GROUP_ICON));
+  ASSERT_NE(found, nullptr) << "no icon group";
+  const auto* group = static_cast<const BYTE*>(LockResource(LoadResource(module, found)));
+  ASSERT_NE(group, nullptr);
+  // GRPICONDIR: reserved, type, count (16 bits each), then 14-byte entries: width, height,
+  // colours, reserved, planes (16), bit count (16), bytes (32), id (16). A width of 0 is 256.
+  const int count = group[4] | group[5] << 8;
+  std::vector<int> sizes;
+  for (int i = 0; i < count; ++i) {
+    const BYTE* entry = group + 6 + 14 * i;
+    sizes.push_back(entry[0] == 0 ? 256 : entry[0]);
+    EXPECT_EQ(entry[6] | entry[7] << 8, 32) << "bits per pixel, entry " << i;
+  }
+  FreeLibrary(module);
+  EXPECT_EQ(sizes, (std::vector<int>{16, 24, 32, 48, 64, 256}));
+}
+
 }  // namespace
