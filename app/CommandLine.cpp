@@ -24,18 +24,14 @@ bool IsWindowsHelp(const QString& argument) { return argument == QStringLiteral(
 }  // namespace
 
 bool AsksForHelpOrVersion(const QStringList& arguments) {
-  for (const QString& a : arguments.mid(1)) {
-    if (a == QStringLiteral("-h") || a == QStringLiteral("-?") || a == QStringLiteral("--help") ||
-        a == QStringLiteral("--help-all") || a == QStringLiteral("-v") ||
-        a == QStringLiteral("--version") || IsWindowsHelp(a)) {
-      return true;
-    }
-  }
-  return false;
+  const CommandLineAnswer::Kind kind = ReadCommandLine(arguments, QString()).kind;
+  return kind == CommandLineAnswer::Kind::Help || kind == CommandLineAnswer::Kind::Version;
 }
 
 CommandLineAnswer ReadCommandLine(const QStringList& arguments, const QString& version) {
   QCommandLineParser parser;
+  // "-stylesheet" is one of Qt's options, not -s -t -y -l -e -s -h (help).
+  parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
   const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("?"), QStringLiteral("help")},
                                 QString());
   const QCommandLineOption helpAll(QStringLiteral("help-all"), QString());

@@ -7,9 +7,7 @@ namespace rqn {
 namespace {
 
 // Between a port's name and what is known of it, in a menu.
-constexpr const char* kMenuDash = " \u2013 ";
-
-std::string PortName(std::int16_t n) { return "COM" + std::to_string(n); }
+constexpr std::string_view kMenuDash = " \u2013 ";
 
 }  // namespace
 
@@ -22,21 +20,7 @@ std::optional<PortEntry> FindChosenPort(const PortChoice& choice,
   return *found;
 }
 
-std::string PortMenuText(const PortEntry& port) {
-  std::string text = PortName(port.number);
-  std::string sep = kMenuDash;
-  if (port.device != text) {
-    text += sep + port.device;
-    sep = ", ";
-  }
-  if (!port.adapter.empty()) text += sep + port.adapter;
-  return text;
-}
-
-std::string PortLabelOf(const PortEntry& port) {
-  const std::string name = PortName(port.number);
-  return port.device == name ? name : name + " (" + port.device + ")";
-}
+std::string PortMenuText(const PortEntry& port) { return DescribePortEntry(port, kMenuDash); }
 
 std::vector<PortMenuEntry> PortMenuEntries(const PortChoice& choice,
                                            const std::vector<PortEntry>& ports) {
@@ -56,11 +40,10 @@ PortChoice ChoiceOf(std::int16_t defaultNumber, const PortEntry& port) {
 }
 
 std::string DescribeChoice(const PortChoice& choice, const std::vector<PortEntry>& ports) {
+  if (!choice.Chosen()) return DescribePortNumber(ports, choice.defaultNumber);
   if (const std::optional<PortEntry> port = FindChosenPort(choice, ports)) {
     return DescribePortEntry(*port);
   }
-  if (!choice.Chosen())
-    return PortName(choice.defaultNumber) + ": no such serial port on this computer";
   return "The port chosen for this button is not plugged in now (" + choice.description + ").";
 }
 

@@ -31,10 +31,6 @@ std::optional<PortEntry> FindChosenPort(const PortChoice& choice,
 // nothing more is known.
 std::string PortMenuText(const PortEntry& port);
 
-// How a message names a port: "COM1 (/dev/ttyUSB0)", or "COM3" where the device is the port's
-// own name (Windows).
-std::string PortLabelOf(const PortEntry& port);
-
 // One entry of a port button's menu: a port of the computer, ticked where the button stands for
 // it now.
 struct PortMenuEntry {

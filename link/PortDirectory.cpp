@@ -6,12 +6,6 @@
 
 namespace rqn {
 
-namespace {
-
-std::string PortName(std::int16_t n) { return "COM" + std::to_string(n); }
-
-}  // namespace
-
 std::string AdapterText(const std::string& product, const std::string& maker,
                         const std::string& serial) {
   std::string text = product;
@@ -24,9 +18,11 @@ std::string AdapterText(const std::string& product, const std::string& maker,
   return text;
 }
 
-std::string DescribePortEntry(const PortEntry& port) {
+std::string PortName(std::int16_t n) { return "COM" + std::to_string(n); }
+
+std::string DescribePortEntry(const PortEntry& port, std::string_view afterName) {
   std::string text = PortName(port.number);
-  std::string sep = ": ";
+  std::string sep(afterName);
   if (port.device != text) {
     text += sep + port.device;
     sep = ", ";
@@ -35,11 +31,21 @@ std::string DescribePortEntry(const PortEntry& port) {
   return text;
 }
 
-std::string DescribePortNumber(const PortDirectory& ports, std::int16_t n) {
-  for (const PortEntry& port : ports.Ports()) {
+std::string PortLabelOf(const PortEntry& port) {
+  const std::string name = PortName(port.number);
+  if (port.device.empty() || port.device == name) return name;
+  return name + " (" + port.device + ")";
+}
+
+std::string DescribePortNumber(const std::vector<PortEntry>& ports, std::int16_t n) {
+  for (const PortEntry& port : ports) {
     if (port.number == n) return DescribePortEntry(port);
   }
   return PortName(n) + ": no such serial port on this computer";
+}
+
+std::string DescribePortNumber(const PortDirectory& ports, std::int16_t n) {
+  return DescribePortNumber(ports.Ports(), n);
 }
 
 std::vector<PortEntry> WindowsPortEntries(const std::vector<ListedPort>& listed) {

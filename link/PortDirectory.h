@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "CommError.h"
@@ -44,13 +45,22 @@ class PortDirectory {
 std::string AdapterText(const std::string& product, const std::string& maker,
                         const std::string& serial);
 
+// "COMn".
+std::string PortName(std::int16_t n);
+
 // "COM1: /dev/ttyUSB0, FT232R USB UART (FTDI), serial A10K3Z9"; the device is left out where it
 // is the port's own name ("COM3: USB Serial Port (FTDI)"), the adapter where nothing is known of
-// it.
-std::string DescribePortEntry(const PortEntry& port);
+// it. `afterName` stands between the name and the rest (a menu has " – ").
+std::string DescribePortEntry(const PortEntry& port, std::string_view afterName = ": ");
 
-// Port n as the directory lists it now, described as above; "COMn: no such serial port on this
-// computer" where it lists none.
+// How a message names a port: "COM1 (/dev/ttyUSB0)"; just "COM3" where the device is the port's
+// own name (Windows) or is not known.
+std::string PortLabelOf(const PortEntry& port);
+
+// Port n among `ports`, described as above; "COMn: no such serial port on this computer" where
+// there is none.
+std::string DescribePortNumber(const std::vector<PortEntry>& ports, std::int16_t n);
+// The same, among the ports the directory lists now.
 std::string DescribePortNumber(const PortDirectory& ports, std::int16_t n);
 
 // A serial port as Windows lists it (the SERIALCOMM registry key, with what the device manager

@@ -122,6 +122,4 @@ std::string NoDriveFoundMessage(const SearchOutcome& outcome) {
          "program holding it is closed. Then search again.";
 }
 
-std::string FoundDriveText(const PortEntry& port) { return PortMenuText(port); }
-
 }  // namespace rqn

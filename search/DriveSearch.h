@@ -56,8 +56,4 @@ SearchOutcome SearchForDrive(modComms& link, const std::vector<PortEntry>& ports
 // what to do.
 std::string NoDriveFoundMessage(const SearchOutcome& outcome);
 
-// A port where a drive answered, as the list to pick from names it ("COM3 – /dev/ttyUSB1,
-// FT232R USB UART (FTDI), serial A10K3Z9").
-std::string FoundDriveText(const PortEntry& port);
-
 }  // namespace rqn

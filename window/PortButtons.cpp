@@ -15,7 +15,7 @@ namespace {
 constexpr const char* kKey = "key";
 constexpr const char* kDescription = "description";
 
-QString PortName(std::int16_t n) { return QStringLiteral("COM%1").arg(n); }
+QString NameOf(std::int16_t n) { return QString::fromStdString(PortName(n)); }
 
 // A menu entry's text shows every '&' (a single one would mark a shortcut key).
 QString MenuText(const std::string& text) {
@@ -57,7 +57,7 @@ int PortButtons::IndexOf(QObject* button) const {
 }
 
 QString PortButtons::SettingsGroup(int button) const {
-  return QStringLiteral("ports/") + PortName(choices_.at(button).defaultNumber);
+  return QStringLiteral("ports/") + NameOf(choices_.at(button).defaultNumber);
 }
 
 void PortButtons::Recall(const std::vector<PortEntry>& ports) {
@@ -100,9 +100,9 @@ std::optional<PortEntry> PortButtons::Update(const std::vector<PortEntry>& ports
     const PortChoice& choice = choices_.at(i);
     // A chosen port that has gone keeps its last caption: the button still means that adapter.
     if (const std::optional<PortEntry> port = FindChosenPort(choice, ports)) {
-      buttons_.at(i)->setText(PortName(port->number));
+      buttons_.at(i)->setText(NameOf(port->number));
     } else if (!choice.Chosen()) {
-      buttons_.at(i)->setText(PortName(choice.defaultNumber));
+      buttons_.at(i)->setText(NameOf(choice.defaultNumber));
     }
     // "COM10" and above may need more room than "COM1" had; there is free space to the right.
     QRadioButton* b = buttons_.at(i);
@@ -118,7 +118,7 @@ void PortButtons::Describe(int button, const std::vector<PortEntry>& ports) {
     text += QStringLiteral(
                 "\nThe port chosen for this button (%1) is not plugged in, so it "
                 "stands for %2.")
-                .arg(absentAtStart_.at(button), PortName(choices_.at(button).defaultNumber));
+                .arg(absentAtStart_.at(button), NameOf(choices_.at(button).defaultNumber));
   }
   QRadioButton* b = buttons_.at(button);
   b->setToolTip(text);

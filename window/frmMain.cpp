@@ -384,7 +384,8 @@ void frmMain::RunSearch(int button) {
 
 void frmMain::OfferDrives(int button, const std::vector<PortEntry>& drives) {
   QStringList items;
-  for (const PortEntry& drive : drives) items << QString::fromStdString(FoundDriveText(drive));
+  // Each as the port menus name it.
+  for (const PortEntry& drive : drives) items << QString::fromStdString(PortMenuText(drive));
   auto* pick = new QInputDialog(this);
   pick->setAttribute(Qt::WA_DeleteOnClose);
   pick->setObjectName(QString::fromLatin1(kDrivePickName));

@@ -51,8 +51,7 @@ QSerialPort::StopBits ToQt(LineSettings::StopBits s) {
 QtMSComm::QtMSComm(std::unique_ptr<PortDirectory> ports) : ports_(std::move(ports)) {}
 
 QString QtMSComm::Label() const {
-  const QString name = QStringLiteral("COM%1").arg(commPort_);
-  return device_.isEmpty() || device_ == name ? name : QStringLiteral("%1 (%2)").arg(name, device_);
+  return QString::fromStdString(PortLabelOf({commPort_, device_.toStdString(), {}, {}}));
 }
 
 std::string QtMSComm::DescribePort(std::int16_t n) const { return DescribePortNumber(*ports_, n); }
