@@ -50,6 +50,15 @@ QSerialPort::StopBits ToQt(LineSettings::StopBits s) {
 
 QtMSComm::QtMSComm(std::unique_ptr<PortDirectory> ports) : ports_(std::move(ports)) {}
 
+QtMSComm::~QtMSComm() { Close(); }
+
+void QtMSComm::Close() {
+  if (!port_.isOpen()) return;
+  if (latencyBefore_) platform::PutBackLatency(port_, *latencyBefore_);
+  latencyBefore_.reset();
+  port_.close();
+}
+
 QString QtMSComm::Label() const {
   return QString::fromStdString(PortLabelOf({commPort_, device_.toStdString(), {}, {}}));
 }
@@ -96,7 +105,7 @@ void QtMSComm::SetPortOpen(bool open) {
     return;
   }
   port_.clearError();
-  port_.close();
+  Close();
   if (port_.error() != QSerialPort::NoError) {
     throw CommError(CommError::Kind::Other, (Label() + QStringLiteral(" did not close cleanly: ") +
                                              SystemText(port_.errorString()) + QStringLiteral("."))
@@ -105,7 +114,7 @@ void QtMSComm::SetPortOpen(bool open) {
 }
 
 void QtMSComm::FailOpen(CommError::Kind kind, const QString& why) {
-  if (port_.isOpen()) port_.close();
+  Close();
   throw CommError(kind, (Label() + QStringLiteral(" cannot be opened: ") + why).toStdString());
 }
 
@@ -183,6 +192,7 @@ void QtMSComm::Open() {
   // and whatever Qt has buffered.
   port_.clear(QSerialPort::Input);
   openedBefore_.insert(device);
+  latencyBefore_ = platform::AskForLowLatency(port_);
 }
 
 void QtMSComm::SetInputLen(std::int16_t n) { inputLen_ = n < 0 ? std::int16_t{0} : n; }

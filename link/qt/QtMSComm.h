@@ -28,6 +28,9 @@ class QtMSComm final : public MSComm {
   // `ports` says which device a port number opens, asked anew at every opening; tests point it
   // at a pseudo-terminal.
   explicit QtMSComm(std::unique_ptr<PortDirectory> ports = SystemPorts());
+  ~QtMSComm() override;
+  QtMSComm(const QtMSComm&) = delete;
+  QtMSComm& operator=(const QtMSComm&) = delete;
 
   void SetCommPort(std::int16_t n) override;
   void SetSettings(const std::string& settings) override;
@@ -49,6 +52,8 @@ class QtMSComm final : public MSComm {
   QString Label() const;
   void Open();
   void ThrowIfLineFailed(Doing doing);
+  // Closes the port, putting back the driver's latency setting first.
+  void Close();
   [[noreturn]] void FailOpen(CommError::Kind kind, const QString& why);
 
   std::unique_ptr<PortDirectory> ports_;
@@ -61,6 +66,9 @@ class QtMSComm final : public MSComm {
   mutable std::optional<std::string> deviceKey_;  // of the last opening, once asked
   // The devices that opened in this run: one of them that no longer opens has lost its adapter.
   std::set<QString> openedBefore_;
+  // The driver's latency setting before this opening asked for low latency; nothing where it
+  // did not change it.
+  std::optional<bool> latencyBefore_;
 };
 
 }  // namespace rqn

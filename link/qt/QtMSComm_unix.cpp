@@ -1,6 +1,7 @@
 // The Qt SerialPort adapter's Linux side: permissions, the advisory lock, and the line settings
 // read back through termios.
 #include <fcntl.h>
+#include <linux/serial.h>
 #include <sys/file.h>
 #include <sys/ioctl.h>
 #include <sys/stat.h>
@@ -55,6 +56,35 @@ ReadBack ReadSettingsBack(QSerialPort& port) {
   termios tio{};
   if (tcgetattr(fd, &tio) != 0) return {true, std::nullopt};
   return {true, SettingsOfTermios(tio)};
+}
+
+namespace {
+
+bool SetLowLatencyFlag(int fd, bool on) {
+  serial_struct serial{};
+  if (ioctl(fd, TIOCGSERIAL, &serial) != 0) return false;
+  if (on) {
+    serial.flags |= ASYNC_LOW_LATENCY;
+  } else {
+    serial.flags &= ~ASYNC_LOW_LATENCY;
+  }
+  return ioctl(fd, TIOCSSERIAL, &serial) == 0;
+}
+
+}  // namespace
+
+std::optional<bool> AskForLowLatency(QSerialPort& port) {
+  const int fd = static_cast<int>(port.handle());
+  serial_struct serial{};
+  if (ioctl(fd, TIOCGSERIAL, &serial) != 0) return std::nullopt;  // no serial driver: a pty
+  if ((serial.flags & ASYNC_LOW_LATENCY) != 0) return std::nullopt;
+  if (!SetLowLatencyFlag(fd, true)) return std::nullopt;
+  return false;
+}
+
+void PutBackLatency(QSerialPort& port, bool lowLatency) {
+  // The adapter may be gone by now; then there is nothing left to put back.
+  SetLowLatencyFlag(static_cast<int>(port.handle()), lowLatency);
 }
 
 bool IsLineFailure(QSerialPort::SerialPortError error) {

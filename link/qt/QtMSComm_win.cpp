@@ -75,4 +75,9 @@ std::string DeviceKey(const QString& device) { return device.toStdString(); }
 
 qint64 WaitingInSystem(const QSerialPort&) { return 0; }
 
+// FTDI's Windows driver keeps its latency timer in the adapter's own settings (Device Manager),
+// which a program cannot change without administrator rights.
+std::optional<bool> AskForLowLatency(QSerialPort&) { return std::nullopt; }
+void PutBackLatency(QSerialPort&, bool) {}
+
 }  // namespace rqn::platform
