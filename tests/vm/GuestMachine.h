@@ -94,7 +94,11 @@ class GuestMachine {
   // Ends the agent (its input closes), then the whole process group by its id.
   void Stop() {
     if (pid_ <= 0) return;
-    if (toGuest_ >= 0) close(toGuest_);
+    if (toGuest_ >= 0) {
+      const std::string quit = "quit\n";
+      [[maybe_unused]] const ssize_t n = write(toGuest_, quit.data(), quit.size());
+      close(toGuest_);
+    }
     toGuest_ = -1;
     for (int i = 0; i < 100 && waitpid(pid_, nullptr, WNOHANG) == 0; ++i) {
       std::this_thread::sleep_for(100ms);

@@ -11,6 +11,7 @@
 //   release            closes it again; how the driver has it then
 //   driver N           how the driver has port N's device (line settings, latency timer)
 //   second N           another instance of the tool presses Refresh on port N
+//   quit               the end (the guest's input never ends by itself)
 //
 //   vm_agent --refresh-once N   that other instance: one refresh on port N, its answer, the end
 #include <fcntl.h>
@@ -169,6 +170,7 @@ int main(int argc, char** argv) {
     std::istringstream words(line);
     std::string command;
     words >> command;
+    if (command == "quit") break;
     if (command == "ports") {
       Answer(PortsNow());
     } else if (command == "wait-ports") {
@@ -179,7 +181,9 @@ int main(int argc, char** argv) {
         QThread::msleep(50);
         now = PortsNow();
       }
-      Answer(now);
+      // The count comes from sysfs; udev's links for the adapter follow a moment later.
+      QProcess::execute(QStringLiteral("udevadm"), {QStringLiteral("settle"), QStringLiteral("--timeout=20")});
+      Answer(PortsNow());
     } else if (command == "choose") {
       int button = 0, n = 0;
       words >> button >> n;

@@ -141,12 +141,13 @@ TEST_P(ThroughEachDriver, ReadsTheDriveAndCorrectsItAt19200_7E1) {
   EXPECT_FALSE(shown[QLatin1String("portOpen")].toBool());
 
   shown = Guest().Ask("fix");
-  EXPECT_NE(Text(shown, "message").find("confirmed all four writes"), std::string::npos)
-      << Text(shown, "message");
+  // Confirmed in full and read back as fitted: the readout says it all.
+  EXPECT_EQ(Text(shown, "message"), "");
   EXPECT_EQ(Text(shown, "brakeSwitch"), "Fitted");
-  EXPECT_EQ(Drive().heard, (std::vector<std::string>{"II", "PB", "LA", "FR", "BS", "II", "PB",
-                                                     "BS", "!1>1111", "DB>00", "!3>3333",
-                                                     "!1>0000", "II", "PB", "LA", "FR", "BS"}));
+  EXPECT_FALSE(shown[QLatin1String("fixOffered")].toBool());
+  EXPECT_EQ(Drive().heard, (std::vector<std::string>{"II", "PB", "DL", "DF", "DB", "II", "PB",
+                                                     "DB", "!1>1111", "DB>00", "!3>3333",
+                                                     "!1>0000", "II", "PB", "DL", "DF", "DB"}));
   EXPECT_TRUE(TerminalsHeld(shown).empty());
 }
 
@@ -170,7 +171,7 @@ TEST_F(OnTheRealKernel, AnAdapterPulledDuringARefreshIsAFailedLineAndThePortIsCl
   OnlyFirstAdapter();
   Guest().Ask("choose 0 4");
   Guest().usb[0].onFrame = [](const sim::Frame& f) {
-    return f.mnemonic == "PB" ? Action::PullAdapter : Action::Answer;
+    return f.mnemonic == "II" ? Action::PullAdapter : Action::Answer;
   };
   const QJsonObject shown = Guest().Ask("refresh", 30s);
   EXPECT_NE(Text(shown, "message").find("stopped working"), std::string::npos)
@@ -270,8 +271,9 @@ TEST_F(OnTheRealKernel, AnFtdiAdapterRunsAtLowLatencyWhileTheToolHoldsIt) {
   ASSERT_TRUE(held[QLatin1String("held")].toBool()) << Text(held, "error");
   EXPECT_EQ(Text(held, "latencyTimer"), "1");
   const QJsonObject after = Guest().Ask("release");
-  EXPECT_EQ(Text(after, "latencyTimer"), "16");
-  EXPECT_EQ(Text(before, "latencyTimer"), "16");
+  // QEMU's FTDI chip reports 0 where a real one starts at 16: what counts is that it is back.
+  EXPECT_NE(Text(before, "latencyTimer"), "1");
+  EXPECT_EQ(Text(after, "latencyTimer"), Text(before, "latencyTimer"));
 }
 
 TEST_F(OnTheRealKernel, ABuiltInPortTakesOrLeavesTheLowLatencyFlagWithoutAnError) {
