@@ -116,6 +116,15 @@ TEST_F(OnTheRealKernel, PortRuleCountsUartsWithAChipThenTheAdapterWithoutOpening
   EXPECT_EQ(Text(PortOf(ports, "/dev/ttyS0"), "key").find("/dev/serial/by-id/"),
             std::string::npos);
   EXPECT_TRUE(TerminalsHeld(ports).empty());
+
+  // Describing it, as a button's tooltip does once the port is chosen, opens nothing either.
+  const QJsonObject chosen = Guest().Ask("choose 1 4");
+  const QJsonObject button = chosen[QLatin1String("buttons")].toArray()[1].toObject();
+  EXPECT_EQ(Text(button, "caption"), "COM4");
+  EXPECT_NE(Text(button, "tooltip").find("QEMU USB SERIAL"), std::string::npos)
+      << Text(button, "tooltip");
+  EXPECT_TRUE(TerminalsHeld(chosen).empty());
+  EXPECT_TRUE(Guest().usb[0].heard.empty());
 }
 
 class ThroughEachDriver : public OnTheRealKernel, public ::testing::WithParamInterface<int> {
