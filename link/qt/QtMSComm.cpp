@@ -54,8 +54,8 @@ QtMSComm::~QtMSComm() { Close(); }
 
 void QtMSComm::Close() {
   if (!port_.isOpen()) return;
-  if (latencyBefore_) platform::PutBackLatency(port_, *latencyBefore_);
-  latencyBefore_.reset();
+  if (lowLatencyAsked_) platform::PutBackLatency(port_);
+  lowLatencyAsked_ = false;
   port_.close();
 }
 
@@ -192,7 +192,7 @@ void QtMSComm::Open() {
   // and whatever Qt has buffered.
   port_.clear(QSerialPort::Input);
   openedBefore_.insert(device);
-  latencyBefore_ = platform::AskForLowLatency(port_);
+  lowLatencyAsked_ = platform::AskForLowLatency(port_);
 }
 
 void QtMSComm::SetInputLen(std::int16_t n) { inputLen_ = n < 0 ? std::int16_t{0} : n; }

@@ -66,9 +66,8 @@ class QtMSComm final : public MSComm {
   mutable std::optional<std::string> deviceKey_;  // of the last opening, once asked
   // The devices that opened in this run: one of them that no longer opens has lost its adapter.
   std::set<QString> openedBefore_;
-  // The driver's latency setting before this opening asked for low latency; nothing where it
-  // did not change it.
-  std::optional<bool> latencyBefore_;
+  // Whether this opening turned the driver's low latency on, to be turned off at closing.
+  bool lowLatencyAsked_ = false;
 };
 
 }  // namespace rqn

@@ -32,13 +32,13 @@ ReadBack ReadSettingsBack(QSerialPort& port);
 // Asks the driver of the just opened `port` to pass each received character on at once instead
 // of holding short replies back: on Linux the ASYNC_LOW_LATENCY flag, with which ftdi_sio runs
 // an FTDI chip's latency timer at 1 ms instead of 16 (a refresh waits for 5 short replies, a
-// correction for 12). Returns the setting to put back at closing; nothing where the flag was on
-// already, where the driver refuses it or where the device has no such setting (a
-// pseudo-terminal, Windows, whose FTDI driver keeps the timer in the adapter's settings): the
+// correction for 12). Returns whether it turned the flag on, to be turned off at closing; false
+// where it was on already, where the driver refuses it or where the device has no such setting
+// (a pseudo-terminal, Windows, whose FTDI driver keeps the timer in the adapter's settings): the
 // port then works as it is, which is no error.
-std::optional<bool> AskForLowLatency(QSerialPort& port);
-// Puts back what AskForLowLatency changed, before the port closes.
-void PutBackLatency(QSerialPort& port, bool lowLatency);
+bool AskForLowLatency(QSerialPort& port);
+// Turns off again what AskForLowLatency turned on, before the port closes.
+void PutBackLatency(QSerialPort& port);
 
 // Whether `error`, reported by Qt on a port that opened, means that the line has failed (the
 // adapter was pulled out, the device went away).

@@ -58,33 +58,22 @@ ReadBack ReadSettingsBack(QSerialPort& port) {
   return {true, SettingsOfTermios(tio)};
 }
 
-namespace {
-
-bool SetLowLatencyFlag(int fd, bool on) {
+bool AskForLowLatency(QSerialPort& port) {
+  const int fd = static_cast<int>(port.handle());
   serial_struct serial{};
-  if (ioctl(fd, TIOCGSERIAL, &serial) != 0) return false;
-  if (on) {
-    serial.flags |= ASYNC_LOW_LATENCY;
-  } else {
-    serial.flags &= ~ASYNC_LOW_LATENCY;
-  }
+  if (ioctl(fd, TIOCGSERIAL, &serial) != 0) return false;  // no serial driver: a pty
+  if ((serial.flags & ASYNC_LOW_LATENCY) != 0) return false;
+  serial.flags |= ASYNC_LOW_LATENCY;
   return ioctl(fd, TIOCSSERIAL, &serial) == 0;
 }
 
-}  // namespace
-
-std::optional<bool> AskForLowLatency(QSerialPort& port) {
+void PutBackLatency(QSerialPort& port) {
+  // The adapter may be gone by now; then there is nothing left to put back.
   const int fd = static_cast<int>(port.handle());
   serial_struct serial{};
-  if (ioctl(fd, TIOCGSERIAL, &serial) != 0) return std::nullopt;  // no serial driver: a pty
-  if ((serial.flags & ASYNC_LOW_LATENCY) != 0) return std::nullopt;
-  if (!SetLowLatencyFlag(fd, true)) return std::nullopt;
-  return false;
-}
-
-void PutBackLatency(QSerialPort& port, bool lowLatency) {
-  // The adapter may be gone by now; then there is nothing left to put back.
-  SetLowLatencyFlag(static_cast<int>(port.handle()), lowLatency);
+  if (ioctl(fd, TIOCGSERIAL, &serial) != 0) return;
+  serial.flags &= ~ASYNC_LOW_LATENCY;
+  ioctl(fd, TIOCSSERIAL, &serial);
 }
 
 bool IsLineFailure(QSerialPort::SerialPortError error) {

@@ -77,7 +77,7 @@ qint64 WaitingInSystem(const QSerialPort&) { return 0; }
 
 // FTDI's Windows driver keeps its latency timer in the adapter's own settings (Device Manager),
 // which a program cannot change without administrator rights.
-std::optional<bool> AskForLowLatency(QSerialPort&) { return std::nullopt; }
-void PutBackLatency(QSerialPort&, bool) {}
+bool AskForLowLatency(QSerialPort&) { return false; }
+void PutBackLatency(QSerialPort&) {}
 
 }  // namespace rqn::platform

@@ -3,7 +3,7 @@
 // mid-command and plugged in between commands, a second instance, and low latency on USB.
 //
 // One guest serves the whole suite (a boot costs seconds under software emulation); each test
-// puts the adapters it needs in place first. Run alone: the guest wants both cores.
+// puts the adapters it needs in place first.
 #include <gtest/gtest.h>
 
 #include <QJsonArray>
@@ -298,18 +298,8 @@ TEST_F(OnTheRealKernel, ABuiltInPortTakesOrLeavesTheLowLatencyFlagWithoutAnError
 // Skipped (77) where this machine cannot run the guest.
 int main(int argc, char** argv) {
   ::testing::InitGoogleTest(&argc, argv);
-  namespace fs = std::filesystem;
-  bool kernel = false;
-  if (fs::is_directory(RQN_VM_KERNEL_DIR "/boot")) {
-    for (const auto& f : fs::directory_iterator(RQN_VM_KERNEL_DIR "/boot")) {
-      kernel = kernel || f.path().filename().string().rfind("vmlinuz-", 0) == 0;
-    }
-  }
-  const bool qemu = std::system("command -v qemu-system-x86_64 >/dev/null") == 0;
-  if (!kernel || !qemu || !fs::exists("/bin/busybox")) {
-    std::printf("Skipped: needs qemu-system-x86_64, busybox-static and the kernel unpacked in %s "
-                "(scripts/install-deps).\n", RQN_VM_KERNEL_DIR);
-    return 77;
-  }
+  // The runner says what is missing.
+  const int status = std::system(RQN_VM_RUN " --check");
+  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return 77;
   return RUN_ALL_TESTS();
 }
