@@ -37,14 +37,20 @@ int main(int argc, char** argv) {
 
   QApplication::setApplicationName(QStringLiteral("RQN+ Product Info"));
   QApplication::setWindowIcon(rqn::AppIcon());
-  // The real parts: the Qt SerialPort adapter, Qt's event loop, the steady clock, and the trace
-  // as the logging category rqn.link (off unless the logging rules turn it on).
-  // The port each button stands for is remembered in the user's settings: the registry on
-  // Windows (HKEY_CURRENT_USER\Software\RQN+\Product Info), the XDG config folder elsewhere
-  // (~/.config/RQN+/Product Info.conf). Nothing else is kept.
+  // The real parts, made anew on each command's own thread: the Qt SerialPort adapter, that
+  // thread's event loop, the steady clock; and the trace as the logging category rqn.link (off
+  // unless the logging rules turn it on).
+  // The port each button stands for, and the corrections a drive did not confirm, are remembered
+  // in the user's settings: the registry on Windows (HKEY_CURRENT_USER\Software\RQN+\Product
+  // Info), the XDG config folder elsewhere (~/.config/RQN+/Product Info.conf). Nothing else is
+  // kept.
+  rqn::LinkSetup link;
+  link.make = [] {
+    return rqn::LinkParts{std::make_unique<rqn::QtMSComm>(), std::make_unique<rqn::QtEventPump>(),
+                          std::make_unique<rqn::SteadyClock>()};
+  };
   rqn::frmMain window(
-      std::make_unique<rqn::QtMSComm>(), std::make_unique<rqn::QtEventPump>(),
-      std::make_unique<rqn::SteadyClock>(), std::make_unique<rqn::QtLinkTrace>(),
+      std::move(link), std::make_unique<rqn::QtLinkTrace>(),
       std::make_unique<QSettings>(QStringLiteral("RQN+"), QStringLiteral("Product Info")));
   window.show();
   return QApplication::exec();

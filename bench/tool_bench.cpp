@@ -14,10 +14,15 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QWindow>
+#include <QEventLoop>
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <functional>
+#include <map>
 #include <memory>
+#include <mutex>
+#include <thread>
 #include <vector>
 
 #include "BrakeSwitchCorrection.h"
@@ -27,6 +32,7 @@
 #include "QtEventPump.h"
 #include "QtMSComm.h"
 #include "SimulatedDriveProcess.h"
+#include "LinkTask.h"
 #include "frmMain.h"
 
 using namespace std::chrono;
@@ -55,24 +61,42 @@ Stats Summarise(std::vector<double> v) {
   return {v[v.size() / 2], v.front(), v.back()};
 }
 
-// Records when each frame goes out, so that the drive's log and the tool's sends can be lined up.
+// When frames go out and the port closes, written by each command's port on its own thread.
+struct Timeline {
+  std::mutex mutex;
+  std::vector<double> sentAt;
+  double closedAt = 0;
+  double cpuAtClose = 0;
+};
+
+// Records when each frame goes out and when the port closes, so that the drive's log and the
+// tool's sends can be lined up; an opening can be made to take `openingTakes` seconds, as a port
+// whose opening hangs in the system.
 class TimedPort final : public rqn::MSComm {
  public:
-  explicit TimedPort(std::unique_ptr<rqn::MSComm> inner) : inner_(std::move(inner)) {}
+  TimedPort(std::unique_ptr<rqn::MSComm> inner, std::shared_ptr<Timeline> timeline,
+            double openingTakes = 0)
+      : inner_(std::move(inner)), timeline_(std::move(timeline)), openingTakes_(openingTakes) {}
   void SetCommPort(std::int16_t n) override { inner_->SetCommPort(n); }
   void SetSettings(const std::string& s) override { inner_->SetSettings(s); }
   void SetPortOpen(bool open) override {
+    if (open && openingTakes_ > 0) std::this_thread::sleep_for(duration<double>(openingTakes_));
+    const bool wasOpen = inner_->PortOpen();
     inner_->SetPortOpen(open);
-    if (!open) {
-      closedAt = Now();
-      cpuAtClose = CpuSeconds();
+    if (!open && wasOpen) {
+      std::lock_guard<std::mutex> lock(timeline_->mutex);
+      timeline_->closedAt = Now();
+      timeline_->cpuAtClose = CpuSeconds();
     }
   }
   bool PortOpen() const override { return inner_->PortOpen(); }
   void SetInputLen(std::int16_t n) override { inner_->SetInputLen(n); }
   std::string Input() override { return inner_->Input(); }
   void SetOutput(const std::string& text) override {
-    sentAt.push_back(Now());
+    {
+      std::lock_guard<std::mutex> lock(timeline_->mutex);
+      timeline_->sentAt.push_back(Now());
+    }
     inner_->SetOutput(text);
   }
   int InBufferCount() override { return inner_->InBufferCount(); }
@@ -80,12 +104,10 @@ class TimedPort final : public rqn::MSComm {
   std::string DeviceKey() const override { return inner_->DeviceKey(); }
   std::vector<rqn::PortEntry> Ports() const override { return inner_->Ports(); }
 
-  std::vector<double> sentAt;
-  double closedAt = 0;
-  double cpuAtClose = 0;
-
  private:
   std::unique_ptr<rqn::MSComm> inner_;
+  std::shared_ptr<Timeline> timeline_;
+  double openingTakes_;
 };
 
 class SimulatedDrive {
@@ -108,16 +130,37 @@ class SimulatedDrive {
   rqn::testsupport::SimulatedDriveProcess process_;
 };
 
+// Waits, sleeping in the event loop, until the window's command has ended and what it found is
+// on show (frmMain::commandEnded): no polling, so that the CPU figures are the tool's own.
+void WaitForEnd(rqn::frmMain& window) {
+  QEventLoop loop;
+  QObject::connect(&window, &rqn::frmMain::commandEnded, &loop, &QEventLoop::quit);
+  if (window.CommandRunning()) loop.exec();
+  while (rqn::LinkTask::Running() > 0) QCoreApplication::processEvents();
+}
+
 struct Tool {
-  explicit Tool(const QString& device)
-      : Tool(rqn::testsupport::EveryPortOn(device.toStdString())) {}
-  explicit Tool(std::unique_ptr<rqn::PortDirectory> ports) {
-    auto port = std::make_unique<TimedPort>(std::make_unique<rqn::QtMSComm>(std::move(ports)));
-    timed = port.get();
-    window = std::make_unique<rqn::frmMain>(std::move(port), std::make_unique<rqn::QtEventPump>(),
-                                            std::make_unique<rqn::SteadyClock>());
+  using Ports = std::function<std::unique_ptr<rqn::PortDirectory>()>;
+
+  explicit Tool(const QString& device, double openingTakes = 0)
+      : Tool([path = device.toStdString()] { return rqn::testsupport::EveryPortOn(path); },
+             openingTakes) {}
+  explicit Tool(const Ports& ports, double openingTakes = 0) {
+    rqn::LinkSetup link;
+    link.make = [ports, timeline = timeline, openingTakes] {
+      return rqn::LinkParts{
+          std::make_unique<TimedPort>(std::make_unique<rqn::QtMSComm>(ports()), timeline,
+                                      openingTakes),
+          std::make_unique<rqn::QtEventPump>(), std::make_unique<rqn::SteadyClock>()};
+    };
+    link.makeProbe = [ports] {
+      return rqn::LinkParts{std::make_unique<rqn::QtMSComm>(ports()),
+                            std::make_unique<rqn::QtEventPump>(),
+                            std::make_unique<rqn::SteadyClock>()};
+    };
+    window = std::make_unique<rqn::frmMain>(std::move(link));
     window->show();
-    QApplication::processEvents();
+    while (rqn::LinkTask::Running() > 0) QCoreApplication::processEvents();
   }
   // Presses `button`, and returns the time from the press to the port's closing: the command,
   // without the message a failure then shows. The message is closed, as the user closes it, and
@@ -125,17 +168,22 @@ struct Tool {
   double Press(QPushButton* button) {
     const double t0 = Now();
     button->click();
+    WaitForEnd(*window);
     const double end = Now();
     lastMessage = 0;
     for (QMessageBox* box : window->findChildren<QMessageBox*>()) {
-      lastMessage = end - timed->closedAt;
+      lastMessage = end - timeline->closedAt;
       box->close();
     }
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    return timed->closedAt - t0;
+    return timeline->closedAt - t0;
+  }
+  void DismissMessages() {
+    for (QMessageBox* box : window->findChildren<QMessageBox*>()) box->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   }
 
-  TimedPort* timed;
+  std::shared_ptr<Timeline> timeline = std::make_shared<Timeline>();
   std::unique_ptr<rqn::frmMain> window;
   double lastMessage = 0;
 };
@@ -179,7 +227,7 @@ int StartupChild(const QString& device) {
     QApplication::processEvents(QEventLoop::WaitForMoreEvents);
   }
   std::printf("shown %.6f\n", Now());
-  tool.window->CommandRefresh->click();
+  tool.Press(tool.window->CommandRefresh);
   // The peak of this program's own memory. Not getrusage's maxrss: on Linux that keeps the
   // parent's resident size at the fork that started this process.
   QFile status(QStringLiteral("/proc/self/status"));
@@ -214,22 +262,20 @@ int main(int argc, char** argv) {
     SimulatedDrive sim({});
     Tool tool(sim.device());
     for (int i = 0; i < runs; ++i) {
-      tool.timed->sentAt.clear();
-      const double t0 = Now();
-      tool.window->CommandRefresh->click();
-      refresh.push_back(Now() - t0);
+      tool.timeline->sentAt.clear();
+      refresh.push_back(tool.Press(tool.window->CommandRefresh));
       const std::vector<double> replies = sim.RepliesSent();
+      const Timeline& timed = *tool.timeline;
       // The tool's own share: the command's time less its waits from each frame sent to the
       // drive's reply complete (the line, the drive, and the operating system's wake-ups).
       double waited = 0;
-      for (std::size_t r = 0; r < replies.size() && r < tool.timed->sentAt.size(); ++r) {
-        waited += replies[r] - tool.timed->sentAt[r];
+      for (std::size_t r = 0; r < replies.size() && r < timed.sentAt.size(); ++r) {
+        waited += replies[r] - timed.sentAt[r];
       }
       ownShare.push_back(refresh.back() - waited);
       // Each reply is decoded and shown before the next frame goes out, the last before closing.
       for (std::size_t r = 0; r < replies.size(); ++r) {
-        const double next =
-            r + 1 < tool.timed->sentAt.size() ? tool.timed->sentAt[r + 1] : tool.timed->closedAt;
+        const double next = r + 1 < timed.sentAt.size() ? timed.sentAt[r + 1] : timed.closedAt;
         reaction.push_back(next - replies[r]);
       }
     }
@@ -250,7 +296,7 @@ int main(int argc, char** argv) {
   {
     SimulatedDrive sim({"--ignore-writes"});
     Tool tool(sim.device());
-    tool.window->CommandRefresh->click();
+    tool.Press(tool.window->CommandRefresh);
     for (int i = 0; i < runs; ++i) {
       correction.push_back(tool.Press(tool.window->CommandFix));
       correctionMessage.push_back(tool.lastMessage);
@@ -275,7 +321,7 @@ int main(int argc, char** argv) {
     for (int i = 0; i < 3; ++i) {
       const double c0 = CpuSeconds();
       wall.push_back(tool.Press(tool.window->CommandRefresh));
-      cpu.push_back(tool.timed->cpuAtClose - c0);
+      cpu.push_back(tool.timeline->cpuAtClose - c0);
       message.push_back(tool.lastMessage);
     }
     const double bound =
@@ -295,44 +341,90 @@ int main(int argc, char** argv) {
       "reaction     median %.3f ms, worst %.3f ms over %zu replies  target: median < 1 ms\n",
       r.median * 1e3, r.high * 1e3, reaction.size());
 
-  // 6. The search for the drive: three silent ports, then the drive; and a cancel in the middle
-  // of a silent port's wait, to an idle window.
+  // 6. The search for the drive: every port asked at once, so that it takes about one wait bound
+  // whatever the number of ports; and a cancel in the middle of the silent ports' wait, to an
+  // idle window.
   {
-    SimulatedDrive silent1({"--fault", "silence"}), silent2({"--fault", "silence"}),
-        silent3({"--fault", "silence"}), found({});
-    const std::vector<std::string> devices = {
-        silent1.device().toStdString(), silent2.device().toStdString(),
-        silent3.device().toStdString(), found.device().toStdString()};
-    Tool tool(std::make_unique<rqn::testsupport::FixedPorts>(
-        [devices](std::int16_t n) -> std::optional<std::string> {
-          if (n < 1 || n > static_cast<std::int16_t>(devices.size())) return std::nullopt;
-          return devices[static_cast<std::size_t>(n - 1)];
-        },
-        static_cast<std::int16_t>(devices.size())));
-    std::vector<double> search, cancel;
+    std::vector<std::unique_ptr<SimulatedDrive>> silent;
+    for (int i = 0; i < 16; ++i) {
+      silent.push_back(std::make_unique<SimulatedDrive>(QStringList{"--fault", "silence"}));
+    }
+    std::vector<std::string> devices;
+    for (const auto& d : silent) devices.push_back(d->device().toStdString());
+    const auto portsOf = [&devices](std::size_t count) -> Tool::Ports {
+      return [devices, count]() -> std::unique_ptr<rqn::PortDirectory> {
+        return std::make_unique<rqn::testsupport::FixedPorts>(
+            [devices, count](std::int16_t n) -> std::optional<std::string> {
+              if (n < 1 || static_cast<std::size_t>(n) > count) return std::nullopt;
+              return devices[static_cast<std::size_t>(n - 1)];
+            },
+            static_cast<std::int16_t>(count));
+      };
+    };
+    std::map<std::size_t, double> took;
+    for (std::size_t count : {std::size_t{1}, std::size_t{4}, std::size_t{16}}) {
+      Tool tool(portsOf(count));
+      std::vector<double> search;
+      for (int i = 0; i < 3; ++i) {
+        const double t0 = Now();
+        emit tool.window->PortChoices().searchRequested(0);
+        WaitForEnd(*tool.window);  // ends with the message that none answered
+        search.push_back(Now() - t0);
+        tool.DismissMessages();
+      }
+      took[count] = Summarise(search).median;
+    }
+    std::printf(
+        "search       %8.2f ms for 1 silent port, %.2f ms for 4 (ratio %.3f), %.2f ms for 16 "
+        "(ratio %.3f)  bound %.2f ms  target: ratio < 1.2\n",
+        took[1] * 1e3, took[4] * 1e3, took[4] / took[1], took[16] * 1e3, took[16] / took[1],
+        duration<double>(rqn::modComms::kTick * (rqn::modComms::kWaitBound + 1)).count() * 1e3);
+
+    Tool tool(portsOf(4));
+    std::vector<double> cancel;
     for (int i = 0; i < 3; ++i) {
-      const double t0 = Now();
-      emit tool.window->PortChoices().searchRequested(0);  // the search, then the readout
-      search.push_back(Now() - t0);
       double cancelledAt = 0;
+      double idleAt = 0;
       QTimer::singleShot(300, [&] {
-        auto* dialog =
-            tool.window->findChild<QProgressDialog*>(QString::fromLatin1(rqn::kSearchProgressName));
+        auto* dialog = tool.window->findChild<QProgressDialog*>(
+            QString::fromLatin1(rqn::kSearchProgressName));
         if (dialog == nullptr) return;
         cancelledAt = Now();
         if (auto* button = dialog->findChild<QPushButton*>()) button->click();
+        if (!tool.window->CommandRunning()) idleAt = Now();
       });
       emit tool.window->PortChoices().searchRequested(0);
-      if (cancelledAt > 0) cancel.push_back(Now() - cancelledAt);
+      WaitForEnd(*tool.window);
+      if (cancelledAt > 0 && idleAt > 0) cancel.push_back(idleAt - cancelledAt);
     }
-    const double perSilent = (Summarise(search).median - Summarise(refresh).median) / 3;
-    std::printf(
-        "search       %8.2f ms for 3 silent ports, then the drive and its readout: %.2f ms a "
-        "silent port  bound %.2f ms\n",
-        Summarise(search).median * 1e3, perSilent * 1e3,
-        duration<double>(rqn::modComms::kTick * (rqn::modComms::kWaitBound + 1)).count() * 1e3);
     std::printf("  a cancel to an idle window: median %.2f ms, worst %.2f ms  target: < 100 ms\n",
                 Summarise(cancel).median * 1e3, Summarise(cancel).high * 1e3);
+  }
+
+  // 7. The window during an opening that hangs in the system for 2 s (a Bluetooth serial port on
+  // Windows): the longest gap between two turns of its event loop, from the press to the end.
+  {
+    SimulatedDrive sim({});
+    Tool tool(sim.device(), 2.0);
+    double last = 0;
+    double longest = 0;
+    QTimer beat;
+    beat.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&beat, &QTimer::timeout, [&] {
+      const double now = Now();
+      if (last > 0) longest = std::max(longest, now - last);
+      last = now;
+    });
+    beat.start(5);
+    const double t0 = Now();
+    tool.window->CommandRefresh->click();
+    WaitForEnd(*tool.window);
+    const double took = Now() - t0;
+    beat.stop();
+    std::printf(
+        "blocked open %8.2f ms for a refresh whose opening takes 2 s; the window's event loop's "
+        "longest gap %.2f ms  target: < 50 ms\n",
+        took * 1e3, longest * 1e3);
   }
 
   // 5. Start-up and memory, in a fresh process each time.

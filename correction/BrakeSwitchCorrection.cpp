@@ -69,7 +69,8 @@ bool CorrectionOutcome::AllConfirmed() const {
 bool CorrectionOutcome::LeftUnconfirmed() const { return WritesSent() > 0 && !AllConfirmed(); }
 
 CorrectionOutcome RunBrakeSwitchCorrection(modComms& link, const CodeTable& powerBoards,
-                                           bool earlierCorrectionUnconfirmed) {
+                                           bool earlierCorrectionUnconfirmed,
+                                           const std::function<void()>& beforeWrites) {
   using Kind = CorrectionOutcome::Kind;
   CorrectionOutcome outcome;
   Check check = Check::NoUsableAnswer;
@@ -78,7 +79,7 @@ CorrectionOutcome RunBrakeSwitchCorrection(modComms& link, const CodeTable& powe
   } catch (const std::exception&) {
     // A port failure while the identity came in; the link keeps it (LineFailure).
   }
-  if (link.Aborted()) {
+  if (link.Stopped()) {
     outcome.kind = Kind::Stopped;
     return outcome;
   }
@@ -93,9 +94,14 @@ CorrectionOutcome RunBrakeSwitchCorrection(modComms& link, const CodeTable& powe
     return outcome;
   }
 
+  // A stop asked up to this moment writes nothing; from here on the four run to their end.
+  if (!link.BeginUnit()) {
+    outcome.kind = Kind::Stopped;
+    return outcome;
+  }
   outcome.kind = Kind::Written;
   const std::array<std::string, kCorrectionWrites> writes = CorrectionWrites();
-  link.BeginUnit();
+  if (beforeWrites) beforeWrites();
   for (std::size_t i = 0; i < writes.size(); ++i) {
     const int framesBefore = link.FramesSent();
     const std::string reply = link.WriteParameter(writes[i]);

@@ -8,6 +8,7 @@
 // follows the writes is the window's, and CorrectionReport.h words the whole for the user.
 
 #include <array>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -72,8 +73,11 @@ struct CorrectionOutcome {
 //  2. then the four writes, in order, each after the answer to the one before, all four unless
 //     the port fails (a dead port takes no frames). They are one unit for `link`: a close asked
 //     for meanwhile waits for them.
-// Nothing is written unless the pre-check passed on this opening. Never throws.
+// Nothing is written unless the pre-check passed on this opening. `beforeWrites`, where given, is
+// called once the pre-check has passed and before the first write goes out: from then on the
+// drive may be left unlocked, which a caller notes where a crash cannot lose it. Never throws.
 CorrectionOutcome RunBrakeSwitchCorrection(modComms& link, const CodeTable& powerBoards,
-                                           bool earlierCorrectionUnconfirmed);
+                                           bool earlierCorrectionUnconfirmed,
+                                           const std::function<void()>& beforeWrites = {});
 
 }  // namespace rqn

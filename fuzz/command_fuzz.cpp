@@ -1,49 +1,67 @@
-// A whole refresh and a whole correction against a scripted port whose answers come from the
-// fuzzer's bytes: the answer to the n-th frame sent is the n-th piece of the input (pieces are
-// separated by 0xFF, which is no 7-bit character). What the drive sends is untrusted; whatever
-// it is, the commands end in bounded time with the port closed, no write frame goes out unless
-// the pre-check in the same opening identified a frame-B drive whose brake switch reads "Not
-// Fitted" (or any frame-B drive, after a correction that the drive did not confirm in full), and
-// the user is told of every correction that the drive did not confirm.
-#include <QApplication>
-#include <QLabel>
-#include <QMessageBox>
-#include <QPushButton>
+// A whole refresh and two whole corrections, as their thread runs them, against a scripted port
+// whose answers come from the fuzzer's bytes: the answer to the n-th frame sent is the n-th piece
+// of the input (pieces are separated by 0xFF, which is no 7-bit character). What the drive sends
+// is untrusted; whatever it is, the commands end in bounded time with the port closed, no write
+// frame goes out unless the pre-check in the same opening identified a frame-B drive whose brake
+// switch reads "Not Fitted" (or any frame-B drive, after a correction that the drive did not
+// confirm in full), and the user is told of every correction that the drive did not confirm.
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include <map>
+
 #include "BuiltInTables.h"
 #include "Check.h"
+#include "CorrectionReport.h"
+#include "DriveCommands.h"
 #include "Frames.h"
 #include "Readout.h"
 #include "ReplyAssembler.h"
 #include "ScriptedLine.h"
-#include "frmMain.h"
 
 namespace {
 
 using namespace rqn;
 using namespace std::chrono_literals;
 
-QApplication& App() {
-  static int argc = 1;
-  static char name[] = "command_fuzz";
-  static char* argv[] = {name, nullptr};
-  static bool platformSet = [] {
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    return true;
-  }();
-  (void)platformSet;
-  static QApplication app(argc, argv);
-  return app;
-}
-
 const CodeTable& PowerBoards() {
   static const CodeTable table = Filled(PowerBoardTexts());
   return table;
 }
+
+ReadoutTables Tables() {
+  static const CodeTable languages = Filled(LanguageTexts());
+  static const CodeTable frequencies = Filled(FrequencyTexts());
+  static const CodeTable brakeSwitch = Filled(BrakeSwitchTexts());
+  return {PowerBoards(), languages, frequencies, brakeSwitch};
+}
+
+// What the tool keeps of corrections the drive did not confirm, in a map.
+class Memory final : public CorrectionMemory {
+ public:
+  std::optional<UnconfirmedCorrection> Find(const std::string& key) const override {
+    const auto it = kept_.find(key);
+    if (it == kept_.end()) return std::nullopt;
+    return it->second;
+  }
+  void Begin(const std::string& key, const std::string& through) override {
+    kept_[key] = {"now", through};
+  }
+  void Confirmed(const std::string& key) override { kept_.erase(key); }
+  void PutBack(const std::string& key,
+               const std::optional<UnconfirmedCorrection>& before) override {
+    if (before) {
+      kept_[key] = *before;
+    } else {
+      kept_.erase(key);
+    }
+  }
+
+ private:
+  std::map<std::string, UnconfirmedCorrection> kept_;
+};
 
 std::vector<std::string> Pieces(const std::uint8_t* data, std::size_t size) {
   std::vector<std::string> pieces(1);
@@ -79,15 +97,14 @@ class Mirror {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  App();
   const std::vector<std::string> answers = Pieces(data, size);
 
-  auto clockOwned = std::make_unique<testsupport::FakeClock>();
-  testsupport::FakeClock& clock = *clockOwned;
-  auto portOwned = std::make_unique<testsupport::ScriptedPort>(clock);
-  testsupport::ScriptedPort& port = *portOwned;
-  auto pump = std::make_unique<testsupport::ScriptedPump>(clock, port);
-  frmMain window(std::move(portOwned), std::move(pump), std::move(clockOwned));
+  testsupport::ScriptedLine line;
+  testsupport::ScriptedPort& port = line.port;
+  testsupport::FakeClock& clock = line.clock;
+  modComms link(port, line.pump, clock);
+  Memory memory;
+  const PortRequest request{{1, {}, {}}, std::nullopt, "COM1"};
 
   // What each frame was, and what the tool saw in answer, per opening of the port.
   struct Exchange {
@@ -103,28 +120,43 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     openings.back().push_back({frame, mirror.Receive(answer)});
   };
 
-  // Whether each command left a new message for the user.
+  // Whether each command told the user something, and what the last readout showed.
   std::vector<bool> told;
-  const auto messages = [&] {
-    return window.findChildren<QMessageBox*>(QString::fromLatin1(kFailureMessageName)).size();
+  std::optional<ReadoutResult> shown;
+  bool offered = false;
+  const auto show = [&](const ReadoutResult& readout, const std::string& device) {
+    shown = readout;
+    offered = readout.Shown() &&
+              OffersCorrection(readout.board, readout.brakeSwitchValue,
+                               memory.Find(device).has_value());
   };
-  auto run = [&](QPushButton* button) {
+  const auto begin = [&] {
     openings.emplace_back();
     mirror.Purge();  // opening the port empties its receive buffer
-    const auto start = clock.Now();
-    const auto before = messages();
-    button->click();
-    told.push_back(messages() > before);
-    FUZZ_CHECK(!window.MSComm1().PortOpen());
-    FUZZ_CHECK(!window.CommandRunning());
+    return clock.Now();
+  };
+  const auto end = [&](LinkClock::time_point start) {
+    FUZZ_CHECK(!port.PortOpen());
     // At most 12 frames a command, each waited for at most two bounds per character.
     FUZZ_CHECK(clock.Now() - start <= 12 * 2 * (ReplyAssembler::kMaxReplyLength + 1) *
                                           modComms::kTick * (modComms::kWaitBound + 1));
   };
 
-  run(window.CommandRefresh);
-  run(window.CommandFix);
-  run(window.CommandFix);
+  {
+    const auto start = begin();
+    const RefreshResult r = RunRefresh(link, port, request, Tables(), {});
+    end(start);
+    show(r.readout, r.at.deviceKey);
+    told.push_back(ReadoutMessage(r.at.label, r.readout).has_value());
+  }
+  for (int i = 0; i < 2; ++i) {
+    const auto start = begin();
+    const CorrectionResult r = RunCorrection(link, port, request, Tables(), memory, {});
+    end(start);
+    if (r.readout) show(*r.readout, r.at.deviceKey);
+    told.push_back(
+        CorrectionMessage(r.at.label, r.outcome, r.readout ? &*r.readout : nullptr).has_value());
+  }
 
   // Whether the writes of the openings before left the drive unconfirmed: all the same port.
   bool unconfirmedBefore = false;
@@ -157,11 +189,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
 
   // The labels never show a frame letter the table does not have.
-  const QString frame = window.Label9->text();
-  if (!frame.isEmpty()) FUZZ_CHECK(frame.startsWith(QStringLiteral("RQN+ Frame ")));
-  if (!window.CommandFix->isHidden()) {
-    FUZZ_CHECK(frame == QStringLiteral("RQN+ Frame B"));
-    FUZZ_CHECK(window.BrakeSwitch->text() == QStringLiteral("Not Fitted") || unconfirmedBefore);
+  if (shown && shown->Shown()) {
+    FUZZ_CHECK(shown->frame.rfind(std::string(kFrameCaptionPrefix), 0) == 0);
+    if (offered) {
+      FUZZ_CHECK(shown->frame == "RQN+ Frame B");
+      FUZZ_CHECK(shown->brakeSwitch == "Not Fitted" || unconfirmedBefore);
+    }
   }
   return 0;
 }

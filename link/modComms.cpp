@@ -17,8 +17,19 @@ class CommandAborted : public std::exception {
 
 }  // namespace
 
-modComms::modComms(MSComm& port, EventPump& events, const Clock& clock, LinkTrace& trace)
-    : MSComm1_(port), events_(events), clock_(clock), trace_(trace), commandBegan_(clock.Now()) {}
+modComms::modComms(MSComm& port, EventPump& events, const Clock& clock, LinkTrace& trace,
+                   StopRequest* stop)
+    : MSComm1_(port),
+      events_(events),
+      clock_(clock),
+      trace_(trace),
+      stop_(stop),
+      commandBegan_(clock.Now()) {}
+
+bool modComms::Stopped() {
+  if (!aborted_ && !inUnit_ && stop_ != nullptr && stop_->Asked()) aborted_ = true;
+  return aborted_;
+}
 
 void modComms::Trace(std::string_view what) {
   if (!trace_.Enabled()) return;
@@ -93,7 +104,7 @@ void modComms::Send(const std::string& frame) {
 
 std::optional<char> modComms::WaitForCharacter(std::int32_t bound) {
   WaitTicks_ = 0;
-  if (aborted_) return std::nullopt;
+  if (Stopped()) return std::nullopt;
   const LinkClock::time_point start = clock_.Now();
   // The bound has passed once WaitTicks is greater than it, that is after bound + 1 ticks.
   const LinkClock::time_point giveUpAt = start + kTick * (bound + 1);
@@ -106,7 +117,7 @@ std::optional<char> modComms::WaitForCharacter(std::int32_t bound) {
     lastRead = MSComm1_.Input();
     WaitTicks_ = static_cast<std::int32_t>((clock_.Now() - start) / kTick);
     // The bound is tested after the read and wins over a character read in the same pass.
-    if (aborted_ || WaitTicks_ > bound) return std::nullopt;
+    if (Stopped() || WaitTicks_ > bound) return std::nullopt;
   }
   return lastRead.front();
 }
@@ -171,8 +182,8 @@ void modComms::TraceReception(const ReplyAssembler& reply, std::int32_t bound) {
         std::to_string(waited.count()) + " ms");
 }
 
-void modComms::ThrowIfAborted() const {
-  if (aborted_) throw CommandAborted();
+void modComms::ThrowIfAborted() {
+  if (Stopped()) throw CommandAborted();
 }
 
 bool modComms::SendPoll(const std::string& pollBody) {
@@ -221,11 +232,19 @@ void modComms::AbortWait() {
   events_.Wake();
 }
 
-void modComms::BeginUnit() { inUnit_ = true; }
+bool modComms::BeginUnit() {
+  if (Stopped()) return false;
+  if (stop_ != nullptr && !stop_->Commit()) {
+    aborted_ = true;
+    return false;
+  }
+  inUnit_ = true;
+  return true;
+}
 
 void modComms::EndUnit() {
   inUnit_ = false;
-  if (abortAskedInUnit_) {
+  if (abortAskedInUnit_ || (stop_ != nullptr && stop_->Asked())) {
     abortAskedInUnit_ = false;
     AbortWait();
   }

@@ -19,6 +19,7 @@
 #include "EventPump.h"
 #include "LinkTrace.h"
 #include "MSComm.h"
+#include "StopRequest.h"
 
 namespace rqn {
 
@@ -36,9 +37,12 @@ class modComms {
   // The block check character follows ETX at once on a working line; its wait has the same bound.
   static constexpr std::int32_t kBlockCheckWaitBound = 200;
 
-  // `port` is the window's one port instance; it, `events`, `clock` and `trace` must outlive
-  // this object. `trace` hears the conversation, timed from the start of each command.
-  modComms(MSComm& port, EventPump& events, const Clock& clock, LinkTrace& trace = NoTrace());
+  // `port` is the command's port instance; it, `events`, `clock`, `trace` and `stop` must outlive
+  // this object. `trace` hears the conversation, timed from the start of each command. `stop`,
+  // where given, is asked from another thread to end the command (StopRequest): once asked, it
+  // works as AbortWait does, for every later opening too.
+  modComms(MSComm& port, EventPump& events, const Clock& clock, LinkTrace& trace = NoTrace(),
+           StopRequest* stop = nullptr);
 
   // Selects the port, gives it the settings, opens it, discards what its receive buffer holds
   // and sets one-character reads. Returns true; a failure at any step throws (CommError) and the
@@ -79,13 +83,18 @@ class modComms {
   void AbortWait();
 
   // Frames the drive takes as one whole (the correction's writes: the first unlocks the drive,
-  // the last locks it again) lie between BeginUnit and EndUnit. An AbortWait asked for meanwhile
-  // lets the unit's frames and waits run to their end, and takes effect at EndUnit.
-  void BeginUnit();
+  // the last locks it again) lie between BeginUnit and EndUnit. An AbortWait or a stop asked for
+  // meanwhile lets the unit's frames and waits run to their end, and takes effect at EndUnit.
+  // False, and no unit begun, where the command was stopped first: then none of it may go out.
+  bool BeginUnit();
   void EndUnit();
 
   // True once AbortWait has taken effect, until the port is next opened.
   bool Aborted() const { return aborted_; }
+
+  // True once the command was asked to stop (AbortWait, or the stop request), outside a unit:
+  // nothing more goes on the line. Within a unit, only once the unit has ended.
+  bool Stopped();
 
   // The answer to the last frame sent: every character its reception took (the block check
   // included), and the reply text made of them. Both empty when nothing came, and when the frame
@@ -110,7 +119,7 @@ class modComms {
  private:
   // One character within `bound` ticks, or nothing when the bound passes or the wait is aborted.
   std::optional<char> WaitForCharacter(std::int32_t bound);
-  void ThrowIfAborted() const;
+  void ThrowIfAborted();
   // Hands `frame` to the port in one write, telling the trace whether it went.
   void Send(const std::string& frame);
   void TraceReception(const ReplyAssembler& reply, std::int32_t bound);
@@ -121,6 +130,7 @@ class modComms {
   EventPump& events_;
   const Clock& clock_;
   LinkTrace& trace_;
+  StopRequest* stop_;
   LinkClock::time_point commandBegan_;
   std::int32_t WaitTicks_ = 0;
   bool aborted_ = false;

@@ -1,5 +1,7 @@
 #include "ReadoutReport.h"
 
+#include <algorithm>
+
 namespace rqn {
 
 namespace {
@@ -28,14 +30,27 @@ std::string Trimmed(std::string_view text) {
 }  // namespace
 
 std::string ReadoutCopyText(const ReadoutCopy& r) {
+  const auto value = [&r](std::string_view mnemonic, const std::string& shown) {
+    const bool unread =
+        std::find(r.unread.begin(), r.unread.end(), mnemonic) != r.unread.end();
+    return unread ? std::string(kNotRead) : Trimmed(shown);
+  };
   std::string text = "RQN+ Product Info " + r.version + "\n";
   text += "Read " + r.when + " on " + r.port + "\n";
-  text += "Frame: " + Trimmed(r.frame) + "\n";
-  text += "Power rating: " + Trimmed(r.rating) + "\n";
-  text += "Default Language: " + Trimmed(r.language) + "\n";
-  text += "Default Frequency: " + Trimmed(r.frequency) + "\n";
-  text += "Brake Switch: " + Trimmed(r.brakeSwitch) + "\n";
+  text += "Frame: " + value("PB", r.frame) + "\n";
+  text += "Power rating: " + value("PB", r.rating) + "\n";
+  text += "Default Language: " + value("DL", r.language) + "\n";
+  text += "Default Frequency: " + value("DF", r.frequency) + "\n";
+  text += "Brake Switch: " + value("DB", r.brakeSwitch) + "\n";
   return text;
+}
+
+bool ReadoutResult::Unread(std::string_view mnemonic) const {
+  return std::find(unread.begin(), unread.end(), mnemonic) != unread.end();
+}
+
+bool ReadoutResult::FixCondition() const {
+  return Shown() && rqn::FixCondition(board, brakeSwitchValue);
 }
 
 std::string ParameterName(std::string_view mnemonic) {

@@ -15,9 +15,23 @@ struct ReadoutResult {
   IdentityAnswer identity = IdentityAnswer::NoAnswer;
   std::string answered;             // what another device answered (PrintableExcerpt)
   std::vector<std::string> unread;  // the parameters polled that gave no value text, in order
-  std::string brakeSwitch;          // what the window shows for the brake switch
-  bool brakeSwitchFitted = false;   // DB was read, and reads "Fitted"
-  std::string lineFailure;          // what the port said when the line failed; empty if it did not
+  // What the window shows, for an identified drive: "RQN+ Frame B", " 4.0kW 400V", "English",
+  // "50Hz", "Not Fitted". A value not read shows as not known ("RQN+ Frame ?", "Unknown"), never
+  // as a table entry made from an empty answer.
+  std::string frame;
+  std::string rating;
+  std::string language;
+  std::string frequency;
+  std::string brakeSwitch;
+  bool brakeSwitchFitted = false;  // DB was read, and reads "Fitted"
+  std::optional<std::string> board;  // the power-board text, where PB was read and is in the table
+  std::string brakeSwitchValue;      // the DB value text as the drive gave it
+  std::string lineFailure;  // what the port said when the line failed; empty if it did not
+
+  // Whether `mnemonic` was polled and gave no value text.
+  bool Unread(std::string_view mnemonic) const;
+  // Red in the window: a frame-B board whose brake switch reads "Not Fitted" (FixCondition).
+  bool FixCondition() const;
 
   // The drive was identified, and its values are on show.
   bool Shown() const { return identity == IdentityAnswer::Expected; }
@@ -36,6 +50,9 @@ std::string ListInWords(const std::vector<std::string>& items);
 inline constexpr std::string_view kSearchTheOtherPorts =
     "Search for the drive to try every port, or right-click a port button to choose one.";
 
+// What Copy readout says for a value the drive did not give.
+inline constexpr std::string_view kNotRead = "not read";
+
 // A readout as "Copy readout" puts it on the clipboard, for a service report.
 struct ReadoutCopy {
   std::string version;  // the program's: "1.1.0"
@@ -46,6 +63,8 @@ struct ReadoutCopy {
   std::string language;
   std::string frequency;
   std::string brakeSwitch;
+  // The parameters the drive gave no value for (PB, DL, DF, DB): those lines say kNotRead.
+  std::vector<std::string> unread;
 };
 
 // Plain text, one line a value, each with what it is:
@@ -56,7 +75,8 @@ struct ReadoutCopy {
 //   Default Language: English
 //   Default Frequency: 50Hz
 //   Brake Switch: Not Fitted
-// Blanks around a value (the rating's table entry has them) are left out.
+// Blanks around a value (the rating's table entry has them) are left out. A value the drive did
+// not give reads "not read" (PB stands behind both the frame and the power rating).
 std::string ReadoutCopyText(const ReadoutCopy& readout);
 
 // The message after a refresh, for a readout that was not complete; nothing for a complete one.

@@ -1,5 +1,7 @@
 #include "DriveSearch.h"
 
+#include <algorithm>
+
 #include "CommError.h"
 #include "PortChoice.h"
 #include "Readout.h"
@@ -11,7 +13,7 @@ namespace {
 using Result = PortProbe::Result;
 
 // Polls the identity on the open port and says what came back.
-PortProbe Probe(modComms& link, const PortEntry& port) {
+PortProbe Ask(modComms& link, const PortEntry& port) {
   PortProbe probe{port, Result::NoAnswer, {}};
   std::string identity;
   try {
@@ -56,8 +58,11 @@ std::string WhatItGave(const PortProbe& probe) {
                          : "another device answered, with \"" + probe.detail + "\"");
     case Result::InUse:
       return port + "in use by another program, so it was left alone";
+    case Result::NotOpenedInTime:
+      return port + "did not open in time, so it was given up";
     case Result::NotOpened:
     case Result::Failed:
+    case Result::Stopped:
       break;
   }
   return probe.detail;
@@ -73,39 +78,90 @@ std::vector<PortEntry> SearchOutcome::Drives() const {
   return drives;
 }
 
-SearchOutcome SearchForDrive(modComms& link, const std::vector<PortEntry>& ports,
-                             const std::string& settings, SearchProgress& progress) {
-  SearchOutcome outcome;
-  for (std::size_t i = 0; i < ports.size(); ++i) {
-    if (progress.Cancelled()) {
-      outcome.cancelled = true;
-      break;
-    }
-    const PortEntry& port = ports[i];
-    progress.Trying(port, i, ports.size());
-    try {
-      link.OpenComms(port.number, settings);
-    } catch (const CommError& e) {
-      link.CloseComms();
-      const bool busy = e.kind() == CommError::Kind::Busy;
-      outcome.probes.push_back({port, busy ? Result::InUse : Result::NotOpened, e.fact()});
-      continue;
-    } catch (const std::exception& e) {
-      link.CloseComms();
-      outcome.probes.push_back({port, Result::NotOpened, e.what()});
-      continue;
-    }
-    PortProbe probe = Probe(link, port);
-    // A cancel ends the wait as if the port were silent: that silence says nothing of the port.
-    const bool cancelled = link.Aborted() || progress.Cancelled();
+PortProbe ProbePort(modComms& link, const PortEntry& port, const std::string& settings,
+                    const std::function<void()>& opened) {
+  if (link.Stopped()) return {port, Result::Stopped, {}};
+  try {
+    link.OpenComms(port.number, settings);
+  } catch (const CommError& e) {
     link.CloseComms();
-    if (cancelled) {
-      outcome.cancelled = true;
-      break;
-    }
-    outcome.probes.push_back(std::move(probe));
+    const bool busy = e.kind() == CommError::Kind::Busy;
+    return {port, busy ? Result::InUse : Result::NotOpened, e.fact()};
+  } catch (const std::exception& e) {
+    link.CloseComms();
+    return {port, Result::NotOpened, e.what()};
   }
+  if (opened) opened();
+  PortProbe probe = link.Stopped() ? PortProbe{port, Result::Stopped, {}} : Ask(link, port);
+  // A stop ends the wait as if the port were silent: that silence says nothing of the port.
+  if (link.Stopped()) probe = {port, Result::Stopped, {}};
+  link.CloseComms();
+  return probe;
+}
+
+SearchTally::SearchTally(std::vector<PortEntry> ports)
+    : ports_(std::move(ports)), states_(ports_.size(), State::Opening), probes_(ports_.size()) {
+  for (std::size_t i = 0; i < ports_.size(); ++i) probes_[i].port = ports_[i];
+}
+
+void SearchTally::Opened(std::size_t i) {
+  if (states_.at(i) == State::Opening) states_[i] = State::Asking;
+}
+
+void SearchTally::Ended(std::size_t i, PortProbe probe) {
+  if (cancelled_ || states_.at(i) == State::Ended) return;
+  states_[i] = State::Ended;
+  probes_[i] = std::move(probe);
+}
+
+std::vector<std::size_t> SearchTally::GiveUpOpenings() {
+  std::vector<std::size_t> givenUp;
+  if (cancelled_) return givenUp;
+  for (std::size_t i = 0; i < states_.size(); ++i) {
+    if (states_[i] != State::Opening) continue;
+    states_[i] = State::Ended;
+    probes_[i] = {ports_[i], Result::NotOpenedInTime, {}};
+    givenUp.push_back(i);
+  }
+  return givenUp;
+}
+
+void SearchTally::Cancel() { cancelled_ = true; }
+
+bool SearchTally::Done() const {
+  return cancelled_ ||
+         std::all_of(states_.begin(), states_.end(), [](State s) { return s == State::Ended; });
+}
+
+std::size_t SearchTally::EndedCount() const {
+  return static_cast<std::size_t>(std::count(states_.begin(), states_.end(), State::Ended));
+}
+
+std::vector<PortEntry> SearchTally::Waiting() const {
+  std::vector<PortEntry> waiting;
+  for (std::size_t i = 0; i < states_.size(); ++i) {
+    if (states_[i] != State::Ended) waiting.push_back(ports_[i]);
+  }
+  return waiting;
+}
+
+bool SearchTally::StillOpening(std::size_t i) const { return states_.at(i) == State::Opening; }
+
+SearchOutcome SearchTally::Outcome() const {
+  SearchOutcome outcome;
+  outcome.cancelled = cancelled_;
+  if (!cancelled_) outcome.probes = probes_;
   return outcome;
+}
+
+std::string SearchProgressText(const SearchTally& tally) {
+  std::string text = std::to_string(tally.EndedCount()) + " of " + std::to_string(tally.Count()) +
+                     (tally.Count() == 1 ? " port has" : " ports have") + " answered.";
+  const std::vector<PortEntry> waiting = tally.Waiting();
+  if (waiting.empty()) return text;
+  text += " Waiting for:";
+  for (const PortEntry& port : waiting) text += "\n  " + PortMenuText(port);
+  return text;
 }
 
 std::string NoDriveFoundMessage(const SearchOutcome& outcome) {

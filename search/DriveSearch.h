@@ -1,10 +1,17 @@
 #pragma once
-// The search for the drive: the identity poll alone, on each serial port of the computer in turn,
-// each opened and closed as a command does. Nothing else goes on the line: no parameter is read
-// and nothing is written, so a port whose device is no RQN+ drive hears one poll and no more.
-// Pure; the window shows the progress and what was found.
+// The search for the drive: the identity poll alone on every serial port of the computer, all of
+// them at once, each opened and closed as a command does. Nothing else goes on the line: no
+// parameter is read and nothing is written, so a port whose device is no RQN+ drive hears one
+// poll and no more.
+//
+// Asked side by side, ports cost one wait bound in all, not one each, and a port whose opening
+// hangs (a Bluetooth serial port on Windows, a dying adapter) holds back no other. Each port's
+// part (ProbePort) runs on a thread of its own; SearchTally keeps what they gave and decides when
+// the search has ended. Pure: the window starts the threads and shows the progress and the end.
 
+#include <chrono>
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -13,44 +20,85 @@
 
 namespace rqn {
 
+// How long a port may take to open before the search gives it up. A serial port opens in
+// milliseconds; one that takes seconds is trying to reach a paired Bluetooth device, or its
+// driver is stuck, and will seldom lead to a drive.
+inline constexpr std::chrono::seconds kSearchOpenBound{3};
+
 // What one port gave.
 struct PortProbe {
   enum class Result {
-    Drive,        // an RQN+ drive answered "0RQN"
-    NoAnswer,     // nothing came back
-    Garbled,      // characters came, but no readable answer
-    OtherDevice,  // a device that is no RQN+ drive answered
-    InUse,        // another program holds the port: it was left alone
-    NotOpened,    // it could not be opened for another reason
-    Failed,       // the line failed during the poll
+    Drive,            // an RQN+ drive answered "0RQN"
+    NoAnswer,         // nothing came back
+    Garbled,          // characters came, but no readable answer
+    OtherDevice,      // a device that is no RQN+ drive answered
+    InUse,            // another program holds the port: it was left alone
+    NotOpened,        // it could not be opened for another reason
+    Failed,           // the line failed during the poll
+    NotOpenedInTime,  // its opening had not returned within kSearchOpenBound: given up
+    Stopped,          // the search was cancelled or gave the port up before it was asked
   };
   PortEntry port;
   Result result = Result::NoAnswer;
   std::string detail;  // what another device answered (printable part), or why it failed
 };
 
-// How the search reports its progress and learns of a cancel.
-class SearchProgress {
- public:
-  virtual ~SearchProgress() = default;
-  // Port `index` of `count` is about to be tried.
-  virtual void Trying(const PortEntry& port, std::size_t index, std::size_t count) = 0;
-  // True once the user has cancelled (or the window is closing). The wait under way is ended by
-  // modComms::AbortWait; this tells the search not to go on to the next port.
-  virtual bool Cancelled() const = 0;
-};
+// One port's part of the search, on a link of its own: opens `port` with `settings`, calls
+// `opened` once the opening has returned, polls II once, and closes the port. A stop asked of the
+// link (the search cancelled, or this port given up) before the opening means no opening; after
+// it, the port is closed unused. Never throws.
+PortProbe ProbePort(modComms& link, const PortEntry& port, const std::string& settings,
+                    const std::function<void()>& opened = {});
 
 struct SearchOutcome {
-  std::vector<PortProbe> probes;  // in the order tried; the port under way at a cancel is left out
+  std::vector<PortProbe> probes;  // in the order of the ports; none where cancelled
   bool cancelled = false;
 
   // The ports where an RQN+ drive answered.
   std::vector<PortEntry> Drives() const;
 };
 
-// Tries `ports` one at a time, in order, with `settings`: opens each, polls II once, closes it.
-SearchOutcome SearchForDrive(modComms& link, const std::vector<PortEntry>& ports,
-                             const std::string& settings, SearchProgress& progress);
+// What the ports of one search have given so far. Every port is asked from the start; the tally
+// takes each port's end as it comes, in any order.
+class SearchTally {
+ public:
+  explicit SearchTally(std::vector<PortEntry> ports);
+
+  std::size_t Count() const { return ports_.size(); }
+  const PortEntry& Port(std::size_t i) const { return ports_.at(i); }
+
+  // Port i's opening has returned: it is being asked now.
+  void Opened(std::size_t i);
+  // Port i's part has ended with `probe`. Ignored for a port given up, and once cancelled.
+  void Ended(std::size_t i, PortProbe probe);
+  // The opening bound has passed: every port whose opening has not returned is given up as
+  // "did not open in time". Returns their indexes, whose parts are to be stopped.
+  std::vector<std::size_t> GiveUpOpenings();
+  // The user cancelled, or the window is closing: the search has ended, with nothing found.
+  void Cancel();
+
+  // Every port has ended or been given up, or the search was cancelled.
+  bool Done() const;
+  bool Cancelled() const { return cancelled_; }
+  // How many ports have ended, and which are still waited for, in port order.
+  std::size_t EndedCount() const;
+  std::vector<PortEntry> Waiting() const;
+  // Whether port i is still opening (its opening has not returned).
+  bool StillOpening(std::size_t i) const;
+
+  SearchOutcome Outcome() const;
+
+ private:
+  enum class State { Opening, Asking, Ended };
+  std::vector<PortEntry> ports_;
+  std::vector<State> states_;
+  std::vector<PortProbe> probes_;
+  bool cancelled_ = false;
+};
+
+// The progress as the dialog says it: how many ports have answered, and which are still waited
+// for, each as its menu names it ("COM4 – Standard Serial over Bluetooth link").
+std::string SearchProgressText(const SearchTally& tally);
 
 // What the user is told when no drive answered anywhere: what each port gave, one a line, and
 // what to do.

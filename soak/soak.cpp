@@ -16,6 +16,7 @@
 #include "QtEventPump.h"
 #include "QtMSComm.h"
 #include "SimulatedDriveProcess.h"
+#include "WindowWait.h"
 #include "frmMain.h"
 
 namespace {
@@ -63,11 +64,17 @@ int main(int argc, char** argv) {
   drives.push_back(drive(QStringList{"--fault", "silence:II"}));
 
   QString device;
-  rqn::frmMain window(
-      std::make_unique<rqn::QtMSComm>(std::make_unique<rqn::testsupport::FixedPorts>(
-          [&device](std::int16_t) { return device.toStdString(); })),
-      std::make_unique<rqn::QtEventPump>(), std::make_unique<rqn::SteadyClock>());
+  rqn::LinkSetup link;
+  link.make = [&device] {
+    // On the command's thread, which starts after the device was set for it.
+    return rqn::LinkParts{
+        std::make_unique<rqn::QtMSComm>(std::make_unique<rqn::testsupport::FixedPorts>(
+            [path = device.toStdString()](std::int16_t) { return path; })),
+        std::make_unique<rqn::QtEventPump>(), std::make_unique<rqn::SteadyClock>()};
+  };
+  rqn::frmMain window(std::move(link));
   window.show();
+  rqn::testsupport::WaitForLink();
 
   // The messages the faulty drives bring are closed, as the user closes them.
   auto dismiss = [&window] {
@@ -77,6 +84,7 @@ int main(int argc, char** argv) {
   auto refreshOn = [&](const SimulatedDriveProcess& d) {
     device = d.device();
     window.CommandRefresh->click();
+    rqn::testsupport::WaitForCommand(window);
     dismiss();
   };
   // Warm up: fonts, caches and the first openings, so the start figure is the steady state.
@@ -96,6 +104,7 @@ int main(int argc, char** argv) {
     refreshOn(*drives[static_cast<std::size_t>(i % 3)]);  // a drive that still needs it
     window.CommandFix->show();
     window.CommandFix->click();
+    rqn::testsupport::WaitForCommand(window);
     dismiss();
   }
   QApplication::processEvents();

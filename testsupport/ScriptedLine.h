@@ -3,6 +3,7 @@
 // sleep. The drive's characters arrive at moments on a fake clock; the event pump "sleeps" by
 // moving that clock on to the next arrival or to the moment the link wanted to wake up.
 
+#include <atomic>
 #include <functional>
 #include <map>
 #include <optional>
@@ -68,6 +69,8 @@ class ScriptedPort final : public MSComm {
     Fail("Settings");
   }
   void SetPortOpen(bool open) override {
+    // As the system's opening would, this may take its time (a test holds it back here).
+    if (open && onOpen) onOpen();
     log.push_back(open ? "PortOpen=true" : "PortOpen=false");
     Fail(open ? "Open" : "Close");
     if (auto it = failingOpenOf.find(commPort); open && it != failingOpenOf.end()) {
@@ -104,6 +107,7 @@ class ScriptedPort final : public MSComm {
       throw CommError(CommError::Kind::LineFailed, "COM1 stopped working.");
     }
     frames.push_back(text);
+    if (onWrite) onWrite(text);
     if (respond) respond(text);
   }
   std::string DescribePort(std::int16_t n) const override {
@@ -150,6 +154,8 @@ class ScriptedPort final : public MSComm {
   std::vector<std::string> frames;
   std::function<void(const std::string&)> respond;
   std::function<void()> onRead;  // called at every read, before it is answered
+  std::function<void()> onOpen;  // called as the port is being opened, before it opens
+  std::function<void(const std::string&)> onWrite;  // called with every frame that goes out
   int reads = 0;
   int outputs = 0;
   // What DescribePort names as the device of port n.
@@ -199,12 +205,16 @@ class ScriptedPump final : public EventPump {
     while (!actions_.empty() && actions_.begin()->first <= clock_.Now()) {
       auto action = std::move(actions_.begin()->second);
       actions_.erase(actions_.begin());
-      action();
+      if (runAction) {
+        runAction(action);
+      } else {
+        action();
+      }
     }
     if (onPass) onPass();
   }
 
-  void Wake() override { ++wakes; }
+  void Wake() override { wakes.fetch_add(1); }  // any thread
 
   void At(Duration fromNow, std::function<void()> action) {
     actions_.emplace(clock_.Now() + fromNow, std::move(action));
@@ -212,8 +222,11 @@ class ScriptedPump final : public EventPump {
 
   int passes = 0;
   int sleeps = 0;
-  int wakes = 0;
+  std::atomic<int> wakes{0};
   std::function<void()> onPass;
+  // Where an action runs: here, or where the test says (the window's thread, for a command that
+  // runs on a thread of its own: the action clicks or closes, and the command waits for it).
+  std::function<void(const std::function<void()>&)> runAction;
 
  private:
   FakeClock& clock_;

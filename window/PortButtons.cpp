@@ -2,6 +2,8 @@
 
 #include <QActionGroup>
 #include <QContextMenuEvent>
+#include <QCursor>
+#include <QToolTip>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QRadioButton>
@@ -24,11 +26,11 @@ QString MenuText(const std::string& text) {
 
 }  // namespace
 
-PortButtons::PortButtons(std::array<QRadioButton*, 2> buttons, ListPorts ports, Busy busy,
-                         QSettings* remembered, QObject* parent)
+PortButtons::PortButtons(std::array<QRadioButton*, 2> buttons, RequestCount requestCount,
+                         Busy busy, QSettings* remembered, QObject* parent)
     : QObject(parent),
       buttons_(buttons),
-      ports_(std::move(ports)),
+      requestCount_(std::move(requestCount)),
       busy_(std::move(busy)),
       remembered_(remembered) {
   for (std::size_t i = 0; i < buttons_.size(); ++i) {
@@ -41,9 +43,9 @@ PortButtons::PortButtons(std::array<QRadioButton*, 2> buttons, ListPorts ports, 
     });
     b->installEventFilter(this);
   }
-  const std::vector<PortEntry> now = ports_();
-  Recall(now);
-  Update(now);
+  Recall();
+  Update();
+  requestCount_();
 }
 
 // The first where it is chosen, else the second (also where neither is).
@@ -60,7 +62,7 @@ QString PortButtons::SettingsGroup(int button) const {
   return QStringLiteral("ports/") + NameOf(choices_.at(button).defaultNumber);
 }
 
-void PortButtons::Recall(const std::vector<PortEntry>& ports) {
+void PortButtons::Recall() {
   if (remembered_ == nullptr) return;
   for (int i = 0; i < 2; ++i) {
     remembered_->beginGroup(SettingsGroup(i));
@@ -68,21 +70,33 @@ void PortButtons::Recall(const std::vector<PortEntry>& ports) {
     const QString description = remembered_->value(QString::fromLatin1(kDescription)).toString();
     remembered_->endGroup();
     if (key.empty()) continue;
-    PortChoice& choice = choices_.at(i);
-    const PortChoice recalled{choice.defaultNumber, key, description.toStdString()};
-    // Kept in the settings: the adapter may be back at the next start.
-    if (FindChosenPort(recalled, ports)) {
-      choice = recalled;
-    } else {
-      absentAtStart_.at(i) = description.isEmpty() ? QString::fromStdString(key) : description;
+    // Taken once a count finds it plugged in; kept in the settings meanwhile, for a later start.
+    awaited_.at(i) = PortChoice{choices_.at(i).defaultNumber, key,
+                                description.isEmpty() ? key : description.toStdString()};
+  }
+}
+
+PortRequest PortButtons::Request(int button) const {
+  return {choices_.at(button), awaited_.at(button), buttons_.at(button)->text().toStdString()};
+}
+
+void PortButtons::SetPorts(const std::vector<PortEntry>& ports) {
+  ports_ = ports;
+  counted_ = true;
+  for (std::size_t i = 0; i < awaited_.size(); ++i) {
+    if (awaited_[i] && FindChosenPort(*awaited_[i], ports_)) {
+      choices_[i] = *awaited_[i];
+      awaited_[i].reset();
     }
   }
+  Update();
+  if (menu_ != nullptr) FillMenu(menuButton_);
 }
 
 void PortButtons::Choose(int button, const PortEntry& port) {
   PortChoice& choice = choices_.at(button);
   choice = ChoiceOf(choice.defaultNumber, port);
-  absentAtStart_.at(button).clear();
+  awaited_.at(button).reset();
   if (remembered_ != nullptr) {
     remembered_->beginGroup(SettingsGroup(button));
     remembered_->setValue(QString::fromLatin1(kKey), QString::fromStdString(choice.key));
@@ -92,14 +106,14 @@ void PortButtons::Choose(int button, const PortEntry& port) {
     remembered_->sync();
   }
   buttons_.at(button)->setChecked(true);
-  Update(ports_());
+  Update();
 }
 
-std::optional<PortEntry> PortButtons::Update(const std::vector<PortEntry>& ports) {
+void PortButtons::Update() {
   for (int i = 0; i < 2; ++i) {
     const PortChoice& choice = choices_.at(i);
     // A chosen port that has gone keeps its last caption: the button still means that adapter.
-    if (const std::optional<PortEntry> port = FindChosenPort(choice, ports)) {
+    if (const std::optional<PortEntry> port = FindChosenPort(choice, ports_)) {
       buttons_.at(i)->setText(NameOf(port->number));
     } else if (!choice.Chosen()) {
       buttons_.at(i)->setText(NameOf(choice.defaultNumber));
@@ -107,20 +121,26 @@ std::optional<PortEntry> PortButtons::Update(const std::vector<PortEntry>& ports
     // "COM10" and above may need more room than "COM1" had; there is free space to the right.
     QRadioButton* b = buttons_.at(i);
     if (b->sizeHint().width() > b->width()) b->resize(b->sizeHint().width(), b->height());
-    Describe(i, ports);
+    Describe(i);
   }
-  return FindChosenPort(choices_.at(Checked()), ports);
 }
 
-void PortButtons::Describe(int button, const std::vector<PortEntry>& ports) {
-  QString text = QString::fromStdString(DescribeChoice(choices_.at(button), ports));
-  if (!absentAtStart_.at(button).isEmpty()) {
+void PortButtons::Describe(int button) {
+  // Until the first count has come back, the button's name is all that is known.
+  QString text = counted_ ? QString::fromStdString(DescribeChoice(choices_.at(button), ports_))
+                          : buttons_.at(button)->text();
+  if (counted_ && awaited_.at(button)) {
     text += QStringLiteral(
                 "\nThe port chosen for this button (%1) is not plugged in, so it "
                 "stands for %2.")
-                .arg(absentAtStart_.at(button), NameOf(choices_.at(button).defaultNumber));
+                .arg(QString::fromStdString(awaited_.at(button)->description),
+                     NameOf(choices_.at(button).defaultNumber));
   }
   QRadioButton* b = buttons_.at(button);
+  // A count that comes back while the tooltip is on show changes what it says.
+  if (QToolTip::isVisible() && b->underMouse() && text != b->toolTip()) {
+    QToolTip::showText(QCursor::pos(), text, b);
+  }
   b->setToolTip(text);
   b->setAccessibleDescription(
       text + QStringLiteral("\nIts menu (the Menu key) chooses another port, or searches for the "
@@ -134,18 +154,26 @@ void PortButtons::ShowMenu(int button) {
 
 void PortButtons::ShowMenuAt(int button, const QPoint& globalPos) {
   if (busy_() || menu_ != nullptr) return;
-  const std::vector<PortEntry> ports = ports_();
-  Update(ports);
+  // The menu opens at once with the ports as last counted; a fresh count refills it when it
+  // comes (an adapter plugged in meanwhile), without the window waiting on it.
+  requestCount_();
+  menuButton_ = button;
   menu_ = new QMenu(buttons_.at(button));
   menu_->setAttribute(Qt::WA_DeleteOnClose);
   menu_->setObjectName(QString::fromLatin1(kPortMenuName));
   menu_->setAccessibleName(
       QStringLiteral("Port for the %1 button").arg(buttons_.at(button)->text()));
   connect(menu_, &QMenu::aboutToHide, this, [this] { menu_ = nullptr; });
+  FillMenu(button);
+  menu_->popup(globalPos, menu_->activeAction());
+}
+
+void PortButtons::FillMenu(int button) {
+  menu_->clear();
   QAction* current = nullptr;
   // One port for each button: the entries show as option buttons.
   auto* group = new QActionGroup(menu_);
-  for (const PortMenuEntry& entry : PortMenuEntries(choices_.at(button), ports)) {
+  for (const PortMenuEntry& entry : PortMenuEntries(choices_.at(button), ports_)) {
     QAction* action = menu_->addAction(MenuText(entry.text));
     action->setCheckable(true);
     group->addAction(action);
@@ -154,7 +182,7 @@ void PortButtons::ShowMenuAt(int button, const QPoint& globalPos) {
     connect(action, &QAction::triggered, this,
             [this, button, port = entry.port] { Choose(button, port); });
   }
-  if (ports.empty()) {
+  if (ports_.empty() && counted_) {
     menu_->addAction(QStringLiteral("No serial port on this computer"))->setEnabled(false);
   }
   menu_->addSeparator();
@@ -166,16 +194,16 @@ void PortButtons::ShowMenuAt(int button, const QPoint& globalPos) {
         this, [this, button] { emit searchRequested(button); }, Qt::QueuedConnection);
   });
   if (current != nullptr) menu_->setActiveAction(current);
-  menu_->popup(globalPos, current);
 }
 
 bool PortButtons::eventFilter(QObject* watched, QEvent* event) {
   const int button = IndexOf(watched);
   if (button >= 0) {
     if (event->type() == QEvent::ToolTip) {
-      // What the button means now, read when the tooltip is about to show: an adapter may have
-      // been plugged in since. Qt then shows it as usual.
-      Describe(button, ports_());
+      // What the button means as last counted; a fresh count is asked for, since an adapter may
+      // have been plugged in, and the tooltip follows it when it comes. Qt shows it as usual.
+      requestCount_();
+      Describe(button);
     } else if (event->type() == QEvent::KeyPress) {
       // The Menu key and Shift+F10 open a context menu in Windows and in most desktops; not
       // every platform plugin makes a context menu event of them (where one does, the menu is

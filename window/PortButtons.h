@@ -2,8 +2,8 @@
 // The two port buttons and the port each stands for: COM1 and COM2 by default, or the serial port
 // the user chose for it from its menu (right-click, the Menu key or Shift+F10), remembered from
 // one run to the next by what stays with the adapter (PortChoice). The menu lists every serial
-// port of the computer and ends with "Search for the drive…". Opens no port: the window runs the
-// commands and the search.
+// port of the computer and ends with "Search for the drive…". Opens no port and counts none: the
+// ports are counted on the link's thread, and each count reaches the buttons through SetPorts.
 
 #include <QMenu>
 #include <QObject>
@@ -14,6 +14,7 @@
 #include <optional>
 #include <vector>
 
+#include "DriveCommands.h"
 #include "PortChoice.h"
 
 class QRadioButton;
@@ -30,26 +31,33 @@ class PortButtons final : public QObject {
   Q_OBJECT
 
  public:
-  using ListPorts = std::function<std::vector<PortEntry>()>;
+  using RequestCount = std::function<void()>;
   using Busy = std::function<bool()>;
 
-  // `buttons` are the window's COM1 and COM2 buttons; `ports` lists the computer's serial ports;
-  // while `busy` says true (a command runs) no menu opens. `remembered` keeps the choices between
-  // runs; nothing is remembered where it is null. A remembered port that is not plugged in leaves
-  // its button on its default, and the tooltip says so.
-  PortButtons(std::array<QRadioButton*, 2> buttons, ListPorts ports, Busy busy,
+  // `buttons` are the window's COM1 and COM2 buttons; `requestCount` asks for the computer's
+  // serial ports to be counted afresh (the count comes back through SetPorts); while `busy` says
+  // true (a command runs) no menu opens. `remembered` keeps the choices between runs; nothing is
+  // remembered where it is null. A remembered port that is not plugged in leaves its button on its
+  // default, and the tooltip says so, until a count finds it plugged in.
+  PortButtons(std::array<QRadioButton*, 2> buttons, RequestCount requestCount, Busy busy,
               QSettings* remembered, QObject* parent);
 
   // Which button is chosen: 0 for the first, 1 for the second (also where neither is).
   int Checked() const;
   const PortChoice& Choice(int button) const { return choices_.at(button); }
 
+  // What a command on `button` goes to: its choice, and a port remembered for it that was not
+  // plugged in at the last count (the command takes it where it is plugged in now).
+  PortRequest Request(int button) const;
+
   // Gives `port` to `button`, chooses that button, and remembers it.
   void Choose(int button, const PortEntry& port);
 
-  // The captions and descriptions as the ports are now (a chosen adapter is counted afresh on
-  // Linux); returns the port the chosen button stands for, if it is there.
-  std::optional<PortEntry> Update(const std::vector<PortEntry>& ports);
+  // The ports as counted now: a remembered port found plugged in is taken, and the captions,
+  // descriptions and an open menu follow (a chosen adapter is counted afresh on Linux).
+  void SetPorts(const std::vector<PortEntry>& ports);
+  // The ports as last counted.
+  const std::vector<PortEntry>& Ports() const { return ports_; }
 
   // Opens `button`'s menu at its middle, as the Menu key does.
   void ShowMenu(int button);
@@ -64,19 +72,26 @@ class PortButtons final : public QObject {
  private:
   int IndexOf(QObject* button) const;
   void ShowMenuAt(int button, const QPoint& globalPos);
-  void Describe(int button, const std::vector<PortEntry>& ports);
+  // The menu's entries for the ports as last counted.
+  void FillMenu(int button);
+  void Describe(int button);
+  void Update();
   QString SettingsGroup(int button) const;
-  void Recall(const std::vector<PortEntry>& ports);
+  void Recall();
 
   std::array<QRadioButton*, 2> buttons_;
-  ListPorts ports_;
+  RequestCount requestCount_;
   Busy busy_;
   QSettings* remembered_;
   std::array<PortChoice, 2> choices_{{{1, {}, {}}, {2, {}, {}}}};
-  // For a button whose remembered port was not plugged in at start: what that port was.
-  std::array<QString, 2> absentAtStart_;
-  // The menu on show, if any; it is deleted once it has closed.
+  // A port remembered for a button from the run before that was not plugged in at the last count
+  // (or not counted yet): taken as soon as a count finds it.
+  std::array<std::optional<PortChoice>, 2> awaited_;
+  std::vector<PortEntry> ports_;
+  bool counted_ = false;  // whether the ports have been counted yet
+  // The menu on show, if any, and its button; it is deleted once it has closed.
   QPointer<QMenu> menu_;
+  int menuButton_ = 0;
 };
 
 }  // namespace rqn

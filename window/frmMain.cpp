@@ -14,12 +14,10 @@
 #include <QSettings>
 
 #include "AppIcon.h"
-#include "BrakeSwitchCorrection.h"
 #include "BuiltInTables.h"
-#include "CommError.h"
 #include "CorrectionReport.h"
-#include "DriveSearch.h"
 #include "Readout.h"
+#include "SearchRun.h"
 #include "WindowFonts.h"
 
 namespace rqn {
@@ -82,20 +80,31 @@ QFont SansSerifFont(double points) {
 
 }  // namespace
 
-frmMain::frmMain(std::unique_ptr<MSComm> port, std::unique_ptr<EventPump> events,
-                 std::unique_ptr<Clock> clock, std::unique_ptr<LinkTrace> trace,
+frmMain::frmMain(LinkSetup link, std::unique_ptr<LinkTrace> trace,
                  std::unique_ptr<QSettings> remembered, QWidget* parent)
     : QWidget(parent),
-      MSComm1_(std::move(port)),
-      events_(std::move(events)),
-      clock_(std::move(clock)),
+      link_(std::move(link)),
       trace_(std::move(trace)),
-      comms_(*MSComm1_, *events_, *clock_, trace_ ? *trace_ : NoTrace()),
-      remembered_(std::move(remembered)) {
+      remembered_(std::move(remembered)),
+      corrections_(std::make_shared<RememberedCorrections>(remembered_.get())) {
+  if (!link_.makeProbe) link_.makeProbe = link_.make;
+  progressDelay_.setSingleShot(true);
+  connect(&progressDelay_, &QTimer::timeout, this, &frmMain::ShowCommandProgress);
+  stopGrace_.setSingleShot(true);
+  connect(&stopGrace_, &QTimer::timeout, this, &frmMain::AbandonCommand);
   LayOut();
 }
 
-frmMain::~frmMain() = default;
+frmMain::~frmMain() {
+  *alive_ = false;
+  for (const std::shared_ptr<LinkTask>& task : {task_, counting_}) {
+    if (!task) continue;
+    task->Stop();
+    task->Drop();
+  }
+  delete search_;
+  if (commandRunning_) QApplication::restoreOverrideCursor();
+}
 
 int frmMain::TwipsX(int twips) const { return qRound(twips * logicalDpiX() / kTwipsPerInch); }
 int frmMain::TwipsY(int twips) const { return qRound(twips * logicalDpiY() / kTwipsPerInch); }
@@ -183,8 +192,8 @@ void frmMain::LayOut() {
   hold_ = new InputHold({OptionCom1, OptionCom2}, {CommandRefresh, CommandFix}, this);
   // After the hold, so that its event filter sees the buttons' keys first.
   portButtons_ = new PortButtons(
-      {OptionCom1, OptionCom2}, [this] { return MSComm1_->Ports(); },
-      [this] { return commandRunning_; }, remembered_.get(), this);
+      {OptionCom1, OptionCom2}, [this] { RecountPorts(); }, [this] { return commandRunning_; },
+      remembered_.get(), this);
   connect(portButtons_, &PortButtons::searchRequested, this, &frmMain::RunSearch);
 }
 
@@ -193,79 +202,376 @@ CodeTable frmMain::FillLanguages() { return Filled(LanguageTexts()); }
 CodeTable frmMain::FillFrequencies() { return Filled(FrequencyTexts()); }
 CodeTable frmMain::FillBrakeSwitch() { return Filled(BrakeSwitchTexts()); }
 
-void frmMain::OpenChosenPort() {
-  const int button = portButtons_->Checked();
-  const PortChoice& choice = portButtons_->Choice(button);
-  const std::vector<PortEntry> ports = MSComm1_->Ports();
-  const std::optional<PortEntry> port = portButtons_->Update(ports);
-  if (!choice.Chosen()) {
-    comms_.OpenComms(choice.defaultNumber, std::string(kSettings));
-    return;
-  }
-  // A port chosen for the button is the adapter it was, wherever it is counted now; never the
-  // port that has taken its number.
-  if (!port) {
-    throw CommError(CommError::Kind::NoSuchPort,
-                    "The port chosen for the " +
-                        (button == 0 ? OptionCom1 : OptionCom2)->text().toStdString() +
-                        " button is not plugged in now (" + choice.description + ").",
-                    "Plug it in again, then press Refresh; or press Search for the drive.");
-  }
-  comms_.OpenComms(port->number, std::string(kSettings));
-  // The ports are counted afresh at the opening: an adapter plugged in or pulled out in between
-  // may have given the number to another.
-  if (MSComm1_->DeviceKey() != choice.key) {
-    throw CommError(CommError::Kind::NoSuchPort,
-                    "COM" + std::to_string(port->number) +
-                        " was counted afresh as it opened, and led to another adapter than the "
-                        "one chosen: nothing was sent.",
-                    "Press Refresh again.");
-  }
+namespace {
+
+// After this long a command that still waits shows what it waits for, with Cancel. A refresh of
+// a drive that answers is over in a tenth of it, so the dialog never flickers up then.
+constexpr std::chrono::milliseconds kProgressDelay{500};
+// How long a stopped command may take to end (a wait ends within milliseconds) before the window
+// stops waiting for it: a port whose closing hangs holds back no window.
+constexpr std::chrono::milliseconds kStopGrace{500};
+
+// A port as the progress names it: "COM4 (Standard Serial over Bluetooth link)", "COM1
+// (/dev/ttyUSB0, FT232R USB UART (FTDI))", or "COM3" where nothing more is known.
+QString PortInWords(const PortEntry& port) {
+  const std::string name = PortName(port.number);
+  const std::string described = DescribePortEntry(port, ": ");
+  if (described.size() <= name.size() + 2) return QString::fromStdString(name);
+  return QString::fromStdString(name + " (" + described.substr(name.size() + 2) + ")");
 }
 
-template <typename Body>
-void frmMain::RunCommand(Body body) {
+// What the progress says a command waits for.
+QString WaitingFor(CommandStage stage, const PortEntry& port) {
+  if (port.number == 0) return QStringLiteral("Counting the serial ports\u2026");
+  switch (stage) {
+    case CommandStage::Opening:
+      return QStringLiteral("Opening %1\u2026").arg(PortInWords(port));
+    case CommandStage::Talking:
+      return QStringLiteral("Waiting for the drive on %1\u2026").arg(PortInWords(port));
+    case CommandStage::Writing:
+      break;
+  }
+  return QStringLiteral(
+             "Writing to the drive on %1. The four writes run to their end, so that the drive "
+             "is locked again\u2026")
+      .arg(PortInWords(port));
+}
+
+// The window's code tables, copied for a command's thread: a command that the window has
+// dropped may outlive it.
+struct TableCopies {
+  CodeTable powerBoards, languages, frequencies, brakeSwitch;
+  ReadoutTables Tables() const { return {powerBoards, languages, frequencies, brakeSwitch}; }
+};
+
+}  // namespace
+
+void frmMain::CommandRefresh_Click() {
+  if (hold_->DropsClick(CommandRefresh)) return;
+  StartRefresh();
+}
+
+void frmMain::CommandFix_Click() {
+  if (hold_->DropsClick(CommandFix)) return;
+  StartCorrection();
+}
+
+StageSink frmMain::StageReports() {
+  return [this, alive = alive_, serial = commandSerial_](CommandStage stage,
+                                                        const PortEntry& port) {
+    PostToWindow([this, alive, serial, stage, port] {
+      if (*alive && serial == commandSerial_ && commandRunning_) Stage(stage, port);
+    });
+  };
+}
+
+void frmMain::Stage(CommandStage stage, const PortEntry& port) {
+  stage_ = stage;
+  stagePort_ = port;
+  if (progress_ == nullptr) return;
+  progress_->setLabelText(WaitingFor(stage_, stagePort_));
+  // The writes are not to be cut: no Cancel while they run.
+  if (stage_ == CommandStage::Writing) progress_->setCancelButton(nullptr);
+}
+
+void frmMain::StartRefresh() {
   if (commandRunning_) return;
+  commandButton_ = portButtons_->Checked();
+  const PortRequest request = portButtons_->Request(commandButton_);
+  BeginCommand(Running::Refresh, Qt::WaitCursor);
+  auto tables = std::make_shared<const TableCopies>(
+      TableCopies{ListPowerBoards, ListLanguages, ListFrequencies, ListBrakeSwitch});
+  std::function<RefreshResult(modComms&, MSComm&)> work =
+      [request, tables, stage = StageReports()](modComms& link, MSComm& port) {
+        return RunRefresh(link, port, request, tables->Tables(), stage);
+      };
+  task_ = StartLinkTask<RefreshResult>(link_.make, trace_, std::move(work),
+                                       [this](RefreshResult result) {
+                                         RefreshEnded(std::move(result));
+                                       });
+}
+
+void frmMain::StartCorrection() {
+  if (commandRunning_) return;
+  commandButton_ = portButtons_->Checked();
+  const PortRequest request = portButtons_->Request(commandButton_);
+  BeginCommand(Running::Correction, Qt::WaitCursor);
+  auto tables = std::make_shared<const TableCopies>(
+      TableCopies{ListPowerBoards, ListLanguages, ListFrequencies, ListBrakeSwitch});
+  std::shared_ptr<CorrectionMemory> memory = corrections_;
+  std::function<CorrectionResult(modComms&, MSComm&)> work =
+      [request, tables, memory, stage = StageReports()](modComms& link, MSComm& port) {
+        return RunCorrection(link, port, request, tables->Tables(), *memory, stage);
+      };
+  task_ = StartLinkTask<CorrectionResult>(link_.make, trace_, std::move(work),
+                                          [this](CorrectionResult result) {
+                                            CorrectionEnded(std::move(result));
+                                          });
+}
+
+void frmMain::BeginCommand(Running what, Qt::CursorShape cursor) {
   commandRunning_ = true;
+  running_ = what;
+  ++commandSerial_;
+  stage_ = CommandStage::Opening;
+  stagePort_ = {};
   hold_->Begin();
   CopyReadout->setEnabled(false);  // the values change under way
-  QApplication::setOverrideCursor(Qt::WaitCursor);
-  const int button = portButtons_->Checked();
-  std::optional<Told> told;
-  try {
-    OpenChosenPort();
-  } catch (const std::exception& e) {
-    // Nothing was read on this port: whatever the window showed came from another opening, maybe
-    // of another drive.
-    ClearReadout();
-    told = Told{DescribeFailure(e).toStdString(), true};
+  QApplication::setOverrideCursor(cursor);
+  if (what != Running::Search) progressDelay_.start(kProgressDelay);
+}
+
+void frmMain::EndCommand() {
+  progressDelay_.stop();
+  stopGrace_.stop();
+  if (progress_ != nullptr) {
+    progress_->hide();
+    progress_->deleteLater();
+    progress_ = nullptr;
   }
-  if (!told) {
-    try {
-      told = body();
-    } catch (const std::exception& e) {
-      ClearReadout();
-      told = Told{DescribeFailure(e).toStdString(), false};
-    }
-  }
-  comms_.CloseComms();  // also after a failure: a command never leaves the port open
+  task_.reset();
   QApplication::restoreOverrideCursor();
   CopyReadout->setEnabled(!readFrom_.empty());
   hold_->End();
   commandRunning_ = false;
+  running_ = Running::Nothing;
+}
+
+void frmMain::ShowCommandProgress() {
+  if (!commandRunning_ || running_ == Running::Search || progress_ != nullptr) return;
+  progress_ = new QProgressDialog(this);
+  progress_->setObjectName(QString::fromLatin1(kCommandProgressName));
+  progress_->setWindowTitle(windowTitle());
+  progress_->setAccessibleName(windowTitle());
+  progress_->setWindowModality(Qt::WindowModal);
+  progress_->setRange(0, 0);  // no steps to count: a busy bar
+  progress_->setMinimumDuration(0);
+  progress_->setAutoClose(false);
+  progress_->setAutoReset(false);
+  Stage(stage_, stagePort_);
+  // Cancel, Escape, or the dialog's close box.
+  connect(progress_, &QProgressDialog::canceled, this, &frmMain::StopCommand);
+  progress_->show();
+}
+
+void frmMain::StopCommand() {
+  if (!commandRunning_) return;
+  if (running_ == Running::Search) {
+    if (search_ != nullptr) {
+      search_->Cancel();  // ends the search at once (SearchEnded)
+    } else {
+      AbandonCommand();  // its ports were still being counted
+    }
+    return;
+  }
+  if (!task_) return;
+  // A correction whose writes have begun runs them to its end, and then tells what the drive
+  // made of them: a drive that may be left unlocked is never kept quiet.
+  if (task_->Stop()) {
+    if (progress_ != nullptr && !progress_->isVisible()) progress_->show();
+    return;
+  }
+  // An opening that hangs in the system cannot be cut short: the window leaves it behind, and
+  // the command's thread closes the port unused when the opening returns. Any other wait ends
+  // within milliseconds, and the command then closes its port; a closing that hangs is not
+  // waited for beyond a moment.
+  if (stage_ == CommandStage::Opening) {
+    AbandonCommand();
+  } else {
+    stopGrace_.start(kStopGrace);
+  }
+}
+
+void frmMain::AbandonCommand() {
+  if (!commandRunning_) return;
+  const Running what = running_;
+  if (task_) {
+    task_->Stop();
+    task_->Drop();
+  }
+  if (searchDialog_ != nullptr) {
+    searchDialog_->hide();
+    searchDialog_->deleteLater();
+  }
+  EndCommand();
+  // Nothing was read on the port: values on show came from another opening.
+  if (what == Running::Refresh) ClearReadout();
+  Finish(std::nullopt, commandButton_);
+}
+
+void frmMain::Finish(const std::optional<Told>& told, int button) {
   if (closeRequested_) {
-    close();
+    closeRequested_ = false;
+    // Inside closeEvent the close under way goes on by itself.
+    if (!closing_) close();
   } else if (told) {
     ShowFailure(QString::fromStdString(told->text),
                 told->offerSearch ? std::optional<int>(button) : std::nullopt);
   }
+  if (!commandRunning_) emit commandEnded();
 }
 
-QString frmMain::DescribeFailure(const std::exception& failure) const {
-  const QString text = QString::fromStdString(failure.what());
-  // The port's own failures name the port; anything else gets its name put in front.
-  if (dynamic_cast<const CommError*>(&failure) != nullptr) return text;
-  return QStringLiteral("%1: %2").arg(QString::fromStdString(MSComm1_->PortLabel()), text);
+void frmMain::RefreshEnded(RefreshResult result) {
+  EndCommand();
+  if (result.at.counted) portButtons_->SetPorts(result.at.ports);
+  std::optional<Told> told;
+  if (result.failure) {
+    // Nothing was read on this port: whatever the window showed came from another opening, maybe
+    // of another drive.
+    ClearReadout();
+    told = Told{*result.failure, true};
+  } else if (result.stopped) {
+    ClearReadout();  // the user's own doing: nothing read, and nothing to tell
+  } else {
+    ShowReadout(result.readout, result.at);
+    if (std::optional<std::string> text = ReadoutMessage(result.at.label, result.readout)) {
+      // No RQN+ drive answered here, on a line that works: it may be on another port.
+      told = Told{*text, !result.readout.Shown() && result.readout.lineFailure.empty()};
+    }
+  }
+  Finish(told, commandButton_);
+}
+
+void frmMain::CorrectionEnded(CorrectionResult result) {
+  using Kind = CorrectionOutcome::Kind;
+  EndCommand();
+  if (result.at.counted) portButtons_->SetPorts(result.at.ports);
+  std::optional<Told> told;
+  const CorrectionOutcome& outcome = result.outcome;
+  const ReadoutResult* readout = result.readout ? &*result.readout : nullptr;
+  if (result.failure) {
+    ClearReadout();
+    told = Told{*result.failure, true};
+  } else if (!result.stopped) {
+    switch (outcome.kind) {
+      case Kind::Stopped:
+        break;
+      case Kind::PreCheckFailed:
+        ClearReadout();  // what this port now leads to could not be read
+        break;
+      case Kind::NotNeeded:
+      case Kind::Written:
+      case Kind::CutShort:
+        if (readout != nullptr) ShowReadout(*readout, result.at);
+        break;
+    }
+    if (std::optional<std::string> text = CorrectionMessage(result.at.label, outcome, readout)) {
+      told = Told{*text, false};
+    }
+    // The only place the user learns that the drive may be left unlocked: the window stays for
+    // it, whenever a close was asked.
+    if (outcome.LeftUnconfirmed()) closeRequested_ = false;
+  }
+  Finish(told, commandButton_);
+}
+
+void frmMain::RecountPorts() {
+  if (counting_) return;  // the count under way serves
+  std::function<std::vector<PortEntry>(modComms&, MSComm&)> work = [](modComms&, MSComm& port) {
+    return CountPorts(port);
+  };
+  counting_ = StartLinkTask<std::vector<PortEntry>>(link_.make, trace_, std::move(work),
+                                                    [this](std::vector<PortEntry> ports) {
+                                                      counting_.reset();
+                                                      portButtons_->SetPorts(ports);
+                                                    });
+}
+
+void frmMain::RunSearch(int button) {
+  if (commandRunning_) return;
+  searchButton_ = button;
+  commandButton_ = button;
+  // The busy arrow, not the hourglass: the dialog's Cancel takes clicks meanwhile.
+  BeginCommand(Running::Search, Qt::BusyCursor);
+  searchDialog_ = new QProgressDialog(this);
+  searchDialog_->setObjectName(QString::fromLatin1(kSearchProgressName));
+  searchDialog_->setWindowTitle(QStringLiteral("Search for the drive"));
+  searchDialog_->setAccessibleName(QStringLiteral("Search for the drive"));
+  searchDialog_->setWindowModality(Qt::WindowModal);
+  searchDialog_->setRange(0, 0);
+  searchDialog_->setMinimumDuration(0);
+  searchDialog_->setAutoClose(false);
+  searchDialog_->setAutoReset(false);
+  searchDialog_->setLabelText(QStringLiteral("Counting the serial ports\u2026"));
+  // Cancel, Escape, or the dialog's close box: the search ends at once.
+  connect(searchDialog_, &QProgressDialog::canceled, this, &frmMain::StopCommand);
+  searchDialog_->show();
+  // The ports are counted on the link's thread too, then all asked at once.
+  std::function<std::vector<PortEntry>(modComms&, MSComm&)> work = [](modComms&, MSComm& port) {
+    return CountPorts(port);
+  };
+  task_ = StartLinkTask<std::vector<PortEntry>>(link_.make, trace_, std::move(work),
+                                                [this](std::vector<PortEntry> ports) {
+                                                  task_.reset();
+                                                  portButtons_->SetPorts(ports);
+                                                  StartSearchOn(ports);
+                                                });
+}
+
+void frmMain::StartSearchOn(const std::vector<PortEntry>& ports) {
+  search_ = new SearchRun(ports, link_.makeProbe, trace_, link_.searchOpenBound, this);
+  const auto showProgress = [this] {
+    if (searchDialog_ == nullptr || search_ == nullptr) return;
+    const SearchTally& tally = search_->Tally();
+    searchDialog_->setLabelText(QString::fromStdString(SearchProgressText(tally)));
+    searchDialog_->setValue(static_cast<int>(tally.EndedCount()));
+  };
+  if (searchDialog_ != nullptr) searchDialog_->setRange(0, static_cast<int>(ports.size()));
+  showProgress();
+  connect(search_, &SearchRun::progressed, this, showProgress);
+  connect(search_, &SearchRun::finished, this, &frmMain::SearchEnded);
+}
+
+void frmMain::SearchEnded() {
+  const SearchOutcome outcome = search_ != nullptr ? search_->Tally().Outcome() : SearchOutcome{};
+  if (search_ != nullptr) {
+    search_->deleteLater();  // it stops and forgets the ports still under way
+    search_ = nullptr;
+  }
+  if (searchDialog_ != nullptr) {
+    searchDialog_->hide();
+    searchDialog_->deleteLater();
+  }
+  EndCommand();
+  if (closeRequested_ || outcome.cancelled) {  // a cancel is the user's own doing: nothing to tell
+    Finish(std::nullopt, searchButton_);
+    return;
+  }
+  const std::vector<PortEntry> drives = outcome.Drives();
+  if (drives.empty()) {
+    Finish(Told{NoDriveFoundMessage(outcome), false}, searchButton_);
+  } else if (drives.size() == 1) {
+    portButtons_->Choose(searchButton_, drives.front());
+    StartRefresh();  // its own end follows
+  } else {
+    OfferDrives(searchButton_, drives);
+    emit commandEnded();
+  }
+}
+
+void frmMain::OfferDrives(int button, const std::vector<PortEntry>& drives) {
+  QStringList items;
+  // Each as the port menus name it.
+  for (const PortEntry& drive : drives) items << QString::fromStdString(PortMenuText(drive));
+  auto* pick = new QInputDialog(this);
+  pick->setAttribute(Qt::WA_DeleteOnClose);
+  pick->setObjectName(QString::fromLatin1(kDrivePickName));
+  pick->setWindowTitle(QStringLiteral("Search for the drive"));
+  pick->setLabelText(
+      QStringLiteral("An RQN+ drive answered on each of these ports. Choose the "
+                     "one to read:"));
+  pick->setOption(QInputDialog::UseListViewForComboBoxItems);
+  pick->setComboBoxItems(items);
+  pick->setOkButtonText(QStringLiteral("Read this drive"));
+  connect(pick, &QInputDialog::textValueSelected, this,
+          [this, button, items, drives](const QString& text) {
+            const auto at = items.indexOf(text);
+            if (at < 0) return;
+            portButtons_->Choose(button, drives.at(static_cast<std::size_t>(at)));
+            QMetaObject::invokeMethod(
+                this, [this] { StartRefresh(); }, Qt::QueuedConnection);
+          });
+  pick->open();
 }
 
 void frmMain::ShowFailure(const QString& text, std::optional<int> searchFor) {
@@ -290,234 +596,42 @@ void frmMain::ShowFailure(const QString& text, std::optional<int> searchFor) {
   box->open();
 }
 
-void frmMain::CommandRefresh_Click() {
-  if (hold_->DropsClick(CommandRefresh)) return;
-  RunCommand([this] { return Refresh(); });
-}
-
-std::optional<frmMain::Told> frmMain::Refresh() {
-  const ReadoutResult result = ShowProductInfo();
-  std::optional<std::string> text = ReadoutMessage(MSComm1_->PortLabel(), result);
-  if (!text) return std::nullopt;
-  // No RQN+ drive answered here, on a line that works: it may be on another port.
-  return Told{*text, !result.Shown() && result.lineFailure.empty()};
-}
-
-void frmMain::CommandFix_Click() {
-  if (hold_->DropsClick(CommandFix)) return;
-  RunCommand([this]() -> std::optional<Told> {
-    if (std::optional<std::string> text = RunCorrection()) return Told{*text, false};
-    return std::nullopt;
-  });
-}
-
-namespace {
-
-// The search's progress in its dialog: which port is being tried.
-class DialogProgress final : public SearchProgress {
- public:
-  DialogProgress(QProgressDialog& dialog, const bool& cancelled)
-      : dialog_(dialog), cancelled_(cancelled) {}
-
-  void Trying(const PortEntry& port, std::size_t index, std::size_t count) override {
-    dialog_.setLabelText(QStringLiteral("Trying %1 (port %2 of %3)\u2026")
-                             .arg(QString::fromStdString(PortMenuText(port)))
-                             .arg(index + 1)
-                             .arg(count));
-    dialog_.setValue(static_cast<int>(index));
-  }
-  bool Cancelled() const override { return cancelled_; }
-
- private:
-  QProgressDialog& dialog_;
-  const bool& cancelled_;
-};
-
-}  // namespace
-
-void frmMain::RunSearch(int button) {
-  if (commandRunning_) return;
-  commandRunning_ = true;
-  searchCancelled_ = false;
-  hold_->Begin();
-  // The busy arrow, not the hourglass: the dialog's Cancel takes clicks meanwhile.
-  QApplication::setOverrideCursor(Qt::BusyCursor);
-  const std::vector<PortEntry> ports = MSComm1_->Ports();
-  QProgressDialog dialog(this);
-  dialog.setObjectName(QString::fromLatin1(kSearchProgressName));
-  dialog.setWindowTitle(QStringLiteral("Search for the drive"));
-  dialog.setAccessibleName(QStringLiteral("Search for the drive"));
-  dialog.setWindowModality(Qt::WindowModal);
-  dialog.setRange(0, static_cast<int>(ports.size()));
-  dialog.setMinimumDuration(0);
-  dialog.setAutoClose(false);
-  dialog.setAutoReset(false);
-  // Cancel, Escape, or the dialog's close box.
-  const auto cancel = [this] {
-    searchCancelled_ = true;
-    comms_.AbortWait();
-  };
-  connect(&dialog, &QProgressDialog::canceled, this, cancel);
-  connect(&dialog, &QDialog::rejected, this, cancel);
-  dialog.show();
-  DialogProgress progress(dialog, searchCancelled_);
-  const SearchOutcome outcome = SearchForDrive(comms_, ports, std::string(kSettings), progress);
-  dialog.hide();
-  QApplication::restoreOverrideCursor();
-  hold_->End();
-  commandRunning_ = false;
-  if (closeRequested_) {
-    close();
+void frmMain::ShowReadout(const ReadoutResult& readout, const PortUsed& at) {
+  if (!readout.Shown()) {
+    ClearReadout();
     return;
   }
-  if (outcome.cancelled) return;  // the user's own doing: nothing to tell
-  const std::vector<PortEntry> drives = outcome.Drives();
-  if (drives.empty()) {
-    ShowFailure(QString::fromStdString(NoDriveFoundMessage(outcome)));
-  } else if (drives.size() == 1) {
-    portButtons_->Choose(button, drives.front());
-    RunCommand([this] { return Refresh(); });
-  } else {
-    OfferDrives(button, drives);
-  }
-}
-
-void frmMain::OfferDrives(int button, const std::vector<PortEntry>& drives) {
-  QStringList items;
-  // Each as the port menus name it.
-  for (const PortEntry& drive : drives) items << QString::fromStdString(PortMenuText(drive));
-  auto* pick = new QInputDialog(this);
-  pick->setAttribute(Qt::WA_DeleteOnClose);
-  pick->setObjectName(QString::fromLatin1(kDrivePickName));
-  pick->setWindowTitle(QStringLiteral("Search for the drive"));
-  pick->setLabelText(
-      QStringLiteral("An RQN+ drive answered on each of these ports. Choose the "
-                     "one to read:"));
-  pick->setOption(QInputDialog::UseListViewForComboBoxItems);
-  pick->setComboBoxItems(items);
-  pick->setOkButtonText(QStringLiteral("Read this drive"));
-  connect(pick, &QInputDialog::textValueSelected, this,
-          [this, button, items, drives](const QString& text) {
-            const auto at = items.indexOf(text);
-            if (at < 0) return;
-            portButtons_->Choose(button, drives.at(static_cast<std::size_t>(at)));
-            QMetaObject::invokeMethod(
-                this, [this] { RunCommand([this] { return Refresh(); }); }, Qt::QueuedConnection);
-          });
-  pick->open();
-}
-
-std::optional<std::string> frmMain::RunCorrection() {
-  using Kind = CorrectionOutcome::Kind;
-  // Asked while the device is open, and before any write: an adapter pulled out during the
-  // writes leaves no name to remember it by.
-  const std::string device = MSComm1_->DeviceKey();
-  const CorrectionOutcome outcome =
-      RunBrakeSwitchCorrection(comms_, ListPowerBoards, unconfirmedOn_.count(device) > 0);
-  const std::string port = MSComm1_->PortLabel();
-  switch (outcome.kind) {
-    case Kind::Stopped:
-      return std::nullopt;  // the window is closing
-    case Kind::NotNeeded: {
-      // The drive there no longer needs it: the fresh readout shows why.
-      const ReadoutResult readout = ShowProductInfo();
-      return CorrectionMessage(port, outcome, &readout);
-    }
-    case Kind::PreCheckFailed:
-      ClearReadout();  // what this port now leads to could not be read
-      return CorrectionMessage(port, outcome, nullptr);
-    case Kind::Written:
-    case Kind::CutShort:
-      break;
-  }
-  if (outcome.LeftUnconfirmed()) {
-    unconfirmedOn_.insert(device);
-    // The window stays even if a close was asked for: this is the only place the user learns
-    // that the drive may be left unlocked. The readout is left out, to tell it at once.
-    if (closeRequested_) {
-      closeRequested_ = false;
-      return CorrectionMessage(port, outcome, nullptr);
-    }
-  } else if (outcome.AllConfirmed()) {
-    unconfirmedOn_.erase(device);
-  }
-  if (closeRequested_ || outcome.kind == Kind::CutShort) {
-    return CorrectionMessage(port, outcome, nullptr);  // nothing to read on a dead port
-  }
-  const ReadoutResult readout = ShowProductInfo();
-  return CorrectionMessage(port, outcome, &readout);
-}
-
-ReadoutResult frmMain::ShowProductInfo() {
-  ReadoutResult result;
-  const auto noReadout = [&] {
-    if (const std::optional<CommError>& failure = comms_.LineFailure()) {
-      result.lineFailure = failure->fact();
-    }
-    ClearReadout();
-    return result;
-  };
-  std::string identity;
-  try {
-    identity = comms_.ReadIdentity();
-  } catch (const CommError&) {
-    return noReadout();  // the link keeps the failure
-  }
-  const modComms::Answer& answer = comms_.LastAnswer();
-  result.identity = ClassifyIdentityAnswer(identity, answer.received, answer.reply);
-  if (result.identity != IdentityAnswer::Expected) {
-    result.answered = PrintableExcerpt(answer.reply);
-    return noReadout();
-  }
-  const auto read = [&](const char* mnemonic) {
-    std::string value = comms_.ReadParameter(mnemonic);
-    if (value.empty()) result.unread.emplace_back(mnemonic);
-    return value;
-  };
-
-  const std::int16_t code = PowerBoardCode(read("PB"));
-  const std::optional<std::string> board = ListPowerBoards.Item(code);
-  Label9->setText(QString::fromStdString(FrameCaption(board)));
-  Label1->setText(QString::fromStdString(RatingCaption(board, code)));
-
-  Language->setText(QString::fromStdString(TableCaption(ListLanguages, LanguageIndex(read("DL")))));
-  Frequency->setText(
-      QString::fromStdString(TableCaption(ListFrequencies, LastDigitIndex(read("DF")))));
-  const std::string brakeSwitch = read("DB");
-  const std::optional<std::int16_t> brakeSwitchIndex = LastDigitIndex(brakeSwitch);
-  result.brakeSwitch = TableCaption(ListBrakeSwitch, brakeSwitchIndex);
-  result.brakeSwitchFitted = brakeSwitchIndex == kBrakeSwitchFitted;
-  BrakeSwitch->setText(QString::fromStdString(result.brakeSwitch));
-  if (const std::optional<CommError>& failure = comms_.LineFailure()) {
-    result.lineFailure = failure->fact();
-  }
+  Label9->setText(QString::fromStdString(readout.frame));
+  Label1->setText(QString::fromStdString(readout.rating));
+  Language->setText(QString::fromStdString(readout.language));
+  Frequency->setText(QString::fromStdString(readout.frequency));
+  BrakeSwitch->setText(QString::fromStdString(readout.brakeSwitch));
 
   // Red says "Not Fitted where it must be fitted"; the button is offered also to finish a
-  // correction that the drive did not confirm, and then says so. The device is only asked for
-  // when there is something remembered.
-  const bool fix = FixCondition(board, brakeSwitch);
-  const bool unconfirmed =
-      !unconfirmedOn_.empty() && unconfirmedOn_.count(MSComm1_->DeviceKey()) > 0;
-  const bool offer = OffersCorrection(board, brakeSwitch, unconfirmed);
-  const QString why =
-      offer && unconfirmed
-          ? QStringLiteral(
-                "The drive did not confirm the last correction through %1, and may be left "
-                "unlocked: press to run it again.")
-                .arg(QString::fromStdString(MSComm1_->PortLabel()))
-          : QString();
+  // correction that the drive did not confirm, and then says so, with when and where.
+  const std::optional<UnconfirmedCorrection> earlier = corrections_->Find(at.deviceKey);
+  const bool offer = OffersCorrection(readout.board, readout.brakeSwitchValue, earlier.has_value());
+  const QString why = offer && earlier
+                          ? QStringLiteral(
+                                "The drive did not confirm the correction made through %1 on %2, "
+                                "and may be left unlocked: press to run it again.")
+                                .arg(QString::fromStdString(earlier->through),
+                                     QString::fromStdString(earlier->when))
+                          : QString();
   CommandFix->setToolTip(why);
   CommandFix->setAccessibleDescription(why.isEmpty() ? QString::fromLatin1(kFixDescription)
                                                      : why + QLatin1Char(' ') +
                                                            QString::fromLatin1(kFixDescription));
   CommandFix->setVisible(offer);
-  readFrom_ = MSComm1_->PortLabel();
+  readFrom_ = at.label;
+  CopyReadout->setEnabled(!commandRunning_);
   readAt_ =
       QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")).toStdString();
+  unread_ = readout.unread;
   QPalette palette = BrakeSwitch->palette();
-  palette.setColor(QPalette::WindowText, fix ? kFixRed : palette.color(QPalette::ButtonText));
+  palette.setColor(QPalette::WindowText,
+                   readout.FixCondition() ? kFixRed : palette.color(QPalette::ButtonText));
   BrakeSwitch->setPalette(palette);
-  return result;
 }
 
 void frmMain::CopyReadout_Triggered() {
@@ -529,13 +643,15 @@ void frmMain::CopyReadout_Triggered() {
                          Label1->text().toStdString(),
                          Language->text().toStdString(),
                          Frequency->text().toStdString(),
-                         BrakeSwitch->text().toStdString()};
+                         BrakeSwitch->text().toStdString(),
+                         unread_};
   QGuiApplication::clipboard()->setText(QString::fromStdString(ReadoutCopyText(copy)));
 }
 
 void frmMain::ClearReadout() {
   readFrom_.clear();
   readAt_.clear();
+  unread_.clear();
   CopyReadout->setEnabled(false);
   for (QLabel* value : {Label9, Label1, Language, Frequency, BrakeSwitch}) value->clear();
   CommandFix->hide();
@@ -548,15 +664,19 @@ void frmMain::ClearReadout() {
 
 void frmMain::closeEvent(QCloseEvent* event) {
   if (commandRunning_) {
-    // The command closes the port and then the window. A wait ends at once, except among the
-    // correction's writes, which the link lets run to their end first (modComms::BeginUnit); a
-    // search goes on to no further port.
+    // A wait ends at once and the command closes its port, then the window closes; an opening
+    // that hangs is left behind. A correction whose writes have begun runs them to their end
+    // first, and where the drive did not confirm them all the window stays, to say so.
     closeRequested_ = true;
-    searchCancelled_ = true;
-    comms_.AbortWait();
-    event->ignore();
-    return;
+    closing_ = true;
+    StopCommand();
+    closing_ = false;
+    if (commandRunning_) {
+      event->ignore();
+      return;
+    }
   }
+  closeRequested_ = false;
   event->accept();
 }
 

@@ -1,41 +1,47 @@
 #pragma once
 // The tool's one window: port choice, the refresh command, the product information readout and
-// the brake switch correction.
+// the brake switch correction. It never waits on a port: each command runs on a thread of the
+// link's (LinkTask), and the window shows what it returns when it ends.
 
+#include <QPointer>
 #include <QSettings>
+#include <QTimer>
 #include <QWidget>
-#include <array>
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <optional>
-#include <set>
 #include <string>
 #include <string_view>
 
 #include "CodeTable.h"
-#include "EventPump.h"
+#include "DriveCommands.h"
+#include "DriveSearch.h"
 #include "InputHold.h"
+#include "LinkParts.h"
+#include "LinkTask.h"
 #include "LinkTrace.h"
-#include "MSComm.h"
 #include "PortButtons.h"
 #include "ReadoutReport.h"
-#include "modComms.h"
+#include "RememberedCorrections.h"
 
 class QAction;
 class QLabel;
+class QProgressDialog;
 class QPushButton;
 class QRadioButton;
 
 namespace rqn {
 
-// The line settings every command opens the port with.
-inline constexpr std::string_view kSettings = "19200,E,7,1";
+class SearchRun;
 
 // The object name of the message a command leaves for the user, by which it is found.
 inline constexpr const char* kFailureMessageName = "failureMessage";
-// The object names of the search's progress dialog and of the list to pick a drive from.
+// The object names of the search's progress dialog, of the list to pick a drive from, and of the
+// progress a command shows while it waits for a port.
 inline constexpr const char* kSearchProgressName = "searchProgress";
 inline constexpr const char* kDrivePickName = "drivePick";
+inline constexpr const char* kCommandProgressName = "commandProgress";
 // The caption of the message's button that searches for the drive.
 inline constexpr const char* kSearchButtonText = "Search for the drive";
 
@@ -43,17 +49,27 @@ inline constexpr const char* kSearchButtonText = "Search for the drive";
 // two lines after its "!": invisible, and passed over by screen readers.
 inline constexpr char16_t kWordJoiner = u'\u2060';
 
+// How the window reaches the line.
+struct LinkSetup {
+  // Makes a command's port instance, event pump and clock, on the command's own thread.
+  MakeLinkParts make;
+  // The same for each port of the search, which asks them all at once; `make` where empty.
+  MakeLinkParts makeProbe;
+  // How long the search waits for a port to open before it gives the port up.
+  std::chrono::milliseconds searchOpenBound = kSearchOpenBound;
+};
+
 class frmMain : public QWidget {
   Q_OBJECT
 
  public:
-  // The window owns its port instance MSComm1; the event pump and the clock are how the link
-  // waits (Qt's event loop and the steady clock in the program, scripted ones in tests), and
-  // `trace` hears the conversation (none when null). `remembered` keeps the port each button
-  // stands for from one run to the next (nothing is remembered when null).
-  frmMain(std::unique_ptr<MSComm> port, std::unique_ptr<EventPump> events,
-          std::unique_ptr<Clock> clock, std::unique_ptr<LinkTrace> trace = nullptr,
-          std::unique_ptr<QSettings> remembered = nullptr, QWidget* parent = nullptr);
+  // `link` says how commands reach the line (Qt SerialPort in the program, scripted ports in
+  // tests), and `trace` hears the conversation (none when null). `remembered` keeps the port each
+  // button stands for and the corrections the drive did not confirm, from one run to the next
+  // (nothing is remembered when null).
+  explicit frmMain(LinkSetup link, std::unique_ptr<LinkTrace> trace = nullptr,
+                   std::unique_ptr<QSettings> remembered = nullptr, QWidget* parent = nullptr);
+  // Forgets a command under way: its thread closes what it opened by itself.
   ~frmMain() override;
 
   // The controls, by the names the system gives them.
@@ -73,22 +89,29 @@ class frmMain : public QWidget {
   // offered while a drive's values are on show.
   QAction* CopyReadout;
 
-  const MSComm& MSComm1() const { return *MSComm1_; }
   // The port each option button stands for, and their menus.
   PortButtons& PortChoices() { return *portButtons_; }
+  // What is remembered of corrections the drive did not confirm.
+  const CorrectionMemory& Corrections() const { return *corrections_; }
 
-  // True while a command runs; presses and port choices then take no action, from whatever
-  // source (mouse, keys, a screen reader's actions: InputHold).
+  // True while a command or the search runs; presses and port choices then take no action, from
+  // whatever source (mouse, keys, a screen reader's actions: InputHold).
   bool CommandRunning() const { return commandRunning_; }
 
   // Twips to device-independent pixels at the screen's logical resolution.
   int TwipsX(int twips) const;
   int TwipsY(int twips) const;
 
+ signals:
+  // A command or the search has ended, and what it found is on show (a message included).
+  void commandEnded();
+
  protected:
   void closeEvent(QCloseEvent* event) override;
 
  private:
+  enum class Running { Nothing, Refresh, Correction, Search };
+
   void LayOut();
   // The code tables' contents, for the window's load step (the members below, in this order).
   static CodeTable FillPowerBoards();
@@ -98,17 +121,27 @@ class frmMain : public QWidget {
 
   void CommandRefresh_Click();
   void CommandFix_Click();
-  // Opens the port the chosen option button stands for now; throws CommError as OpenComms does,
-  // and where a port chosen for the button is not plugged in.
-  void OpenChosenPort();
-  // Reads the drive and shows what it read, label by label; clears the labels when no RQN+ drive
-  // was read, so that no other drive's values stay on show. Returns what it found.
-  ReadoutResult ShowProductInfo();
+  void StartRefresh();
+  void StartCorrection();
+  // What a command tells its thread's stage reports by; they reach Stage on this thread.
+  StageSink StageReports();
+  void Stage(CommandStage stage, const PortEntry& port);
+  void BeginCommand(Running what, Qt::CursorShape cursor);
+  void EndCommand();
+  void RefreshEnded(RefreshResult result);
+  void CorrectionEnded(CorrectionResult result);
+  // Asks the command under way to stop (Cancel, Escape, a close), and ends it at once where its
+  // port's opening hangs; a command that is writing to the drive runs to its end first.
+  void StopCommand();
+  // Forgets the command under way; its thread closes what it opened by itself.
+  void AbandonCommand();
+  void ShowCommandProgress();
+
+  // Shows a readout through the port `at`; clears the values where no RQN+ drive was read, so
+  // that no other drive's values stay on show.
+  void ShowReadout(const ReadoutResult& readout, const PortUsed& at);
   void ClearReadout();
   void CopyReadout_Triggered();
-  // The correction between its opening and closing of the port: what the user is told, if
-  // anything.
-  std::optional<std::string> RunCorrection();
 
   // What a command tells the user; `offerSearch` where the drive may be on another port (the
   // port could not be opened, or no RQN+ drive answered there).
@@ -116,18 +149,17 @@ class frmMain : public QWidget {
     std::string text;
     bool offerSearch = false;
   };
-  // Runs one command between OpenComms and CloseComms, keeping other input out while it waits
-  // and telling the user what went wrong. `body` returns what to tell, or nothing. A port that
-  // cannot be opened clears the readout and is reported, with the search offered.
-  template <typename Body>
-  void RunCommand(Body body);
-  // Reads the drive (the refresh command's body).
-  std::optional<Told> Refresh();
-  // Tries every serial port for the drive, then gives the port it is on to option button
-  // `button` and reads it.
+  // After a command has ended: closes the window where that was asked for, else tells `told`.
+  void Finish(const std::optional<Told>& told, int button);
+
+  // Counts the computer's serial ports on the link's thread; the count reaches the port buttons.
+  void RecountPorts();
+  // Tries every serial port for the drive, all at once, then gives the port it is on to option
+  // button `button` and reads it.
   void RunSearch(int button);
+  void StartSearchOn(const std::vector<PortEntry>& ports);
+  void SearchEnded();
   void OfferDrives(int button, const std::vector<PortEntry>& drives);
-  QString DescribeFailure(const std::exception& failure) const;
   // Shows `text`; with a "Search for the drive" button, the default, that searches for option
   // button `searchFor` where it is given.
   void ShowFailure(const QString& text, std::optional<int> searchFor = std::nullopt);
@@ -139,26 +171,44 @@ class frmMain : public QWidget {
   const CodeTable ListFrequencies = FillFrequencies();
   const CodeTable ListBrakeSwitch = FillBrakeSwitch();
 
-  std::unique_ptr<MSComm> MSComm1_;
-  std::unique_ptr<EventPump> events_;
-  std::unique_ptr<Clock> clock_;
-  std::unique_ptr<LinkTrace> trace_;
-  modComms comms_;
-  bool commandRunning_ = false;
-  bool closeRequested_ = false;
-  bool searchCancelled_ = false;
+  LinkSetup link_;
+  std::shared_ptr<LinkTrace> trace_;
   std::unique_ptr<QSettings> remembered_;
+  std::shared_ptr<RememberedCorrections> corrections_;
+
+  bool commandRunning_ = false;
+  Running running_ = Running::Nothing;
+  bool closeRequested_ = false;
+  bool closing_ = false;  // within closeEvent
+  // The command under way, where it runs on one thread (a refresh, a correction), and what it
+  // waits for now. Its stage reports carry its serial number; a dropped command's are ignored.
+  std::shared_ptr<LinkTask> task_;
+  int commandSerial_ = 0;
+  CommandStage stage_ = CommandStage::Opening;
+  PortEntry stagePort_;
+  int commandButton_ = 0;
+  // After a moment, a command that still waits shows what for, with Cancel.
+  QTimer progressDelay_;
+  QPointer<QProgressDialog> progress_;
+  // How long a stopped command may take to end before the window stops waiting for it.
+  QTimer stopGrace_;
+  // The search under way, its dialog, and the button it searches for.
+  QPointer<SearchRun> search_;
+  QPointer<QProgressDialog> searchDialog_;
+  int searchButton_ = 0;
+  bool searchListing_ = false;  // its ports are being counted
+  // A count of the ports under way, for the buttons.
+  std::shared_ptr<LinkTask> counting_;
+
   PortButtons* portButtons_ = nullptr;
-  // Where and when the values on show were read; empty while none are.
+  // Where and when the values on show were read, and what the drive did not give; empty while
+  // none are on show.
   std::string readFrom_;
   std::string readAt_;
+  std::vector<std::string> unread_;
   InputHold* hold_ = nullptr;  // the controls' stillness during a command
-  // The devices (MSComm::DeviceKey: what stays with an adapter, not the number it is counted as)
-  // through which a correction went out that the drive did not confirm in full, for as long as
-  // the window runs: the drive there may be left unlocked, so a frame-B drive on that device is
-  // offered the correction again whatever its brake switch reads. A correction through it that
-  // the drive confirms in full clears it.
-  std::set<std::string> unconfirmedOn_;
+  // Reports posted from a link thread check it on this thread: false once the window is gone.
+  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
 }  // namespace rqn

@@ -3,9 +3,12 @@
 #include <QAbstractEventDispatcher>
 #include <QCoreApplication>
 #include <QEventLoop>
+#include <QThread>
 #include <QTimer>
 
 namespace rqn {
+
+QtEventPump::QtEventPump() : thread_(QThread::currentThread()) {}
 
 void QtEventPump::ProcessPendingEvents(std::optional<LinkClock::time_point> sleepUntil) {
   using std::chrono::milliseconds;
@@ -28,7 +31,8 @@ void QtEventPump::ProcessPendingEvents(std::optional<LinkClock::time_point> slee
 void QtEventPump::Wake() {
   // Qt's Windows event loop goes on sleeping after an event it delivered from inside its wait
   // (a timer's, say); a wake-up is a message of its own, so the sleep ends.
-  if (QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance()) {
+  // The pump's own thread's loop, whichever thread asks.
+  if (QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance(thread_)) {
     dispatcher->wakeUp();
   }
 }

@@ -1,6 +1,8 @@
 #include "QtMSComm.h"
 
 #include <QtGlobal>
+#include <mutex>
+#include <set>
 
 #include "QtMSComm_p.h"
 
@@ -44,6 +46,29 @@ QSerialPort::StopBits ToQt(LineSettings::StopBits s) {
       break;
   }
   return QSerialPort::OneStop;
+}
+
+// The devices that opened in this run, through any port instance (each command has one of its
+// own, on a thread of its own): one of them that no longer opens has lost its adapter.
+class OpenedDevices {
+ public:
+  void Add(const QString& device) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    devices_.insert(device);
+  }
+  bool Contains(const QString& device) const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return devices_.count(device) != 0;
+  }
+
+ private:
+  mutable std::mutex mutex_;
+  std::set<QString> devices_;
+};
+
+OpenedDevices& OpenedBefore() {
+  static OpenedDevices devices;
+  return devices;
 }
 
 }  // namespace
@@ -137,7 +162,7 @@ void QtMSComm::Open() {
     const QSerialPort::SerialPortError error = port_.error();
     // A device that opened before in this run and now does not: its adapter was pulled out, or
     // stopped working (Windows says "Invalid function", or that there is no such file).
-    if (openedBefore_.count(device) != 0 &&
+    if (OpenedBefore().Contains(device) &&
         (error == QSerialPort::DeviceNotFoundError || error == QSerialPort::ResourceError ||
          error == QSerialPort::UnknownError)) {
       FailOpen(CommError::Kind::NoSuchPort,
@@ -191,7 +216,7 @@ void QtMSComm::Open() {
   // queue, however long (a drive that streamed while the port was closed, an adapter's FIFO),
   // and whatever Qt has buffered.
   port_.clear(QSerialPort::Input);
-  openedBefore_.insert(device);
+  OpenedBefore().Add(device);
   lowLatencyAsked_ = platform::AskForLowLatency(port_);
 }
 

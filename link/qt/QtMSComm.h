@@ -7,7 +7,6 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
-#include <set>
 #include <string>
 
 #include "CommError.h"
@@ -64,8 +63,6 @@ class QtMSComm final : public MSComm {
   std::string settingsText_;
   std::int16_t inputLen_ = 0;
   mutable std::optional<std::string> deviceKey_;  // of the last opening, once asked
-  // The devices that opened in this run: one of them that no longer opens has lost its adapter.
-  std::set<QString> openedBefore_;
   // Whether this opening turned the driver's low latency on, to be turned off at closing.
   bool lowLatencyAsked_ = false;
 };

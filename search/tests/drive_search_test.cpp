@@ -1,7 +1,9 @@
-// The search for the drive on scripted ports: what each port gave, that only the identity poll
-// goes out, and that a cancel ends the wait under way at once.
+// The search for the drive: each port's part on a scripted port (what each port gave, that only
+// the identity poll goes out, that a stop at any point sends nothing more), and the tally that
+// takes the ports' ends in any order, gives up openings that hang and is never deaf to a cancel.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 
 #include "DriveModel.h"
@@ -19,19 +21,6 @@ constexpr const char* kSettings = "19200,E,7,1";
 
 // What hangs on each port number.
 enum class Device { Drive, Silent, OtherDevice, Garbled };
-
-class RecordedProgress final : public SearchProgress {
- public:
-  void Trying(const PortEntry& port, std::size_t index, std::size_t count) override {
-    tried.push_back(port.number);
-    EXPECT_EQ(index + 1, tried.size());
-    EXPECT_GT(count, index);
-  }
-  bool Cancelled() const override { return cancelled; }
-
-  std::vector<std::int16_t> tried;
-  bool cancelled = false;
-};
 
 class DriveSearch : public ::testing::Test {
  public:
@@ -70,9 +59,20 @@ class DriveSearch : public ::testing::Test {
     line.port.listed = ports;
   }
 
+  // Every port's part, one after the other on the one scripted line (on a computer they run side
+  // by side, each on a line of its own), ending in the order of the ports.
   SearchOutcome Search() {
     began = line.clock.Now();
-    return SearchForDrive(comms, line.port.Ports(), kSettings, progress);
+    const std::vector<PortEntry> ports = line.port.Ports();
+    SearchTally tally(ports);
+    for (std::size_t i = 0; i < ports.size(); ++i) {
+      tally.Ended(i, ProbePort(comms, ports[i], kSettings, [&] {
+                    opened.push_back(ports[i].number);
+                    tally.Opened(i);
+                  }));
+    }
+    EXPECT_TRUE(tally.Done());
+    return tally.Outcome();
   }
 
   static std::vector<Result> Results(const SearchOutcome& outcome) {
@@ -82,23 +82,24 @@ class DriveSearch : public ::testing::Test {
   }
 
   testsupport::ScriptedLine line;
-  modComms comms{line.port, line.pump, line.clock};
+  StopRequest stop;
+  modComms comms{line.port, line.pump, line.clock, NoTrace(), &stop};
   sim::DriveModel drive;
   sim::DriveModel other;
   sim::FrameSplitter splitter;
   std::map<std::int16_t, Device> devices;
-  RecordedProgress progress;
+  std::vector<std::int16_t> opened;
   LinkClock::time_point began;
 };
 
-TEST_F(DriveSearch, TriesEachPortInTurnWithTheIdentityPollAloneAndSaysWhatEachGave) {
+TEST_F(DriveSearch, AsksEachPortWithTheIdentityPollAloneAndSaysWhatEachGave) {
   Ports({Device::Silent, Device::Drive, Device::OtherDevice, Device::Silent, Device::Garbled});
   line.port.failingOpenOf[4] = CommError::Kind::Busy;
 
   const SearchOutcome outcome = Search();
 
   EXPECT_FALSE(outcome.cancelled);
-  EXPECT_EQ(progress.tried, (std::vector<std::int16_t>{1, 2, 3, 4, 5}));
+  EXPECT_EQ(opened, (std::vector<std::int16_t>{1, 2, 3, 5})) << "told once each opening returned";
   EXPECT_EQ(Results(outcome),
             (std::vector<Result>{Result::NoAnswer, Result::Drive, Result::OtherDevice,
                                  Result::InUse, Result::Garbled}));
@@ -114,7 +115,8 @@ TEST_F(DriveSearch, TriesEachPortInTurnWithTheIdentityPollAloneAndSaysWhatEachGa
   EXPECT_EQ(std::count(line.port.log.begin(), line.port.log.end(), "PortOpen=true"), 5);
   EXPECT_EQ(std::count(line.port.log.begin(), line.port.log.end(), "PortOpen=false"), 5);
   EXPECT_FALSE(line.port.PortOpen());
-  // It costs one wait bound for the silent port, and a poll and a reply for those that answer.
+  // Each part costs at most one wait bound: a silent port's, and a poll and a reply where the
+  // device answers.
   const auto bound = modComms::kTick * modComms::kWaitBound;
   EXPECT_GE(line.clock.Now() - began, bound);
   EXPECT_LE(line.clock.Now() - began, bound + 4 * 50ms);
@@ -162,35 +164,45 @@ TEST_F(DriveSearch, APortThatCannotBeOpenedOrFailsIsToldInItsOwnWordsAndTheSearc
       << message;
 }
 
-TEST_F(DriveSearch, ACancelEndsTheWaitUnderWayAtOnceAndTriesNoFurtherPort) {
-  Ports({Device::Drive, Device::Silent, Device::Drive});
-  LinkClock::time_point cancelledAt{};
-  line.pump.At(500ms, [&] {
-    cancelledAt = line.clock.Now();
-    progress.cancelled = true;
-    comms.AbortWait();
-  });
+// A stop asked of a port's part (the search cancelled, or the port given up) at any point sends
+// nothing after it, and the part ends at once with the port closed: before the opening, while it
+// opens (it returns after the stop), and during the wait for the answer.
+struct StopCase {
+  const char* name;
+  enum class When { BeforeOpening, WhileOpening, DuringTheWait } when;
+  std::size_t framesSent;
+};
 
-  const SearchOutcome outcome = Search();
+class StoppingAPort : public DriveSearch, public ::testing::WithParamInterface<StopCase> {};
 
-  EXPECT_TRUE(outcome.cancelled);
-  // COM1's answer stands; the silence that the cancel cut short says nothing of COM2.
-  EXPECT_EQ(Results(outcome), (std::vector<Result>{Result::Drive}));
-  EXPECT_EQ(progress.tried, (std::vector<std::int16_t>{1, 2}));
-  EXPECT_EQ(std::count(line.port.log.begin(), line.port.log.end(), "CommPort=3"), 0);
+TEST_P(StoppingAPort, SendsNothingAfterTheStop) {
+  Ports({Device::Silent});
+  const PortEntry port = line.port.Ports().front();
+  switch (GetParam().when) {
+    case StopCase::When::BeforeOpening:
+      stop.Ask();
+      break;
+    case StopCase::When::WhileOpening:
+      line.port.onOpen = [this] { stop.Ask(); };
+      break;
+    case StopCase::When::DuringTheWait:
+      line.pump.At(300ms, [this] { stop.Ask(); });
+      break;
+  }
+  const auto start = line.clock.Now();
+  const PortProbe probe = ProbePort(comms, port, kSettings);
+  EXPECT_EQ(probe.result, Result::Stopped);
+  EXPECT_EQ(line.port.frames.size(), GetParam().framesSent);
   EXPECT_FALSE(line.port.PortOpen());
-  ASSERT_NE(cancelledAt, LinkClock::time_point{});
-  EXPECT_LE(line.clock.Now() - cancelledAt, 100ms);
+  EXPECT_LE(line.clock.Now() - start, 300ms) << "the wait ended at the stop";
 }
 
-TEST_F(DriveSearch, ACancelBeforeTheFirstPortTriesNone) {
-  Ports({Device::Drive});
-  progress.cancelled = true;
-  const SearchOutcome outcome = Search();
-  EXPECT_TRUE(outcome.cancelled);
-  EXPECT_TRUE(outcome.probes.empty());
-  EXPECT_TRUE(line.port.log.empty());
-}
+INSTANTIATE_TEST_SUITE_P(
+    DriveSearch, StoppingAPort,
+    ::testing::Values(StopCase{"BeforeOpening", StopCase::When::BeforeOpening, 0},
+                      StopCase{"WhileOpening", StopCase::When::WhileOpening, 0},
+                      StopCase{"DuringTheWait", StopCase::When::DuringTheWait, 1}),
+    [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(DriveSearch, AComputerWithoutSerialPortsIsToldSo) {
   Ports({});
@@ -200,6 +212,94 @@ TEST_F(DriveSearch, AComputerWithoutSerialPortsIsToldSo) {
   EXPECT_EQ(NoDriveFoundMessage(outcome),
             "No RQN+ drive was found: this computer has no serial port now.\n\nPlug the adapter "
             "in, then search again.");
+}
+
+// The tally: ports end in any order, and the outcome lists them in port order.
+const std::vector<PortEntry> kFour = {{1, "/dev/ttyS0", {}, "k1"},
+                                      {2, "COM2", "Standard Serial over Bluetooth link", "k2"},
+                                      {3, "/dev/ttyUSB0", {}, "k3"},
+                                      {4, "/dev/ttyUSB1", {}, "k4"}};
+
+TEST(SearchTally, TakesEachPortsEndInAnyOrderAndListsThemInPortOrder) {
+  SearchTally tally(kFour);
+  EXPECT_FALSE(tally.Done());
+  tally.Opened(3);
+  tally.Ended(3, {kFour[3], Result::Drive, {}});
+  tally.Ended(0, {kFour[0], Result::NoAnswer, {}});
+  EXPECT_EQ(tally.EndedCount(), 2u);
+  EXPECT_FALSE(tally.Done());
+  EXPECT_TRUE(tally.StillOpening(1));
+  EXPECT_FALSE(tally.StillOpening(3));
+  EXPECT_EQ(SearchProgressText(tally),
+            "2 of 4 ports have answered. Waiting for:\n"
+            "  COM2 \u2013 Standard Serial over Bluetooth link\n"
+            "  COM3 \u2013 /dev/ttyUSB0");
+  tally.Ended(2, {kFour[2], Result::InUse, "COM3 is in use."});
+  tally.Ended(1, {kFour[1], Result::OtherDevice, "II10ABC"});
+  EXPECT_TRUE(tally.Done());
+  const SearchOutcome outcome = tally.Outcome();
+  EXPECT_FALSE(outcome.cancelled);
+  ASSERT_EQ(outcome.probes.size(), 4u);
+  for (std::size_t i = 0; i < 4; ++i) EXPECT_EQ(outcome.probes[i].port.number, kFour[i].number);
+  EXPECT_EQ(outcome.probes[3].result, Result::Drive);
+  ASSERT_EQ(outcome.Drives().size(), 1u);
+  EXPECT_EQ(outcome.Drives()[0].number, 4);
+}
+
+// At the opening bound, a port whose opening has not returned is given up and said so; one that
+// opened and is being asked is waited for; a late end of a port given up does not count.
+TEST(SearchTally, GivesUpTheOpeningsThatHangAtTheBound) {
+  SearchTally tally(kFour);
+  tally.Opened(0);
+  tally.Ended(2, {kFour[2], Result::NoAnswer, {}});
+  tally.Opened(3);
+  EXPECT_EQ(tally.GiveUpOpenings(), (std::vector<std::size_t>{1}));
+  EXPECT_FALSE(tally.Done()) << "COM1 and COM4 opened and are being asked";
+  tally.Ended(1, {kFour[1], Result::Drive, {}});  // too late
+  tally.Ended(0, {kFour[0], Result::NoAnswer, {}});
+  tally.Ended(3, {kFour[3], Result::NoAnswer, {}});
+  ASSERT_TRUE(tally.Done());
+  const SearchOutcome outcome = tally.Outcome();
+  EXPECT_EQ(outcome.probes[1].result, Result::NotOpenedInTime);
+  EXPECT_TRUE(outcome.Drives().empty());
+  EXPECT_NE(NoDriveFoundMessage(outcome).find("  COM2: did not open in time, so it was given up\n"),
+            std::string::npos)
+      << NoDriveFoundMessage(outcome);
+}
+
+// A cancel at any point of the search ends it at once, with nothing found, and no port's end
+// counts after it.
+class CancellingTheSearch : public ::testing::TestWithParam<int> {};
+
+TEST_P(CancellingTheSearch, EndsItWithNothingFound) {
+  SearchTally tally(kFour);
+  const int stepsBefore = GetParam();
+  const std::vector<std::function<void()>> steps = {
+      [&] { tally.Opened(0); },
+      [&] { tally.Ended(0, {kFour[0], Result::Drive, {}}); },
+      [&] { tally.Opened(2); },
+      [&] { tally.GiveUpOpenings(); },
+      [&] { tally.Ended(2, {kFour[2], Result::Drive, {}}); },
+  };
+  for (int i = 0; i < stepsBefore; ++i) steps[static_cast<std::size_t>(i)]();
+  tally.Cancel();
+  for (std::size_t i = static_cast<std::size_t>(stepsBefore); i < steps.size(); ++i) steps[i]();
+  tally.Ended(3, {kFour[3], Result::Drive, {}});
+  EXPECT_TRUE(tally.Done());
+  EXPECT_TRUE(tally.Cancelled());
+  const SearchOutcome outcome = tally.Outcome();
+  EXPECT_TRUE(outcome.cancelled);
+  EXPECT_TRUE(outcome.Drives().empty());
+  EXPECT_TRUE(tally.GiveUpOpenings().empty()) << "nothing more is given up once cancelled";
+}
+
+INSTANTIATE_TEST_SUITE_P(AtEveryStep, CancellingTheSearch, ::testing::Range(0, 6));
+
+TEST(SearchTally, AComputerWithoutSerialPortsHasEndedAtOnce) {
+  SearchTally tally({});
+  EXPECT_TRUE(tally.Done());
+  EXPECT_FALSE(tally.Outcome().cancelled);
+  EXPECT_EQ(SearchProgressText(tally), "0 of 0 ports have answered.");
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "QtEventPump.h"
 #include "QtMSComm.h"
 #include "SimulatedDriveProcess.h"
+#include "WindowWait.h"
 #include "frmMain.h"
 
 namespace rqn::testsupport {
@@ -23,6 +24,7 @@ class SimulatedDriveFixture : public ::testing::Test {
  protected:
   void TearDown() override {
     window.reset();
+    WaitForLink();
     sim.reset();
     logLines.clear();
   }
@@ -34,15 +36,29 @@ class SimulatedDriveFixture : public ::testing::Test {
     device = sim->device();
     ASSERT_TRUE(device.startsWith(QStringLiteral("/dev/pts/"))) << device.toStdString();
     const QString path = device;
-    window = std::make_unique<frmMain>(
-        std::make_unique<QtMSComm>(
-            std::make_unique<FixedPorts>([path](std::int16_t n) -> std::optional<std::string> {
-              if (n == 1) return path.toStdString();
-              return std::nullopt;
-            })),
-        std::make_unique<QtEventPump>(), std::make_unique<SteadyClock>());
+    LinkSetup link;
+    link.make = [path] {
+      return LinkParts{
+          std::make_unique<QtMSComm>(
+              std::make_unique<FixedPorts>([path](std::int16_t n) -> std::optional<std::string> {
+                if (n == 1) return path.toStdString();
+                return std::nullopt;
+              })),
+          std::make_unique<QtEventPump>(), std::make_unique<SteadyClock>()};
+    };
+    window = std::make_unique<frmMain>(std::move(link));
     window->show();
+    ASSERT_TRUE(WaitForLink());
   }
+
+  // Presses a button, and waits until the command it starts has ended and its port is closed.
+  void Press(QPushButton* button) {
+    button->click();
+    EXPECT_TRUE(WaitForCommand(*window)) << "the command did not end";
+  }
+
+  // Whether a port is held: a command's thread is still at work.
+  static bool PortHeld() { return LinkTask::Running() != 0; }
 
   // The frames the simulated drive received, as it logged them ("<EOT>0000II<ENQ>").
   QStringList Received() {

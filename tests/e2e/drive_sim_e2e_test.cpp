@@ -9,9 +9,9 @@ using DriveSimEndToEnd = testsupport::SimulatedDriveFixture;
 
 TEST_F(DriveSimEndToEnd, RefreshShowsTheFrameBDriveAndOffersTheFix) {
   Start({});
-  window->CommandRefresh->click();
+  Press(window->CommandRefresh);
   EXPECT_EQ(testsupport::Shown(*window), testsupport::SimulatedDriveReadout());
-  EXPECT_FALSE(window->MSComm1().PortOpen());
+  EXPECT_FALSE(PortHeld());
   EXPECT_EQ(Received(), (QStringList{"<EOT>0000II<ENQ>", "<EOT>0000PB<ENQ>", "<EOT>0000DL<ENQ>",
                                      "<EOT>0000DF<ENQ>", "<EOT>0000DB<ENQ>"}));
 }
@@ -19,9 +19,9 @@ TEST_F(DriveSimEndToEnd, RefreshShowsTheFrameBDriveAndOffersTheFix) {
 TEST_F(DriveSimEndToEnd, CorrectionMakesTheBrakeSwitchFitted) {
   Start({QStringLiteral("--language"), QStringLiteral("7"), QStringLiteral("--frequency"),
          QStringLiteral("1")});
-  window->CommandRefresh->click();
+  Press(window->CommandRefresh);
   ASSERT_FALSE(window->CommandFix->isHidden());
-  window->CommandFix->click();
+  Press(window->CommandFix);
   EXPECT_EQ(window->BrakeSwitch->text(), QStringLiteral("Fitted"));
   EXPECT_TRUE(window->CommandFix->isHidden());
   EXPECT_EQ(window->Language->text(), QStringLiteral("Portugese"));
@@ -43,7 +43,7 @@ TEST_F(DriveSimEndToEnd, EverythingWaitingAtOpeningIsDiscarded) {
   if (!waiting.contains(QStringLiteral("noise: %1 characters").arg(kNoise))) {
     GTEST_SKIP() << "this system's pseudo-terminals hold less: " << waiting.toStdString();
   }
-  window->CommandRefresh->click();
+  Press(window->CommandRefresh);
   EXPECT_EQ(window->Label9->text(), QStringLiteral("RQN+ Frame B"));
   EXPECT_EQ(window->Label1->text(), QStringLiteral(" 4.0kW 400V"));
   EXPECT_EQ(window->BrakeSwitch->text(), QStringLiteral("Not Fitted"));
@@ -61,14 +61,14 @@ TEST_P(NoReadout, ShowsNothingAndSaysWhyAfterTheIdentityPoll) {
   QStringList args;
   for (const char* a : GetParam().sim) args << QString::fromLatin1(a);
   Start(args);
-  window->CommandRefresh->click();
+  Press(window->CommandRefresh);
   EXPECT_TRUE(NothingShown());
   ASSERT_NE(FailureMessage(), nullptr);
   const QString text = FailureText();
   EXPECT_TRUE(text.contains(QLatin1String(GetParam().says))) << text.toStdString();
   EXPECT_TRUE(text.contains(device)) << text.toStdString();
   EXPECT_EQ(Received(), QStringList{"<EOT>0000II<ENQ>"});
-  EXPECT_FALSE(window->MSComm1().PortOpen());
+  EXPECT_FALSE(PortHeld());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -83,12 +83,12 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(DriveSimEndToEnd, HangUpMidCommandEndsItWithAMessage) {
   Start({QStringLiteral("--fault"), QStringLiteral("hangup:II")});
-  window->CommandRefresh->click();
+  Press(window->CommandRefresh);
   QMessageBox* box = FailureMessage();
   ASSERT_NE(box, nullptr);
   EXPECT_TRUE(box->text().contains(QStringLiteral("COM1 (") + device + QStringLiteral(")")))
       << box->text().toStdString();
-  EXPECT_FALSE(window->MSComm1().PortOpen());
+  EXPECT_FALSE(PortHeld());
   EXPECT_FALSE(window->CommandRunning());
   EXPECT_TRUE(NothingShown());
 }
@@ -96,7 +96,7 @@ TEST_F(DriveSimEndToEnd, HangUpMidCommandEndsItWithAMessage) {
 TEST_F(DriveSimEndToEnd, PortThatDoesNotExistIsReported) {
   Start({});
   window->OptionCom2->setChecked(true);
-  window->CommandRefresh->click();
+  Press(window->CommandRefresh);
   QMessageBox* box = FailureMessage();
   ASSERT_NE(box, nullptr);
   // It names the port, and the port there is.

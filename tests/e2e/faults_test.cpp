@@ -16,7 +16,7 @@ class Faults : public testsupport::SimulatedDriveFixture {
  protected:
   // After every case: the port is closed, no command is running, and the window still works.
   void ExpectUsable() {
-    EXPECT_FALSE(window->MSComm1().PortOpen());
+    EXPECT_FALSE(PortHeld());
     EXPECT_FALSE(window->CommandRunning());
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
   }
@@ -39,7 +39,10 @@ class Faults : public testsupport::SimulatedDriveFixture {
     QElapsedTimer timer;
     timer.start();
     button->click();
-    return timer.elapsed();
+    EXPECT_TRUE(testsupport::WaitUntil([this] { return !window->CommandRunning(); }));
+    const qint64 took = timer.elapsed();
+    EXPECT_TRUE(testsupport::WaitForLink());  // the command's thread closes its port
+    return took;
   }
 };
 
@@ -49,7 +52,7 @@ class HangUpBeforeOrDuringTheIdentityReply : public Faults,
 TEST_P(HangUpBeforeOrDuringTheIdentityReply, IsReportedByDevice) {
   // The identity read fails, which the user is told about.
   Start({QStringLiteral("--fault"), QString::fromLatin1(GetParam())});
-  window->CommandRefresh->click();
+  Press(window->CommandRefresh);
   ASSERT_NE(FailureMessage(), nullptr);
   const QString text = FailureText();
   EXPECT_TRUE(text.contains(device));
@@ -68,7 +71,7 @@ INSTANTIATE_TEST_SUITE_P(Faults, HangUpBeforeOrDuringTheIdentityReply,
 TEST_F(Faults, HangUpAfterTheIdentityReplyIsToldWithWhatWasNotRead) {
   // The identity came whole; the parameter reads that follow fail, and the user is told which.
   Start({QStringLiteral("--fault"), QStringLiteral("hangup-after:II")});
-  window->CommandRefresh->click();
+  Press(window->CommandRefresh);
   ExpectUsable();
   ASSERT_NE(FailureMessage(), nullptr);
   const QString text = FailureText();
@@ -85,9 +88,9 @@ TEST_F(Faults, HangUpAfterTheIdentityReplyIsToldWithWhatWasNotRead) {
 TEST_F(Faults, LineGoneDuringTheWritesIsToldWithWhatWasWritten) {
   // The drive takes !1, DB and !3, and the line goes away while it answers the third.
   Start({QStringLiteral("--fault"), QStringLiteral("hangup:!3")});
-  window->CommandRefresh->click();
+  Press(window->CommandRefresh);
   ASSERT_FALSE(window->CommandFix->isHidden());
-  window->CommandFix->click();
+  Press(window->CommandFix);
   EXPECT_EQ(Writes(), (QStringList{"!1>11", "DB>00", "!3>33"}));
   ASSERT_NE(FailureMessage(), nullptr);
   const QString text = FailureText();
@@ -103,7 +106,7 @@ TEST_F(Faults, PortHeldByAnotherProcess) {
   Start({});
   testsupport::PortHolder other(device.toStdString());
   ASSERT_TRUE(other.holding());
-  window->CommandRefresh->click();
+  Press(window->CommandRefresh);
   ASSERT_NE(FailureMessage(), nullptr);
   EXPECT_TRUE(FailureText().contains(QStringLiteral("another program")));
   EXPECT_TRUE(Received().isEmpty());
@@ -111,7 +114,7 @@ TEST_F(Faults, PortHeldByAnotherProcess) {
   other.Release();
   FailureMessage()->close();
   QApplication::processEvents();
-  window->CommandRefresh->click();  // usable again once the other program lets go
+  Press(window->CommandRefresh);  // usable again once the other program lets go
   EXPECT_EQ(window->Label9->text(), QStringLiteral("RQN+ Frame B"));
 }
 
@@ -119,7 +122,7 @@ TEST_F(Faults, EndlessStreamWithoutEtxIsCutOff) {
   Start({QStringLiteral("--fault"), QStringLiteral("stream:II")});
   QElapsedTimer timer;
   timer.start();
-  window->CommandRefresh->click();
+  Press(window->CommandRefresh);
   // 1024 characters at 0.52 ms, not for ever.
   EXPECT_LT(timer.elapsed(), 3000);
   EXPECT_TRUE(NothingShown());
@@ -131,7 +134,7 @@ TEST_F(Faults, ReplyOfOneHundredThousandCharacters) {
          QStringLiteral("II=") + QString(100000, QLatin1Char('7'))});
   QElapsedTimer timer;
   timer.start();
-  window->CommandRefresh->click();
+  Press(window->CommandRefresh);
   EXPECT_LT(timer.elapsed(), 10000);
   EXPECT_TRUE(NothingShown());
   ExpectUsable();
@@ -153,7 +156,7 @@ TEST_P(WrongBlockCheck, ShowsNoWrongValue) {
   // value that did not come is shown as the table's dummy or as Unknown, never as a real value.
   const BadBccCase& c = GetParam();
   Start({QStringLiteral("--fault"), QStringLiteral("bad-bcc:") + c.mnemonic});
-  window->CommandRefresh->click();
+  Press(window->CommandRefresh);
   EXPECT_EQ(window->Label9->text(), QString::fromLatin1(c.frame));
   EXPECT_EQ(window->Language->text(), QString::fromLatin1(c.language));
   EXPECT_EQ(window->Frequency->text(), QString::fromLatin1(c.frequency));
@@ -173,14 +176,14 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(Faults, WrongBlockCheckInThePreCheckPreventsEveryWrite) {
   Start({});
-  window->CommandRefresh->click();
+  Press(window->CommandRefresh);
   ASSERT_FALSE(window->CommandFix->isHidden());
   TearDown();
   // The same drive, now answering DB with a broken block check, and the window still offering
   // the correction from the earlier readout.
   Start({QStringLiteral("--fault"), QStringLiteral("bad-bcc:DB")});
   window->CommandFix->show();
-  window->CommandFix->click();
+  Press(window->CommandFix);
   EXPECT_EQ(WriteFrames(), 0);
   ExpectUsable();
 }
@@ -220,9 +223,9 @@ TEST_F(Faults, ACableLooseAfterTheBrakeSwitchWriteIsToldAndTheFixOfferedAgain) {
   // go unheard, then the cable is back.
   Start({QStringLiteral("--fault"), QStringLiteral("loose-after:DB>00"),
          QStringLiteral("--loose-for"), QStringLiteral("3")});
-  window->CommandRefresh->click();
+  Press(window->CommandRefresh);
   ASSERT_FALSE(window->CommandFix->isHidden());
-  window->CommandFix->click();
+  Press(window->CommandFix);
   EXPECT_EQ(Writes(), (QStringList{"!1>11", "DB>00", "!3>33", "!1>00"}));
   ASSERT_NE(FailureMessage(), nullptr);
   const QString text = FailureText();
@@ -237,7 +240,7 @@ TEST_F(Faults, ACableLooseAfterTheBrakeSwitchWriteIsToldAndTheFixOfferedAgain) {
 
   FailureMessage()->close();
   QApplication::processEvents();
-  window->CommandRefresh->click();
+  Press(window->CommandRefresh);
   EXPECT_EQ(window->BrakeSwitch->text(), QStringLiteral("Fitted"));
   EXPECT_FALSE(window->CommandFix->isHidden()) << "the unfinished correction is offered again";
   EXPECT_TRUE(window->CommandFix->toolTip().contains(QStringLiteral("did not confirm")));
@@ -245,8 +248,8 @@ TEST_F(Faults, ACableLooseAfterTheBrakeSwitchWriteIsToldAndTheFixOfferedAgain) {
 
 TEST_F(Faults, ARefusedLockIsToldAndTheFixOfferedAgain) {
   Start({QStringLiteral("--fault"), QStringLiteral("nak:!1>0000")});
-  window->CommandRefresh->click();
-  window->CommandFix->click();
+  Press(window->CommandRefresh);
+  Press(window->CommandFix);
   ASSERT_NE(FailureMessage(), nullptr);
   const QString text = FailureText();
   EXPECT_TRUE(text.contains(QStringLiteral("It refused the lock !1>0000."))) << text.toStdString();
@@ -261,9 +264,9 @@ TEST_F(Faults, ASilentRefreshAfterAGoodOneClearsTheReadoutAndSaysSo) {
   // The drive answers a whole readout, then the cable works loose for the next frame.
   Start({QStringLiteral("--fault"), QStringLiteral("loose-after:DB"), QStringLiteral("--loose-for"),
          QStringLiteral("1")});
-  window->CommandRefresh->click();
+  Press(window->CommandRefresh);
   ASSERT_EQ(window->Label9->text(), QStringLiteral("RQN+ Frame B"));
-  window->CommandRefresh->click();
+  Press(window->CommandRefresh);
   EXPECT_TRUE(NothingShown()) << "the drive read before is still on show";
   ASSERT_NE(FailureMessage(), nullptr);
   EXPECT_TRUE(FailureText().startsWith(QStringLiteral("No drive answered on COM1 (") + device +

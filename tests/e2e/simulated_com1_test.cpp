@@ -8,6 +8,7 @@
 
 #include "QtEventPump.h"
 #include "QtMSComm.h"
+#include "WindowWait.h"
 #include "frmMain.h"
 
 namespace rqn {
@@ -17,10 +18,15 @@ TEST(SimulatedCom1, TheToolsOwnPortRuleFindsTheDriveThereAndReadsIt) {
   if (!qEnvironmentVariableIsSet("RQN_SIMULATED_COM1")) {
     GTEST_SKIP() << "runs inside scripts/with-simulated-com1 (the demo-namespace test)";
   }
-  frmMain window(std::make_unique<QtMSComm>(), std::make_unique<QtEventPump>(),
-                 std::make_unique<SteadyClock>());
-  EXPECT_EQ(window.MSComm1().DescribePort(1), "COM1: /dev/ttyS0");
+  EXPECT_EQ(QtMSComm().DescribePort(1), "COM1: /dev/ttyS0");
+  LinkSetup link;
+  link.make = [] {
+    return LinkParts{std::make_unique<QtMSComm>(), std::make_unique<QtEventPump>(),
+                     std::make_unique<SteadyClock>()};
+  };
+  frmMain window(std::move(link));
   window.CommandRefresh->click();
+  ASSERT_TRUE(testsupport::WaitForCommand(window));
   EXPECT_EQ(window.Label9->text(), QStringLiteral("RQN+ Frame B"));
   EXPECT_EQ(window.BrakeSwitch->text(), QStringLiteral("Not Fitted"));
 }

@@ -17,6 +17,7 @@
 #include "Display.h"
 #include "QtEventPump.h"
 #include "QtMSComm.h"
+#include "WindowWait.h"
 #include "frmMain.h"
 
 namespace rqn {
@@ -36,11 +37,26 @@ class ThreePorts : public ::testing::Test {
   static std::unique_ptr<QSettings> Settings() {
     return std::make_unique<QSettings>(QStringLiteral("RQN+"), QStringLiteral("Product Info"));
   }
+  void TearDown() override {
+    window.reset();
+    testsupport::WaitForLink();
+  }
+
   void Start() {
     window.reset();
-    window =
-        std::make_unique<frmMain>(std::make_unique<QtMSComm>(), std::make_unique<QtEventPump>(),
-                                  std::make_unique<SteadyClock>(), nullptr, Settings());
+    LinkSetup link;
+    link.make = [] {
+      return LinkParts{std::make_unique<QtMSComm>(), std::make_unique<QtEventPump>(),
+                       std::make_unique<SteadyClock>()};
+    };
+    window = std::make_unique<frmMain>(std::move(link), nullptr, Settings());
+    ASSERT_TRUE(testsupport::WaitForLink());  // the ports counted as it starts
+  }
+
+  // Presses a button, and waits until the command it starts has ended.
+  void Press(QPushButton* button) {
+    button->click();
+    EXPECT_TRUE(testsupport::WaitForCommand(*window)) << "the command did not end";
   }
 
   void Pick(int button, const QString& startingWith) {
@@ -65,7 +81,7 @@ class ThreePorts : public ::testing::Test {
 };
 
 TEST_F(ThreePorts, TheMenuListsThePortsByTheRuleAndReachesTheDrive) {
-  const std::vector<PortEntry> ports = window->MSComm1().Ports();
+  const std::vector<PortEntry> ports = window->PortChoices().Ports();
   ASSERT_EQ(ports.size(), 3u);
   EXPECT_EQ(ports[0].device, "/dev/ttyS0");
   EXPECT_EQ(ports[1].device, "/dev/ttyUSB0");
@@ -77,26 +93,27 @@ TEST_F(ThreePorts, TheMenuListsThePortsByTheRuleAndReachesTheDrive) {
 
   Pick(1, QStringLiteral("COM3"));
   EXPECT_EQ(window->OptionCom2->text(), QStringLiteral("COM3"));
-  window->CommandRefresh->click();
+  Press(window->CommandRefresh);
   EXPECT_EQ(testsupport::Shown(*window), testsupport::SimulatedDriveReadout());
   EXPECT_EQ(Message(), nullptr);
 
   Start();
   EXPECT_EQ(window->OptionCom2->text(), QStringLiteral("COM3"));
   window->OptionCom2->click();
-  window->CommandRefresh->click();
+  Press(window->CommandRefresh);
   EXPECT_EQ(testsupport::Shown(*window), testsupport::SimulatedDriveReadout());
 }
 
 TEST_F(ThreePorts, TheMessagesDefaultSearchesAndARestartRemembers) {
-  window->CommandRefresh->click();  // COM1: the silent drive
+  Press(window->CommandRefresh);  // COM1: the silent drive
   QMessageBox* box = Message();
   ASSERT_NE(box, nullptr);
   EXPECT_TRUE(box->text().startsWith(QStringLiteral("No drive answered on COM1 (/dev/ttyS0).")))
       << box->text().toStdString();
   ASSERT_NE(box->defaultButton(), nullptr);
   QTest::keyClick(box, Qt::Key_Return);
-  QTest::qWait(50);  // the search starts once the message has closed, and runs to its end
+  QApplication::processEvents();  // the search starts once the message has closed
+  ASSERT_TRUE(testsupport::WaitForCommand(*window));  // the search, then the readout it leads to
 
   EXPECT_EQ(window->OptionCom1->text(), QStringLiteral("COM3"));
   EXPECT_EQ(testsupport::Shown(*window), testsupport::SimulatedDriveReadout());
@@ -106,7 +123,7 @@ TEST_F(ThreePorts, TheMessagesDefaultSearchesAndARestartRemembers) {
   EXPECT_EQ(window->OptionCom1->text(), QStringLiteral("COM3"));
   EXPECT_TRUE(window->OptionCom1->toolTip().startsWith(QStringLiteral("COM3: /dev/ttyUSB1")))
       << window->OptionCom1->toolTip().toStdString();
-  window->CommandRefresh->click();
+  Press(window->CommandRefresh);
   EXPECT_EQ(testsupport::Shown(*window), testsupport::SimulatedDriveReadout());
 }
 

@@ -41,6 +41,7 @@
 #include "QtMSComm.h"
 #include "SystemPorts.h"
 #include "TermiosSettings.h"
+#include "WindowWait.h"
 #include "frmMain.h"
 
 namespace {
@@ -113,7 +114,7 @@ QJsonObject WindowNow(frmMain& window) {
                     {"fixOffered", !window.CommandFix->isHidden()},
                     {"fixTooltip", window.CommandFix->toolTip()},
                     {"message", message},
-                    {"portOpen", window.MSComm1().PortOpen()},
+                    {"portOpen", rqn::LinkTask::Running() != 0},
                     {"terminalsHeld", TerminalsHeld()}};
   QJsonArray buttons;
   for (QRadioButton* b : {window.OptionCom1, window.OptionCom2}) {
@@ -127,10 +128,20 @@ QJsonObject WindowNow(frmMain& window) {
 std::unique_ptr<frmMain> MakeWindow() {
   auto settings = std::make_unique<QSettings>(QDir::temp().filePath(QStringLiteral("vm-agent.ini")),
                                               QSettings::IniFormat);
-  return std::make_unique<frmMain>(std::make_unique<rqn::QtMSComm>(),
-                                   std::make_unique<rqn::QtEventPump>(),
-                                   std::make_unique<rqn::SteadyClock>(), nullptr,
-                                   std::move(settings));
+  rqn::LinkSetup link;
+  link.make = [] {
+    return rqn::LinkParts{std::make_unique<rqn::QtMSComm>(), std::make_unique<rqn::QtEventPump>(),
+                          std::make_unique<rqn::SteadyClock>()};
+  };
+  auto window = std::make_unique<frmMain>(std::move(link), nullptr, std::move(settings));
+  rqn::testsupport::WaitForLink();  // the ports counted as it starts
+  return window;
+}
+
+// Presses a command button and waits, as the user does, until its command has ended.
+void Press(frmMain& window, QPushButton* button) {
+  button->click();
+  rqn::testsupport::WaitForCommand(window);
 }
 
 QJsonObject Choose(frmMain& window, int button, int n) {
@@ -148,7 +159,7 @@ void Answer(const QJsonObject& answer) {
 int RefreshOnce(int n) {
   std::unique_ptr<frmMain> window = MakeWindow();
   Choose(*window, 0, n);
-  window->CommandRefresh->click();
+  Press(*window, window->CommandRefresh);
   Answer(WindowNow(*window));
   return 0;
 }
@@ -189,10 +200,10 @@ int main(int argc, char** argv) {
       words >> button >> n;
       Answer(Choose(*window, button, n));
     } else if (command == "refresh") {
-      window->CommandRefresh->click();
+      Press(*window, window->CommandRefresh);
       Answer(WindowNow(*window));
     } else if (command == "fix") {
-      window->CommandFix->click();
+      Press(*window, window->CommandFix);
       Answer(WindowNow(*window));
     } else if (command == "hold") {
       int n = 0;

@@ -29,6 +29,7 @@
 #include "Display.h"
 #include "QtEventPump.h"
 #include "QtMSComm.h"
+#include "WindowWait.h"
 #include "frmMain.h"
 
 // Texts as text in failure messages.
@@ -47,15 +48,30 @@ class WindowsEndToEnd : public ::testing::Test {
   // A start of the program; with `remembered`, the ports the buttons stand for are kept there.
   void Start(std::unique_ptr<QSettings> remembered = nullptr) {
     window.reset();
-    window =
-        std::make_unique<frmMain>(std::make_unique<QtMSComm>(), std::make_unique<QtEventPump>(),
-                                  std::make_unique<SteadyClock>(), nullptr, std::move(remembered));
+    ASSERT_TRUE(testsupport::WaitForLink());
+    LinkSetup link;
+    link.make = [] {
+      return LinkParts{std::make_unique<QtMSComm>(), std::make_unique<QtEventPump>(),
+                       std::make_unique<SteadyClock>()};
+    };
+    window = std::make_unique<frmMain>(std::move(link), nullptr, std::move(remembered));
     window->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    ASSERT_TRUE(testsupport::WaitForLink());  // the ports counted as it starts
+  }
+  void TearDown() override {
+    window.reset();
+    testsupport::WaitForLink();
   }
 
-  // A click as the user makes it, on the button's middle.
-  void Click(QAbstractButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
+  // A click as the user makes it, on the button's middle; a command button's command runs to its
+  // end, as a user waits for it.
+  void Click(QAbstractButton* button) {
+    QTest::mouseClick(button, Qt::LeftButton);
+    if (button == window->CommandRefresh || button == window->CommandFix) {
+      EXPECT_TRUE(testsupport::WaitForCommand(*window)) << "the command did not end";
+    }
+  }
 
   QMessageBox* Message() const {
     return window->findChild<QMessageBox*>(QString::fromLatin1(kFailureMessageName));
@@ -89,7 +105,7 @@ class WindowsEndToEnd : public ::testing::Test {
 
   void ExpectUsable() {
     EXPECT_FALSE(window->CommandRunning());
-    EXPECT_FALSE(window->MSComm1().PortOpen());
+    EXPECT_EQ(LinkTask::Running(), 0) << "a command's thread still holds its port";
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
     EXPECT_TRUE(window->CommandRefresh->isEnabled());
   }
@@ -155,7 +171,8 @@ TEST_F(TwoDrives, SilentDriveAfterAGoodOneIsGivenUpAfterTheBoundAndToldOf) {
 
 TEST_F(TwoDrives, ClosingTheWindowMidWaitEndsTheProgramPromptly) {
   Click(window->OptionCom2);
-  QTimer::singleShot(300, window.get(), [this] { Click(window->CommandRefresh); });
+  QTimer::singleShot(300, window.get(),
+                     [this] { QTest::mouseClick(window->CommandRefresh, Qt::LeftButton); });
   QTimer::singleShot(500, window.get(), [this] { window->close(); });
   // As the program's main does: its event loop runs until the last window has closed.
   QElapsedTimer timer;
@@ -163,6 +180,7 @@ TEST_F(TwoDrives, ClosingTheWindowMidWaitEndsTheProgramPromptly) {
   QApplication::exec();
   EXPECT_LT(timer.elapsed(), 1000) << "the program did not end soon after the close";
   EXPECT_FALSE(window->isVisible());
+  ASSERT_TRUE(testsupport::WaitForLink());
   ExpectUsable();
 }
 
@@ -171,8 +189,8 @@ using Com2LeadsNowhere = WindowsEndToEnd;
 TEST_F(Com2LeadsNowhere, TheTooltipsSayWhatWindowsListsOfEachPort) {
   // Wine lists the ports it has ever mapped, without descriptions (it knows nothing of the
   // devices), so COM2 may stand in its list although it leads nowhere now.
-  EXPECT_EQ(window->MSComm1().DescribePort(1), "COM1");
-  EXPECT_EQ(window->MSComm1().DescribePort(42), "COM42: no such serial port on this computer");
+  EXPECT_EQ(QtMSComm().DescribePort(1), "COM1");
+  EXPECT_EQ(QtMSComm().DescribePort(42), "COM42: no such serial port on this computer");
 }
 
 TEST_F(Com2LeadsNowhere, ItsMessageNamesThePortAndTheWindowStaysUsable) {
@@ -299,7 +317,8 @@ class DriveOnAnotherPort : public WindowsEndToEnd {
     waited.start();
     do {
       QTest::qWait(50);
-    } while ((window->CommandRunning() || QApplication::activeModalWidget() != nullptr) &&
+    } while ((window->CommandRunning() || QApplication::activeModalWidget() != nullptr ||
+              LinkTask::Running() != 0) &&
              Message() == nullptr && waited.elapsed() < 10000);
   }
 

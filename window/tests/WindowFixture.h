@@ -1,41 +1,94 @@
 #pragma once
-// The real window on a scripted line, with a simulated drive answering every frame.
+// The real window on a scripted line, with a simulated drive answering every frame. Each command
+// runs on a thread of the link's, as in the program, on parts that hand every call on to the
+// fixture's one scripted port, pump and clock; the fake clock moves on when the link waits, so a
+// second's silence takes no time. An action the test schedules on the fake clock (pump->At) runs
+// on the window's thread while the command waits for it, as a click or a close during a wait
+// would. Each port of the search is asked on a scripted line of its own (probeLines).
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <condition_variable>
 #include <functional>
+#include <map>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <set>
 
 #include "Display.h"
 #include "DriveModel.h"
 #include "ScriptedLine.h"
+#include "ScriptedParts.h"
+#include "WindowWait.h"
 #include "frmMain.h"
 
 namespace rqn::testsupport {
 
+// Holds an opening back until the test releases it, as a port whose opening hangs in the system.
+class OpeningGate {
+ public:
+  void Hold() {
+    std::lock_guard<std::mutex> lock(mutex_);
+    held_ = true;
+  }
+  void Release() {
+    {
+      std::lock_guard<std::mutex> lock(mutex_);
+      held_ = false;
+    }
+    released_.notify_all();
+  }
+  // Called by the opening: waits while held.
+  void Pass() {
+    std::unique_lock<std::mutex> lock(mutex_);
+    ++waiting_;
+    released_.wait(lock, [this] { return !held_; });
+    --waiting_;
+  }
+  // How many openings wait at the gate now.
+  int Waiting() {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return waiting_;
+  }
+
+ private:
+  std::mutex mutex_;
+  std::condition_variable released_;
+  bool held_ = false;
+  int waiting_ = 0;
+};
+
 class WindowFixture : public ::testing::Test {
  public:
   WindowFixture() { Build(); }
+  ~WindowFixture() override {
+    gate.Release();
+    probeGate.Release();
+    window.reset();
+    WaitForLink();
+  }
 
   // Makes the window anew, as a start of the program does: on a computer whose serial ports are
   // `listed` (COM1 and COM2 where not given), with `remembered` as its settings (none where
-  // null). The drive and its scripted answers stay.
+  // null). The drive and its scripted answers stay. Returns once the window has counted its
+  // ports.
   void Build(std::optional<std::vector<PortEntry>> listed = std::nullopt,
              std::unique_ptr<QSettings> remembered = nullptr) {
+    gate.Release();
+    probeGate.Release();
     window.reset();
-    auto clockOwned = std::make_unique<FakeClock>();
-    clock = clockOwned.get();
-    auto portOwned = std::make_unique<ScriptedPort>(*clock);
-    port = portOwned.get();
+    WaitForLink();
+    line = std::make_unique<ScriptedLine>();
+    clock = &line->clock;
+    port = &line->port;
+    pump = &line->pump;
     port->listed = std::move(listed);
-    auto pumpOwned = std::make_unique<ScriptedPump>(*clock, *port);
-    pump = pumpOwned.get();
     port->respond = [this](const std::string& bytes) {
       for (const sim::Frame& frame : splitter.Feed(bytes)) {
         if (!driveConnected) continue;
@@ -45,12 +98,34 @@ class WindowFixture : public ::testing::Test {
         port->Arrive(answer ? *answer : drive.Answer(frame), turnaround);
       }
     };
-    window = std::make_unique<frmMain>(std::move(portOwned), std::move(pumpOwned),
-                                       std::move(clockOwned), nullptr, std::move(remembered));
+    port->onOpen = [this] { gate.Pass(); };
+    // A scheduled action runs on the window's thread; the command waits until it has run.
+    pump->runAction = [](const std::function<void()>& action) {
+      QMetaObject::invokeMethod(QCoreApplication::instance(), action,
+                                Qt::BlockingQueuedConnection);
+    };
+    {
+      std::lock_guard<std::mutex> lock(probeMutex);
+      probeLines.clear();
+    }
+    LinkSetup setup;
+    setup.make = [this] { return PartsOn(*line); };
+    setup.makeProbe = [this] { return ProbeParts(); };
+    setup.searchOpenBound = searchOpenBound;
+    window = std::make_unique<frmMain>(std::move(setup), nullptr, std::move(remembered));
+    WaitForLink();
   }
 
-  void Refresh() { window->CommandRefresh->click(); }
-  void Fix() { window->CommandFix->click(); }
+  void Refresh() {
+    window->CommandRefresh->click();
+    Settle();
+  }
+  void Fix() {
+    window->CommandFix->click();
+    Settle();
+  }
+  // Until the command under way has ended, and its result is on show.
+  void Settle() { EXPECT_TRUE(WaitForCommand(*window)) << "the command did not end"; }
 
   // Everything the labels, the fix button and the brake switch colour show.
   using Display = testsupport::Display;
@@ -83,6 +158,18 @@ class WindowFixture : public ::testing::Test {
     return static_cast<int>(std::count(port->log.begin(), port->log.end(), "PortOpen=true"));
   }
 
+  // The port numbers the search asked, in order of number, and the frames each was sent.
+  std::map<std::int16_t, std::vector<std::string>> Probed() {
+    std::lock_guard<std::mutex> lock(probeMutex);
+    std::map<std::int16_t, std::vector<std::string>> probed;
+    for (const auto& probe : probeLines) {
+      if (probe->port.commPort == 0) continue;
+      probed[probe->port.commPort] = probe->port.frames;
+    }
+    return probed;
+  }
+
+  std::unique_ptr<ScriptedLine> line;
   FakeClock* clock;
   ScriptedPort* port;
   ScriptedPump* pump;
@@ -95,6 +182,42 @@ class WindowFixture : public ::testing::Test {
   Duration turnaround = std::chrono::milliseconds(3);
   // Returns an answer to use instead of the drive's (an empty string for silence).
   std::function<std::optional<std::string>(const sim::Frame&)> scriptedAnswer;
+  // Holds back the commands' openings while held (gate.Hold()), as a port that hangs in its
+  // opening; probeGate the search's openings of the ports in `gatedProbes`.
+  OpeningGate gate;
+  OpeningGate probeGate;
+  std::set<std::int16_t> gatedProbes;
+  std::chrono::milliseconds searchOpenBound{kSearchOpenBound};
+
+  // The search's lines, one for each port asked. Their drive answers as the fixture's does.
+  std::mutex probeMutex;
+  std::vector<std::unique_ptr<ScriptedLine>> probeLines;
+
+ private:
+  LinkParts ProbeParts() {
+    auto probe = std::make_unique<ScriptedLine>();
+    ScriptedLine& l = *probe;
+    l.port.listed = port->listed;
+    l.port.deviceOf = port->deviceOf;
+    l.port.keyOf = port->keyOf;
+    l.port.failingOpenOf = port->failingOpenOf;
+    l.port.onOpen = [this, &l] {
+      if (gatedProbes.count(l.port.commPort) != 0) probeGate.Pass();
+    };
+    l.port.respond = [this, &l, splitterOfProbe = std::make_shared<sim::FrameSplitter>()](
+                         const std::string& bytes) {
+      for (const sim::Frame& frame : splitterOfProbe->Feed(bytes)) {
+        if (!driveConnected) continue;
+        if (!drivesOn.empty() && drivesOn.count(l.port.commPort) == 0) continue;
+        std::lock_guard<std::mutex> lock(probeMutex);
+        l.port.Arrive(drive.Answer(frame), turnaround);
+      }
+    };
+    std::lock_guard<std::mutex> lock(probeMutex);
+    probeLines.push_back(std::move(probe));
+    return {std::make_unique<PortView>(l.port), std::make_unique<PumpView>(l.pump),
+            std::make_unique<ClockView>(l.clock)};
+  }
 };
 
 }  // namespace rqn::testsupport

@@ -97,6 +97,7 @@ TEST_F(Accessibility, KeyboardAloneReachesAndPressesEveryControlInOrder) {
   port->log.clear();
   window->CommandRefresh->setFocus();
   QTest::keyClick(window->CommandRefresh, Qt::Key_Space);
+  Settle();
   EXPECT_EQ(port->log.front(), "CommPort=2");
 
   // And Space on the fix button runs the correction.
@@ -104,6 +105,7 @@ TEST_F(Accessibility, KeyboardAloneReachesAndPressesEveryControlInOrder) {
   port->frames.clear();
   window->CommandFix->setFocus();
   QTest::keyClick(window->CommandFix, Qt::Key_Space);
+  Settle();
   EXPECT_EQ(Conversation().at(3), "!1");
 }
 

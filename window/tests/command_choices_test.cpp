@@ -19,7 +19,7 @@ TEST_F(CommandChoices, UnopenablePortIsReportedByNameAndNothingIsSent) {
   ASSERT_NE(box, nullptr);
   EXPECT_TRUE(box->text().contains(QStringLiteral("COM1"))) << box->text().toStdString();
   EXPECT_TRUE(port->frames.empty());
-  EXPECT_FALSE(window->MSComm1().PortOpen());
+  EXPECT_FALSE(port->PortOpen());
   EXPECT_TRUE(Shown().frame.isEmpty());
   EXPECT_FALSE(window->CommandRunning());
   EXPECT_EQ(QApplication::overrideCursor(), nullptr);
@@ -32,7 +32,7 @@ TEST_F(CommandChoices, FailureDuringTheIdentityReadIsReportedAndThePortClosed) {
   QMessageBox* box = Message();
   ASSERT_NE(box, nullptr);
   EXPECT_TRUE(box->text().contains(QStringLiteral("COM1")));
-  EXPECT_FALSE(window->MSComm1().PortOpen());
+  EXPECT_FALSE(port->PortOpen());
   EXPECT_TRUE(Shown().frame.isEmpty()) << "values on show that this opening did not read";
 }
 
@@ -66,7 +66,7 @@ TEST_F(CommandChoices, ClosingDuringAWaitEndsItAtOnceAndClosesThePort) {
   Refresh();
   EXPECT_EQ(clock->Now() - start, 100ms) << "the wait ended when the window was closed";
   EXPECT_FALSE(window->isVisible());
-  EXPECT_FALSE(window->MSComm1().PortOpen());
+  EXPECT_FALSE(port->PortOpen());
   EXPECT_EQ(Message(), nullptr);
 }
 
@@ -92,7 +92,7 @@ TEST_P(ClosingDuringTheCorrection, NeverLeavesTheWritesHalfDone) {
   Fix();
   EXPECT_EQ(Conversation(), GetParam().conversation);
   EXPECT_FALSE(window->isVisible());
-  EXPECT_FALSE(window->MSComm1().PortOpen());
+  EXPECT_FALSE(port->PortOpen());
   EXPECT_FALSE(window->CommandRunning());
   EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }

@@ -2,6 +2,8 @@
 // readout, and what the user is told of every answer the drive did not confirm.
 #include "BrakeSwitchCorrection.h"
 #include "Frames.h"
+#include <QRegularExpression>
+
 #include "WindowFixture.h"
 
 namespace rqn {
@@ -43,7 +45,7 @@ TEST_F(Correction, WritesInOrderThenShowsTheDriveFitted) {
   EXPECT_EQ(Conversation(), Join({PreCheck(), Writes(), Readout()}));
   EXPECT_EQ(port->frames[4], Hex("04 30 30 30 30 02 44 42 3E 30 30 03 3B"));
   EXPECT_EQ(Openings(), 1) << "the whole correction happens within one opening";
-  EXPECT_FALSE(window->MSComm1().PortOpen());
+  EXPECT_FALSE(port->PortOpen());
   EXPECT_EQ(Shown().brakeSwitch, QStringLiteral("Fitted"));
   EXPECT_FALSE(Shown().fixShown);
   EXPECT_EQ(Shown().brakeSwitchColour, ButtonText());
@@ -110,7 +112,7 @@ TEST_P(Outcomes, SayWhatTheDriveDidNotConfirmAndOfferTheFixAgain) {
   }
   EXPECT_EQ(text.find("frame"), std::string::npos) << "protocol words in\n" << text;
   EXPECT_EQ(Shown().fixShown, c.offeredAfter);
-  EXPECT_FALSE(window->MSComm1().PortOpen());
+  EXPECT_FALSE(port->PortOpen());
 
   // The cable is back, and the drive answers as itself.
   DismissMessages();
@@ -208,7 +210,7 @@ TEST_P(ChangedDrive, GetsNoWrite) {
   for (const std::string& frame : port->frames) {
     EXPECT_EQ(frame.find(kStx), std::string::npos) << "a write frame was sent";
   }
-  EXPECT_FALSE(window->MSComm1().PortOpen());
+  EXPECT_FALSE(port->PortOpen());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -290,7 +292,7 @@ TEST_F(CutShort, StopsTheWritesAndSaysTheDriveMayBeLeftUnlocked) {
   EXPECT_NE(text.find("may be left unlocked"), std::string::npos) << text;
   EXPECT_NE(text.find("press Refresh, and run the correction again"), std::string::npos) << text;
   EXPECT_EQ(Shown(), before) << "the window still offers the correction";
-  EXPECT_FALSE(window->MSComm1().PortOpen());
+  EXPECT_FALSE(port->PortOpen());
 }
 
 TEST_F(CutShort, TheCorrectionIsOfferedAgainUntilItIsDone) {
@@ -332,9 +334,12 @@ TEST_F(CutShort, IsRememberedForTheDeviceWhateverNumberItIsCountedAs) {
   window->OptionCom2->setChecked(true);
   Refresh();  // X, now COM2
   EXPECT_TRUE(Shown().fixShown);
-  EXPECT_TRUE(FixTooltip().contains(QStringLiteral("COM2 (/dev/ttyUSB0)")))
+  // It says through which port the correction went then, and when.
+  EXPECT_TRUE(QRegularExpression(QStringLiteral("through COM1 \\(/dev/ttyUSB0\\) on "
+                                                "\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d"))
+                  .match(FixTooltip())
+                  .hasMatch())
       << FixTooltip().toStdString();
-  EXPECT_FALSE(FixTooltip().contains(QStringLiteral("COM1")));
 }
 
 TEST_F(CutShort, ALineThatFailsBeforeTheFirstWriteChangedNothing) {

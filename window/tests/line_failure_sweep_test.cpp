@@ -104,7 +104,7 @@ TEST_P(LineFailureSweep, EveryPointEndsTheCommandCleanlyAndIsTold) {
     Run();
 
     EXPECT_FALSE(window->CommandRunning());
-    EXPECT_FALSE(window->MSComm1().PortOpen());
+    EXPECT_FALSE(port->PortOpen());
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 
     // The run reached its point: the read that failed came where the good run had sent as many

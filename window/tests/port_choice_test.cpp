@@ -93,7 +93,7 @@ class PortChoiceWindow : public testsupport::WindowFixture {
     QApplication::processEvents();
   }
 
-  // The port numbers the commands opened, in order.
+  // The port numbers the commands opened, in order (the search's openings are Probed()).
   std::vector<std::string> Opened() const {
     std::vector<std::string> opened;
     for (const std::string& entry : port->log) {
@@ -190,18 +190,21 @@ TEST_F(PortChoiceWindow, EveryNewPartHasANameForAScreenReader) {
   Refresh();
   ASSERT_NE(Message(), nullptr);
   EXPECT_EQ(name(Message()->defaultButton()), QString::fromLatin1(kSearchButtonText));
-  QString progressName;
-  QString progressLabel;
-  pump->At(100ms, [&] {
-    auto* dialog = window->findChild<QProgressDialog*>(QString::fromLatin1(kSearchProgressName));
-    ASSERT_NE(dialog, nullptr);
-    progressName = name(dialog);
-    progressLabel = dialog->labelText();
-  });
+  // COM1's opening hangs, so the search waits for it while the others have answered.
+  gatedProbes = {1};
+  probeGate.Hold();
   QTest::keyClick(Message(), Qt::Key_Return);
-  QApplication::processEvents();
-  EXPECT_EQ(progressName, QStringLiteral("Search for the drive"));
-  EXPECT_EQ(progressLabel, QStringLiteral("Trying COM1 \u2013 /dev/ttyS0 (port 1 of 3)\u2026"));
+  QApplication::processEvents();  // the search starts once the message has closed
+  QProgressDialog* dialog = nullptr;
+  ASSERT_TRUE(testsupport::WaitUntil([&] {
+    dialog = window->findChild<QProgressDialog*>(QString::fromLatin1(kSearchProgressName));
+    return dialog != nullptr && dialog->labelText().startsWith(QStringLiteral("2 of 3"));
+  }));
+  EXPECT_EQ(name(dialog), QStringLiteral("Search for the drive"));
+  EXPECT_EQ(dialog->labelText(),
+            QStringLiteral("2 of 3 ports have answered. Waiting for:\n  COM1 \u2013 /dev/ttyS0"));
+  probeGate.Release();
+  Settle();
 }
 
 TEST_F(PortChoiceWindow, AHighPortNumberShowsWhole) {
@@ -252,7 +255,7 @@ TEST_F(PortChoiceWindow, APortThatLeadsToAnotherAdapterAtItsOpeningIsSentNothing
   Refresh();
   EXPECT_EQ(Opened(), std::vector<std::string>{"3"});
   EXPECT_TRUE(port->frames.empty());
-  EXPECT_FALSE(window->MSComm1().PortOpen());
+  EXPECT_FALSE(port->PortOpen());
   EXPECT_EQ(MessageText(),
             "COM3 was counted afresh as it opened, and led to another adapter than the one "
             "chosen: nothing was sent. Press Refresh again.");
@@ -267,14 +270,17 @@ TEST_F(PortChoiceWindow, TheMessagesDefaultSearchesFindsTheDriveAndReadsIt) {
   port->Reset();
   QTest::keyClick(Message(), Qt::Key_Return);
   QApplication::processEvents();  // the search starts once the message has closed
+  Settle();
 
   EXPECT_EQ(Message(), nullptr);
-  // Each port once with the identity poll alone, then the readout on the one that answered.
-  EXPECT_EQ(Opened(), (std::vector<std::string>{"1", "2", "3", "3"}));
-  ASSERT_GE(port->frames.size(), 3u);
-  for (std::size_t i = 0; i < 3; ++i) EXPECT_EQ(port->frames[i], Hex("04 30 30 30 30 49 49 05"));
-  EXPECT_EQ(Conversation(),
-            (std::vector<std::string>{"II", "II", "II", "II", "PB", "DL", "DF", "DB"}));
+  // Every port once with the identity poll alone, then the readout on the one that answered.
+  const auto probed = Probed();
+  ASSERT_EQ(probed.size(), 3u);
+  for (const auto& [number, frames] : probed) {
+    EXPECT_EQ(frames, std::vector<std::string>{Hex("04 30 30 30 30 49 49 05")}) << number;
+  }
+  EXPECT_EQ(Opened(), (std::vector<std::string>{"3"}));
+  EXPECT_EQ(Conversation(), (std::vector<std::string>{"II", "PB", "DL", "DF", "DB"}));
   EXPECT_EQ(window->OptionCom1->text(), QStringLiteral("COM3"));
   EXPECT_EQ(Shown(), testsupport::SimulatedDriveReadout());
   EXPECT_FALSE(window->CommandRunning());
@@ -286,6 +292,7 @@ TEST_F(PortChoiceWindow, TheMessagesDefaultSearchesFindsTheDriveAndReadsIt) {
 TEST_F(PortChoiceWindow, SeveralDrivesArePickedFromAList) {
   drivesOn = {2, 3};
   PickSearch(window->OptionCom2);
+  Settle();
   auto* pick = window->findChild<QInputDialog*>(QString::fromLatin1(kDrivePickName));
   ASSERT_NE(pick, nullptr);
   EXPECT_EQ(pick->comboBoxItems(),
@@ -296,16 +303,18 @@ TEST_F(PortChoiceWindow, SeveralDrivesArePickedFromAList) {
   pick->setTextValue(pick->comboBoxItems().at(1));
   pick->accept();
   QApplication::processEvents();
+  Settle();
   EXPECT_EQ(window->OptionCom2->text(), QStringLiteral("COM3"));
   EXPECT_TRUE(window->OptionCom2->isChecked());
   EXPECT_EQ(Shown(), testsupport::SimulatedDriveReadout());
-  EXPECT_EQ(Opened().back(), "3");
+  EXPECT_EQ(Opened(), std::vector<std::string>{"3"});
 }
 
 TEST_F(PortChoiceWindow, NoDriveAnywhereListsWhatEachPortGave) {
   drivesOn = {9};
   port->failingOpenOf[2] = CommError::Kind::Busy;
   PickSearch(window->OptionCom1);
+  Settle();
   EXPECT_EQ(MessageText(),
             "No RQN+ drive answered on any serial port of this computer:\n"
             "  COM1 (/dev/ttyS0): no answer\n"
@@ -318,51 +327,90 @@ TEST_F(PortChoiceWindow, NoDriveAnywhereListsWhatEachPortGave) {
   EXPECT_EQ(window->OptionCom1->text(), QStringLiteral("COM1"));
 }
 
+// A port whose opening hangs holds back no other: the others are asked meanwhile, and it is given
+// up at its bound; when its opening returns at last, the port is closed unused.
+TEST_F(PortChoiceWindow, AHangingOpeningHoldsBackNoOtherPortAndIsGivenUpAtItsBound) {
+  searchOpenBound = 300ms;
+  Start(kThreePorts);
+  drivesOn = {9};
+  gatedProbes = {2};
+  probeGate.Hold();
+  PickSearch(window->OptionCom1);
+  ASSERT_TRUE(testsupport::WaitUntil([&] { return !window->CommandRunning(); }, 5s))
+      << "the search waits for no opening beyond its bound";
+  EXPECT_NE(MessageText().find("  COM2 (/dev/ttyUSB0): did not open in time, so it was given up\n"),
+            std::string::npos)
+      << MessageText();
+  EXPECT_NE(MessageText().find("  COM1 (/dev/ttyS0): no answer\n"), std::string::npos);
+  probeGate.Release();
+  ASSERT_TRUE(testsupport::WaitForLink());
+  const auto probed = Probed();
+  ASSERT_EQ(probed.count(2), 1u);
+  EXPECT_TRUE(probed.at(2).empty()) << "nothing was sent on the port given up";
+  std::lock_guard<std::mutex> lock(probeMutex);
+  for (const auto& probe : probeLines) EXPECT_FALSE(probe->port.PortOpen());
+}
+
+// The search's drive is found on the third port while the first port's opening hangs and the
+// second is silent: it takes one wait bound in all, not one for each port.
+TEST_F(PortChoiceWindow, TheDriveIsFoundWhileAnotherPortHangs) {
+  searchOpenBound = 300ms;
+  Start(kThreePorts);
+  gatedProbes = {1};
+  probeGate.Hold();
+  PickSearch(window->OptionCom2);
+  ASSERT_TRUE(testsupport::WaitUntil([&] { return !window->CommandRunning(); }, 5s));
+  EXPECT_EQ(window->OptionCom2->text(), QStringLiteral("COM3"));
+  EXPECT_EQ(Shown(), testsupport::SimulatedDriveReadout());
+  probeGate.Release();
+  Settle();
+}
+
 TEST_F(PortChoiceWindow, CancelEndsTheSearchAtOnceAndChangesNothing) {
   drivesOn = {3};
-  LinkClock::time_point cancelledAt{};
-  bool runningDuring = false;
-  bool refreshTakenDuring = true;
-  pump->At(500ms, [&] {
-    auto* dialog = window->findChild<QProgressDialog*>(QString::fromLatin1(kSearchProgressName));
-    ASSERT_NE(dialog, nullptr);
-    EXPECT_TRUE(dialog->isVisible());
-    EXPECT_TRUE(dialog->labelText().startsWith(QStringLiteral("Trying COM1")));
-    runningDuring = window->CommandRunning();
-    // The busy guard: neither a refresh nor a menu while the search runs.
-    const auto framesBefore = port->frames.size();
-    // The menu the search was chosen from is gone by now, as the event loop has it deleted.
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    Refresh();
-    window->PortChoices().ShowMenu(0);
-    const auto* menu = window->findChild<QMenu*>(QString::fromLatin1(kPortMenuName));
-    refreshTakenDuring =
-        port->frames.size() != framesBefore || (menu != nullptr && menu->isVisible());
-    cancelledAt = clock->Now();
-    QTest::keyClick(dialog, Qt::Key_Escape);
-  });
+  gatedProbes = {1};
+  probeGate.Hold();
   PickSearch(window->OptionCom1);
+  QProgressDialog* dialog = nullptr;
+  ASSERT_TRUE(testsupport::WaitUntil([&] {
+    dialog = window->findChild<QProgressDialog*>(QString::fromLatin1(kSearchProgressName));
+    return dialog != nullptr && dialog->labelText().startsWith(QStringLiteral("2 of 3"));
+  }));
+  EXPECT_TRUE(dialog->isVisible());
+  EXPECT_TRUE(window->CommandRunning());
+  // The busy guard: neither a refresh nor a menu while the search runs.
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  window->CommandRefresh->click();
+  window->PortChoices().ShowMenu(0);
+  const auto* menu = window->findChild<QMenu*>(QString::fromLatin1(kPortMenuName));
+  EXPECT_TRUE(menu == nullptr || !menu->isVisible());
+  EXPECT_TRUE(port->frames.empty());
 
-  EXPECT_TRUE(runningDuring);
-  EXPECT_FALSE(refreshTakenDuring);
-  ASSERT_NE(cancelledAt, LinkClock::time_point{});
-  EXPECT_LE(clock->Now() - cancelledAt, 100ms);
-  EXPECT_EQ(Opened(), std::vector<std::string>{"1"}) << "no further port after the cancel";
-  EXPECT_FALSE(window->CommandRunning());
-  EXPECT_FALSE(window->MSComm1().PortOpen());
+  QTest::keyClick(dialog, Qt::Key_Escape);
+  EXPECT_FALSE(window->CommandRunning()) << "the search ended at once";
   EXPECT_EQ(Message(), nullptr);
-  EXPECT_EQ(window->OptionCom1->text(), QStringLiteral("COM1"));
+  EXPECT_EQ(window->OptionCom1->text(), QStringLiteral("COM1")) << "the drive found is not taken";
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_EQ(window->findChild<QProgressDialog*>(QString::fromLatin1(kSearchProgressName)),
             nullptr);
+  probeGate.Release();
+  ASSERT_TRUE(testsupport::WaitForLink());
+  EXPECT_TRUE(Probed()[1].empty()) << "the opening that returned after the cancel was not used";
+  EXPECT_TRUE(Opened().empty());
 }
 
 TEST_F(PortChoiceWindow, ClosingTheWindowDuringTheSearchEndsIt) {
-  pump->At(300ms, [&] { window->close(); });
+  gatedProbes = {1};
+  probeGate.Hold();
   window->show();
   PickSearch(window->OptionCom1);
-  EXPECT_FALSE(window->isVisible());
-  EXPECT_EQ(Opened(), std::vector<std::string>{"1"});
-  EXPECT_LE(clock->Now(), LinkClock::time_point{} + 400ms);
+  ASSERT_TRUE(testsupport::WaitUntil([&] { return probeGate.Waiting() == 1; }));
+  window->close();
+  EXPECT_FALSE(window->isVisible()) << "closed at once";
+  EXPECT_FALSE(window->CommandRunning());
+  probeGate.Release();
+  ASSERT_TRUE(testsupport::WaitForLink());
+  EXPECT_TRUE(Probed()[1].empty());
 }
 
 }  // namespace

@@ -29,7 +29,7 @@ TEST_F(RefreshCommand, PortFollowsTheOptionButtonsAnewOnEveryPress) {
   EXPECT_EQ(ports, (std::vector<std::string>{"CommPort=1", "CommPort=2", "CommPort=2"}));
   EXPECT_EQ(settings, std::vector<std::string>(3, "Settings=19200,E,7,1"));
   EXPECT_EQ(Openings(), 3);
-  EXPECT_FALSE(window->MSComm1().PortOpen());
+  EXPECT_FALSE(port->PortOpen());
 }
 
 TEST_F(RefreshCommand, PollsInOrderWithinOneOpening) {
@@ -148,7 +148,7 @@ TEST_P(NoReadout, ClearsThePreviousDriveAndSaysWhy) {
     if (at != std::string::npos) from = at + part.size();
   }
   EXPECT_EQ(text.find("frame"), std::string::npos) << "protocol words in\n" << text;
-  EXPECT_FALSE(window->MSComm1().PortOpen());
+  EXPECT_FALSE(port->PortOpen());
   const std::vector<std::string> said = Conversation();
   EXPECT_TRUE(said.empty() || said.back() == "II") << "a parameter polled without the identity";
 }

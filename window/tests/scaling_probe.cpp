@@ -10,7 +10,7 @@
 #include <cstdio>
 #include <memory>
 
-#include "ScriptedLine.h"
+#include "ScriptedParts.h"
 #include "frmMain.h"
 
 namespace {
@@ -35,10 +35,12 @@ void Print(const char* name, QWidget* w, const QString& text, int room) {
 int main(int argc, char** argv) {
   if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
-  auto clock = std::make_unique<rqn::testsupport::FakeClock>();
-  auto port = std::make_unique<rqn::testsupport::ScriptedPort>(*clock);
-  auto pump = std::make_unique<rqn::testsupport::ScriptedPump>(*clock, *port);
-  rqn::frmMain window(std::move(port), std::move(pump), std::move(clock));
+  rqn::testsupport::ScriptedLine line;
+  rqn::LinkSetup link;
+  link.make = [&line] { return rqn::testsupport::PartsOn(line); };
+  rqn::frmMain window(std::move(link));
+  // The window counts its ports on a thread of the link's as it starts.
+  while (rqn::LinkTask::Running() > 0) QCoreApplication::processEvents();
   window.CommandFix->show();
   window.show();
 

@@ -63,7 +63,7 @@ TEST_F(Startup, InitialState) {
   EXPECT_TRUE(window->OptionCom1->isChecked());
   EXPECT_FALSE(window->OptionCom2->isChecked());
   EXPECT_TRUE(window->CommandFix->isHidden());
-  EXPECT_FALSE(window->MSComm1().PortOpen());
+  EXPECT_FALSE(port->PortOpen());
   EXPECT_TRUE(port->log.empty()) << "nothing goes over the link at start-up";
 }
 
@@ -114,14 +114,17 @@ TEST_F(Startup, EachPortButtonsTooltipNamesItsDeviceAsItIsNow) {
   };
   EXPECT_EQ(hover(window->OptionCom1), QStringLiteral("COM1: /dev/ttyS0"));
   EXPECT_EQ(hover(window->OptionCom2), QStringLiteral("COM2: /dev/ttyS1"));
-  // An adapter plugged in since: the next tooltip says so.
+  // An adapter plugged in since: the tooltip asks for a count of the ports, on the link's thread,
+  // and says so once it is back.
   port->deviceOf = [](std::int16_t n) {
     return n == 1 ? std::string("/dev/ttyUSB0, FT232R USB UART, serial A10K3Z9") : "/dev/ttyS1";
   };
-  EXPECT_EQ(hover(window->OptionCom1),
+  hover(window->OptionCom1);
+  ASSERT_TRUE(testsupport::WaitForLink());
+  EXPECT_EQ(window->OptionCom1->toolTip(),
             QStringLiteral("COM1: /dev/ttyUSB0, FT232R USB UART, serial A10K3Z9"));
   EXPECT_EQ(window->OptionCom1->geometry(), before);
-  EXPECT_FALSE(window->MSComm1().PortOpen()) << "a tooltip opens no port";
+  EXPECT_FALSE(port->PortOpen()) << "a tooltip opens no port";
 }
 
 }  // namespace

@@ -1,0 +1,235 @@
+// The commands on a scripted line, as their thread runs them: which port they go to, that a stop
+// opens nothing more and sends nothing more, the readout's values not read, and what is kept of
+// a correction before its first write.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+
+#include "BuiltInTables.h"
+#include "DriveCommands.h"
+#include "DriveModel.h"
+#include "Frames.h"
+#include "ScriptedLine.h"
+
+namespace rqn {
+namespace {
+
+using namespace std::chrono_literals;
+
+// A memory that keeps corrections in a map, and says when each step came.
+class MapMemory final : public CorrectionMemory {
+ public:
+  std::optional<UnconfirmedCorrection> Find(const std::string& key) const override {
+    const auto it = kept.find(key);
+    if (it == kept.end()) return std::nullopt;
+    return it->second;
+  }
+  void Begin(const std::string& key, const std::string& through) override {
+    kept[key] = {"now", through};
+    framesAtBegin = framesSent ? framesSent() : 0;
+  }
+  void Confirmed(const std::string& key) override { kept.erase(key); }
+  void PutBack(const std::string& key,
+               const std::optional<UnconfirmedCorrection>& before) override {
+    if (before) {
+      kept[key] = *before;
+    } else {
+      kept.erase(key);
+    }
+  }
+
+  std::map<std::string, UnconfirmedCorrection> kept;
+  std::function<std::size_t()> framesSent;
+  std::size_t framesAtBegin = 0;
+};
+
+class DriveCommands : public ::testing::Test {
+ public:
+  void SetUp() override {
+    line.port.respond = [this](const std::string& bytes) {
+      for (const sim::Frame& frame : splitter.Feed(bytes)) {
+        if (silentFor.count(frame.mnemonic) != 0) continue;
+        line.port.Arrive(drive.Answer(frame), 3ms);
+      }
+    };
+    memory.framesSent = [this] { return line.port.frames.size(); };
+  }
+
+  RefreshResult Refresh(const PortRequest& request = {{1, {}, {}}, std::nullopt, "COM1"}) {
+    return RunRefresh(comms, line.port, request, tables.Get(), Stages());
+  }
+  CorrectionResult Correct(const PortRequest& request = {{1, {}, {}}, std::nullopt, "COM1"}) {
+    return RunCorrection(comms, line.port, request, tables.Get(), memory, Stages());
+  }
+  StageSink Stages() {
+    return [this](CommandStage stage, const PortEntry& port) {
+      stages.emplace_back(stage, port.number);
+    };
+  }
+  std::vector<std::string> Mnemonics() const {
+    std::vector<std::string> out;
+    sim::FrameSplitter s;
+    for (const std::string& bytes : line.port.frames) {
+      for (const sim::Frame& f : s.Feed(bytes)) out.push_back(f.mnemonic);
+    }
+    return out;
+  }
+
+  struct CodeTables {
+    CodeTable powerBoards = Filled(PowerBoardTexts());
+    CodeTable languages = Filled(LanguageTexts());
+    CodeTable frequencies = Filled(FrequencyTexts());
+    CodeTable brakeSwitch = Filled(BrakeSwitchTexts());
+    ReadoutTables Get() const { return {powerBoards, languages, frequencies, brakeSwitch}; }
+  } tables;
+  testsupport::ScriptedLine line;
+  StopRequest stop;
+  modComms comms{line.port, line.pump, line.clock, NoTrace(), &stop};
+  sim::DriveModel drive;
+  sim::FrameSplitter splitter;
+  std::set<std::string> silentFor;
+  MapMemory memory;
+  std::vector<std::pair<CommandStage, int>> stages;
+};
+
+TEST_F(DriveCommands, ARefreshOpensReadsTheDriveAndCloses) {
+  const RefreshResult r = Refresh();
+  EXPECT_FALSE(r.failure);
+  EXPECT_FALSE(r.stopped);
+  EXPECT_EQ(Mnemonics(), (std::vector<std::string>{"II", "PB", "DL", "DF", "DB"}));
+  EXPECT_EQ(r.readout.frame, "RQN+ Frame B");
+  EXPECT_EQ(r.readout.rating, " 4.0kW 400V");
+  EXPECT_EQ(r.readout.brakeSwitch, "Not Fitted");
+  EXPECT_TRUE(r.readout.FixCondition());
+  EXPECT_TRUE(r.at.counted);
+  EXPECT_EQ(r.at.label, "COM1 (/dev/ttyS0)");
+  EXPECT_EQ(r.at.deviceKey, "by-id:/dev/ttyS0");
+  EXPECT_FALSE(line.port.PortOpen());
+  EXPECT_EQ(stages, (std::vector<std::pair<CommandStage, int>>{{CommandStage::Opening, 1},
+                                                               {CommandStage::Talking, 1}}));
+}
+
+// A value the drive did not give is shown as not known, never as a table entry made from an
+// empty answer ("dummy", "RQN+ Frame y").
+TEST_F(DriveCommands, AValueNotReadIsShownAsNotRead) {
+  silentFor = {"PB", "DF"};
+  const RefreshResult r = Refresh();
+  EXPECT_EQ(r.readout.frame, "RQN+ Frame ?");
+  EXPECT_EQ(r.readout.rating, "Unknown");
+  EXPECT_EQ(r.readout.frequency, "Unknown");
+  EXPECT_EQ(r.readout.language, "English");
+  EXPECT_FALSE(r.readout.board);
+  EXPECT_FALSE(r.readout.FixCondition()) << "no frame letter is made up";
+  EXPECT_EQ(r.readout.unread, (std::vector<std::string>{"PB", "DF"}));
+  EXPECT_TRUE(r.readout.Unread("PB"));
+  EXPECT_FALSE(r.readout.Unread("DL"));
+}
+
+TEST_F(DriveCommands, AStopBeforeTheOpeningOpensNothing) {
+  stop.Ask();
+  const RefreshResult r = Refresh();
+  EXPECT_TRUE(r.stopped);
+  EXPECT_FALSE(r.at.counted);
+  EXPECT_EQ(std::count(line.port.log.begin(), line.port.log.end(), "PortOpen=true"), 0);
+  EXPECT_TRUE(line.port.frames.empty());
+}
+
+// An opening that returns after the stop was asked (it hung in the system meanwhile): the port is
+// closed unused.
+TEST_F(DriveCommands, AnOpeningThatReturnsAfterAStopIsClosedUnused) {
+  line.port.onOpen = [this] { stop.Ask(); };
+  const RefreshResult r = Refresh();
+  EXPECT_TRUE(r.stopped);
+  EXPECT_TRUE(line.port.frames.empty()) << "nothing was sent on it";
+  EXPECT_FALSE(line.port.PortOpen());
+  EXPECT_EQ(line.port.log.back(), "PortOpen=false");
+}
+
+TEST_F(DriveCommands, AStopDuringTheReadoutEndsItsWaitAndSendsNothingMore) {
+  silentFor = {"DL"};
+  line.pump.At(300ms, [this] { stop.Ask(); });
+  const auto start = line.clock.Now();
+  const RefreshResult r = Refresh();
+  EXPECT_TRUE(r.stopped);
+  EXPECT_EQ(line.clock.Now() - start, 300ms);
+  EXPECT_EQ(Mnemonics(), (std::vector<std::string>{"II", "PB", "DL"}));
+  EXPECT_FALSE(line.port.PortOpen());
+}
+
+// The port a remembered adapter stands for is taken where it is plugged in now, and a chosen
+// adapter that is not plugged in is told, with nothing opened in its place.
+TEST_F(DriveCommands, TheRequestedPortIsFoundByWhatStaysWithIt) {
+  line.port.listed = std::vector<PortEntry>{{1, "/dev/ttyS0", {}, "by-id:/dev/ttyS0"},
+                                            {2, "/dev/ttyS1", {}, "by-id:/dev/ttyS1"}};
+  const PortChoice remembered{1, "by-id:/dev/ttyS1", "the adapter"};
+  RefreshResult r = Refresh({{1, {}, {}}, remembered, "COM1"});
+  EXPECT_TRUE(r.at.rememberedTaken);
+  EXPECT_EQ(line.port.commPort, 2);
+  EXPECT_FALSE(r.failure);
+
+  line.port.Reset();
+  r = Refresh({{1, "by-id:/dev/ttyUSB3", "FT232R, serial A1"}, std::nullopt, "COM1"});
+  ASSERT_TRUE(r.failure);
+  EXPECT_EQ(*r.failure,
+            "The port chosen for the COM1 button is not plugged in now (FT232R, serial A1). Plug "
+            "it in again, then press Refresh; or press Search for the drive.");
+  EXPECT_EQ(std::count(line.port.log.begin(), line.port.log.end(), "PortOpen=true"), 0);
+}
+
+// The correction is kept as unconfirmed before its first write goes out, so that a crash during
+// the writes cannot lose it, and forgotten once the drive confirmed all four.
+TEST_F(DriveCommands, ACorrectionIsKeptBeforeItsFirstWriteAndForgottenOnceConfirmed) {
+  std::optional<UnconfirmedCorrection> keptDuringWrites;
+  line.port.onWrite = [this, &keptDuringWrites](const std::string& frame) {
+    if (frame.find(kStx) != std::string::npos && !keptDuringWrites) {
+      keptDuringWrites = memory.Find("by-id:/dev/ttyS0");
+    }
+  };
+  const CorrectionResult r = Correct();
+  ASSERT_TRUE(keptDuringWrites) << "kept before the first write";
+  EXPECT_EQ(keptDuringWrites->through, "COM1 (/dev/ttyS0)");
+  EXPECT_EQ(memory.framesAtBegin, 3u) << "after the pre-check's II, PB and DB";
+  EXPECT_TRUE(r.outcome.AllConfirmed());
+  EXPECT_FALSE(memory.Find("by-id:/dev/ttyS0")) << "forgotten once confirmed";
+  ASSERT_TRUE(r.readout);
+  EXPECT_EQ(r.readout->brakeSwitch, "Fitted");
+  EXPECT_EQ(stages.back().first, CommandStage::Writing);
+}
+
+TEST_F(DriveCommands, ACorrectionTheDriveDidNotConfirmStaysKept) {
+  silentFor = {"!3"};
+  const CorrectionResult r = Correct();
+  EXPECT_TRUE(r.outcome.LeftUnconfirmed());
+  ASSERT_TRUE(memory.Find("by-id:/dev/ttyS0"));
+  EXPECT_EQ(memory.Find("by-id:/dev/ttyS0")->through, "COM1 (/dev/ttyS0)");
+}
+
+TEST_F(DriveCommands, AStopBeforeTheWritesWritesNothing) {
+  line.pump.At(1ms, [this] { stop.Ask(); });
+  const CorrectionResult r = Correct();
+  EXPECT_TRUE(r.stopped);
+  EXPECT_EQ(Mnemonics(), (std::vector<std::string>{"II"}));
+  EXPECT_TRUE(memory.kept.empty());
+  EXPECT_FALSE(line.port.PortOpen());
+}
+
+// Once the writes have begun, a stop cuts none of them: all four go out, the asker learns that
+// they run to their end, and the readout after them is left out.
+TEST_F(DriveCommands, AStopOnceTheWritesHaveBegunCutsNone) {
+  std::optional<bool> committedAtFirstWrite;
+  line.port.onWrite = [&](const std::string& frame) {
+    if (frame.find(kStx) != std::string::npos && !committedAtFirstWrite) {
+      committedAtFirstWrite = stop.Ask();
+    }
+  };
+  const CorrectionResult r = Correct();
+  EXPECT_EQ(committedAtFirstWrite, true);
+  EXPECT_EQ(Mnemonics(), (std::vector<std::string>{"II", "PB", "DB", "!1", "DB", "!3", "!1"}));
+  EXPECT_TRUE(r.outcome.AllConfirmed());
+  EXPECT_FALSE(r.readout) << "the readout after the writes was stopped";
+  EXPECT_FALSE(line.port.PortOpen());
+}
+
+}  // namespace
+}  // namespace rqn
