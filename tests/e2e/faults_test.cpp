@@ -153,7 +153,7 @@ class WrongBlockCheck : public Faults, public ::testing::WithParamInterface<BadB
 
 TEST_P(WrongBlockCheck, ShowsNoWrongValue) {
   // A reply that fails its block check is no reply: the identity check stops the readout, and a
-  // value that did not come is shown as the table's dummy or as Unknown, never as a real value.
+  // value that did not come is shown as not known, never as a real value or a table entry.
   const BadBccCase& c = GetParam();
   Start({QStringLiteral("--fault"), QStringLiteral("bad-bcc:") + c.mnemonic});
   Press(window->CommandRefresh);
@@ -168,7 +168,7 @@ TEST_P(WrongBlockCheck, ShowsNoWrongValue) {
 INSTANTIATE_TEST_SUITE_P(
     Faults, WrongBlockCheck,
     ::testing::Values(BadBccCase{"II", "", "", "", "", false},
-                      BadBccCase{"PB", "RQN+ Frame y", "English", "50Hz", "Not Fitted", false},
+                      BadBccCase{"PB", "RQN+ Frame ?", "English", "50Hz", "Not Fitted", false},
                       BadBccCase{"DL", "RQN+ Frame B", "Unknown", "50Hz", "Not Fitted", true},
                       BadBccCase{"DF", "RQN+ Frame B", "English", "Unknown", "Not Fitted", true},
                       BadBccCase{"DB", "RQN+ Frame B", "English", "50Hz", "Unknown", false}),

@@ -390,7 +390,8 @@ TEST_F(CutShort, AskingToCloseMeanwhileKeepsTheWindowForTheMessage) {
   window->show();
   scriptedAnswer = [this](const sim::Frame& f) -> std::optional<std::string> {
     if (f.kind == sim::Frame::Kind::Write && f.writeText == CorrectionWrites()[1]) {
-      window->close();  // asked during the writes: they would run to their end first
+      // Asked during the writes: they would run to their end first.
+      pump->At(0ms, [this] { window->close(); });
       port->failInputAfterReads = port->reads;
       port->failOutputFrom = port->outputs + 1;
     }
