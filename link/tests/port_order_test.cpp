@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "FixedPorts.h"
+#include "PortChoice.h"
 #include "PortDirectory.h"
 #include "SerialPortOrder.h"
 
@@ -192,15 +193,20 @@ TEST(PortDescription, WindowsPortsAreDescribedAsDeviceManagerShowsThem) {
       {"LPT1", "Printer Port", "", ""},  // no serial port
       {"COMX", "", "", ""},
       {"COM4", "", "", ""},
+      // A phone once paired: the ports whose opening can take half a minute are named as such.
+      {"COM5", "Standard Serial over Bluetooth link", "Microsoft", ""},
   });
-  ASSERT_EQ(ports.size(), 4u);
+  ASSERT_EQ(ports.size(), 5u);
   EXPECT_EQ(DescribePortEntry(ports[0]), "COM1: Communications Port (Standard port types)");
   EXPECT_EQ(DescribePortEntry(ports[1]), "COM3: USB Serial Port (FTDI), serial A10K3Z9");
   EXPECT_EQ(DescribePortEntry(ports[2]), "COM4");
-  EXPECT_EQ(DescribePortEntry(ports[3]), "COM10: Prolific USB-to-Serial Comm Port");
+  EXPECT_EQ(DescribePortEntry(ports[3]), "COM5: Standard Serial over Bluetooth link (Microsoft)");
+  EXPECT_EQ(PortMenuText(ports[3]),
+            "COM5 \u2013 Standard Serial over Bluetooth link (Microsoft)");
+  EXPECT_EQ(DescribePortEntry(ports[4]), "COM10: Prolific USB-to-Serial Comm Port");
   // Windows keeps the COM name with the adapter: it is what a choice is remembered by.
   EXPECT_EQ(ports[1].key, "COM3");
-  EXPECT_EQ(ports[3].key, "COM10");
+  EXPECT_EQ(ports[4].key, "COM10");
 }
 
 }  // namespace

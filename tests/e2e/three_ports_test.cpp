@@ -12,7 +12,10 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSettings>
+#include <QElapsedTimer>
+#include <QProgressDialog>
 #include <QTest>
+#include <QTimer>
 
 #include "Display.h"
 #include "QtEventPump.h"
@@ -22,6 +25,8 @@
 
 namespace rqn {
 namespace {
+
+using namespace std::chrono_literals;
 
 class ThreePorts : public ::testing::Test {
  protected:
@@ -125,6 +130,79 @@ TEST_F(ThreePorts, TheMessagesDefaultSearchesAndARestartRemembers) {
       << window->OptionCom1->toolTip().toStdString();
   Press(window->CommandRefresh);
   EXPECT_EQ(testsupport::Shown(*window), testsupport::SimulatedDriveReadout());
+}
+
+// The same computer, with the system's opening of ttyS0 (COM1) made to take 20 s from outside the
+// program (tests/e2e/slow_open.cpp, preloaded by three-ports), as a Bluetooth serial port's takes
+// on Windows. Nothing here waits for that opening: the process ends while it still hangs.
+class SlowOpening : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!qEnvironmentVariableIsSet("RQN_SLOW_OPEN")) {
+      GTEST_SKIP() << "runs inside tests/e2e/three-ports, with the slow opening preloaded";
+    }
+    LinkSetup link;
+    link.make = [] {
+      return LinkParts{std::make_unique<QtMSComm>(), std::make_unique<QtEventPump>(),
+                       std::make_unique<SteadyClock>()};
+    };
+    window = std::make_unique<frmMain>(std::move(link));  // nothing remembered
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    // Its first count of the ports (an earlier case's opening may still hang meanwhile).
+    ASSERT_TRUE(
+        testsupport::WaitUntil([this] { return window->PortChoices().Ports().size() == 3; }, 5s));
+  }
+  QProgressDialog* Progress() const {
+    auto* dialog = window->findChild<QProgressDialog*>(QString::fromLatin1(kCommandProgressName));
+    return dialog != nullptr && dialog->isVisible() ? dialog : nullptr;
+  }
+
+  std::unique_ptr<frmMain> window;
+};
+
+TEST_F(SlowOpening, TheWindowAnswersWhileCom1OpensAndEscapeEndsTheWait) {
+  QElapsedTimer since;
+  since.start();
+  qint64 last = 0;
+  qint64 longest = 0;
+  QTimer beat;
+  QObject::connect(&beat, &QTimer::timeout, [&] {
+    longest = std::max(longest, since.elapsed() - last);
+    last = since.elapsed();
+  });
+  beat.start(5);
+  window->CommandRefresh->click();
+  ASSERT_TRUE(testsupport::WaitUntil(
+      [&] { return Progress() != nullptr && since.elapsed() > 1500; }, 5s));
+  EXPECT_LT(longest, 100) << "the window stopped answering while COM1 opened";
+  EXPECT_TRUE(window->CommandRunning());
+  EXPECT_EQ(Progress()->labelText(), QStringLiteral("Opening COM1 (/dev/ttyS0)\u2026"));
+  QTest::keyClick(Progress(), Qt::Key_Escape);
+  EXPECT_FALSE(window->CommandRunning()) << "the wait ended at once";
+  EXPECT_EQ(window->findChild<QMessageBox*>(QString::fromLatin1(kFailureMessageName)), nullptr);
+}
+
+TEST_F(SlowOpening, TheSearchFindsTheDriveOnAnotherPortWithinAFewSeconds) {
+  QElapsedTimer took;
+  took.start();
+  emit window->PortChoices().searchRequested(0);
+  ASSERT_TRUE(testsupport::WaitUntil(
+      [&] { return !window->CommandRunning() && !window->Label9->text().isEmpty(); }, 10s));
+  EXPECT_LT(took.elapsed(), 6000) << "COM1's opening held the search back";
+  EXPECT_EQ(window->OptionCom1->text(), QStringLiteral("COM3"));
+  EXPECT_EQ(testsupport::Shown(*window), testsupport::SimulatedDriveReadout());
+}
+
+// As the program's main does: its event loop runs until the last window has closed.
+TEST_F(SlowOpening, ACloseEndsTheEventLoopAtOnce) {
+  window->CommandRefresh->click();
+  QTimer::singleShot(500, window.get(), [this] { window->close(); });
+  QElapsedTimer timer;
+  timer.start();
+  QApplication::exec();
+  EXPECT_LT(timer.elapsed(), 1000) << "the program did not end soon after the close";
+  EXPECT_FALSE(window->isVisible());
 }
 
 }  // namespace

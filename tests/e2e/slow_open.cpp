@@ -1,0 +1,86 @@
+// Makes the system's opening of one device take its time, as a Bluetooth serial port's does on
+// Windows while Windows tries to reach the paired device, or a dying adapter's driver: preloaded
+// into a test process (LD_PRELOAD), with RQN_SLOW_OPEN="PATH:SECONDS". Every other opening, and
+// every opening where the variable is not set, goes straight to the system.
+#include <dlfcn.h>
+#include <fcntl.h>
+
+#include <cerrno>
+#include <cstdarg>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+
+namespace {
+
+void WaitIfSlowed(const char* path) {
+  const char* spec = std::getenv("RQN_SLOW_OPEN");
+  if (spec == nullptr || path == nullptr) return;
+  const char* colon = std::strrchr(spec, ':');
+  if (colon == nullptr) return;
+  const auto length = static_cast<std::size_t>(colon - spec);
+  if (std::strlen(path) != length || std::strncmp(path, spec, length) != 0) return;
+  const double seconds = std::atof(colon + 1);
+  timespec left{static_cast<time_t>(seconds),
+                static_cast<long>((seconds - static_cast<double>(static_cast<time_t>(seconds))) *
+                                  1e9)};
+  const int saved = errno;
+  while (nanosleep(&left, &left) != 0) {
+  }
+  errno = saved;
+}
+
+mode_t ModeOf(int flags, va_list args) {
+  return (flags & (O_CREAT | O_TMPFILE)) != 0 ? static_cast<mode_t>(va_arg(args, int)) : 0;
+}
+
+template <typename Function>
+Function Next(const char* name) {
+  return reinterpret_cast<Function>(dlsym(RTLD_NEXT, name));
+}
+
+}  // namespace
+
+extern "C" {
+
+int open(const char* path, int flags, ...) {
+  va_list args;
+  va_start(args, flags);
+  const mode_t mode = ModeOf(flags, args);
+  va_end(args);
+  WaitIfSlowed(path);
+  static const auto next = Next<int (*)(const char*, int, ...)>("open");
+  return next(path, flags, mode);
+}
+
+int open64(const char* path, int flags, ...) {
+  va_list args;
+  va_start(args, flags);
+  const mode_t mode = ModeOf(flags, args);
+  va_end(args);
+  WaitIfSlowed(path);
+  static const auto next = Next<int (*)(const char*, int, ...)>("open64");
+  return next(path, flags, mode);
+}
+
+int openat(int dir, const char* path, int flags, ...) {
+  va_list args;
+  va_start(args, flags);
+  const mode_t mode = ModeOf(flags, args);
+  va_end(args);
+  WaitIfSlowed(path);
+  static const auto next = Next<int (*)(int, const char*, int, ...)>("openat");
+  return next(dir, path, flags, mode);
+}
+
+int openat64(int dir, const char* path, int flags, ...) {
+  va_list args;
+  va_start(args, flags);
+  const mode_t mode = ModeOf(flags, args);
+  va_end(args);
+  WaitIfSlowed(path);
+  static const auto next = Next<int (*)(int, const char*, int, ...)>("openat64");
+  return next(dir, path, flags, mode);
+}
+
+}  // extern "C"
