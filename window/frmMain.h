@@ -196,7 +196,6 @@ class frmMain : public QWidget {
   QPointer<SearchRun> search_;
   QPointer<QProgressDialog> searchDialog_;
   int searchButton_ = 0;
-  bool searchListing_ = false;  // its ports are being counted
   // A count of the ports under way, for the buttons.
   std::shared_ptr<LinkTask> counting_;
 

@@ -73,7 +73,9 @@ OpenedDevices& OpenedBefore() {
 
 }  // namespace
 
-QtMSComm::QtMSComm(std::unique_ptr<PortDirectory> ports) : ports_(std::move(ports)) {}
+QtMSComm::QtMSComm(std::unique_ptr<PortDirectory> ports) : ports_(std::move(ports)) {
+  platform::WakeOnArrival(port_);
+}
 
 QtMSComm::~QtMSComm() { Close(); }
 

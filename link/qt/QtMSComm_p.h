@@ -48,7 +48,11 @@ bool IsLineFailure(QSerialPort::SerialPortError error);
 std::string DeviceKey(const QString& device);
 
 // How many received characters wait in the system and have not yet reached Qt's buffer; 0 where
-// their arrival wakes the event loop by itself.
+// their arrival wakes the event loop by itself (WakeOnArrival).
 qint64 WaitingInSystem(const QSerialPort& port);
+
+// Makes the arrival of characters on `port` end a sleep of its thread's event loop, where it
+// would not by itself.
+void WakeOnArrival(QSerialPort& port);
 
 }  // namespace rqn::platform

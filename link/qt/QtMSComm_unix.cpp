@@ -84,6 +84,10 @@ bool IsLineFailure(QSerialPort::SerialPortError error) {
 
 std::string DeviceKey(const QString& device) { return rqn::DeviceKey(device.toStdString()); }
 
+// A character's arrival wakes the event loop through the port's socket notifier, which ends
+// processEvents by itself.
+void WakeOnArrival(QSerialPort&) {}
+
 qint64 WaitingInSystem(const QSerialPort& port) {
   int n = 0;
   if (ioctl(static_cast<int>(port.handle()), FIONREAD, &n) == 0) return n;

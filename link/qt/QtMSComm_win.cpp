@@ -1,6 +1,8 @@
 // The Qt SerialPort adapter's Windows side. Opening a COM port is already exclusive there (no
-// sharing), and Qt's overlapped reads wake the event loop when characters come.
+// sharing), and the completion of Qt's overlapped reads is made to wake the event loop.
 #include <windows.h>
+
+#include <QAbstractEventDispatcher>
 
 #include "QtMSComm_p.h"
 
@@ -74,6 +76,18 @@ bool IsLineFailure(QSerialPort::SerialPortError error) {
 std::string DeviceKey(const QString& device) { return device.toStdString(); }
 
 qint64 WaitingInSystem(const QSerialPort&) { return 0; }
+
+void WakeOnArrival(QSerialPort& port) {
+  // Qt reads a Windows serial port with overlapped reads whose completion runs inside the event
+  // loop's alertable wait; Qt's event loop then goes on waiting, as no message came, until the
+  // next message (the wait's bound), and the characters are seen too late. A wake-up is a message
+  // of its own: the wait ends as the characters come.
+  QObject::connect(&port, &QSerialPort::readyRead, &port, [] {
+    if (QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance()) {
+      dispatcher->wakeUp();
+    }
+  });
+}
 
 // FTDI's Windows driver keeps its latency timer in the adapter's own settings (Device Manager),
 // which a program cannot change without administrator rights.

@@ -1,32 +1,44 @@
 // Makes the system's opening of one device take its time, as a Bluetooth serial port's does on
 // Windows while Windows tries to reach the paired device, or a dying adapter's driver: preloaded
-// into a test process (LD_PRELOAD), with RQN_SLOW_OPEN="PATH:SECONDS". Every other opening, and
-// every opening where the variable is not set, goes straight to the system.
+// into a test process (LD_PRELOAD; Wine opens a COM port with the host's open too), with
+// RQN_SLOW_OPEN="PATH:SECONDS". An opening of any name that leads to PATH (a link such as Wine's
+// dosdevices/com1) waits first; every other opening, and every opening where the variable is not
+// set, goes straight to the system.
 #include <dlfcn.h>
 #include <fcntl.h>
+#include <limits.h>
 
 #include <cerrno>
 #include <cstdarg>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <string>
 
 namespace {
 
-void WaitIfSlowed(const char* path) {
+void WaitIfSlowedKeepingErrno(const char* path) {
   const char* spec = std::getenv("RQN_SLOW_OPEN");
   if (spec == nullptr || path == nullptr) return;
   const char* colon = std::strrchr(spec, ':');
   if (colon == nullptr) return;
-  const auto length = static_cast<std::size_t>(colon - spec);
-  if (std::strlen(path) != length || std::strncmp(path, spec, length) != 0) return;
+  const std::string slowed(spec, static_cast<std::size_t>(colon - spec));
+  char wanted[PATH_MAX];
+  char opened[PATH_MAX];
+  if (realpath(slowed.c_str(), wanted) == nullptr || realpath(path, opened) == nullptr) return;
+  if (std::strcmp(wanted, opened) != 0) return;
   const double seconds = std::atof(colon + 1);
   timespec left{static_cast<time_t>(seconds),
                 static_cast<long>((seconds - static_cast<double>(static_cast<time_t>(seconds))) *
                                   1e9)};
-  const int saved = errno;
   while (nanosleep(&left, &left) != 0) {
   }
+}
+
+// What the opening sets of errno is the system's, not what the look above left there.
+void WaitIfSlowed(const char* path) {
+  const int saved = errno;
+  WaitIfSlowedKeepingErrno(path);
   errno = saved;
 }
 

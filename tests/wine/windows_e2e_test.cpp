@@ -23,11 +23,13 @@
 #include <QRadioButton>
 #include <QSettings>
 #include <QTest>
+#include <QProgressDialog>
 #include <QTimer>
 #include <memory>
 
 #include "Display.h"
 #include "QtEventPump.h"
+#include "QtLinkTrace.h"
 #include "QtMSComm.h"
 #include "WindowWait.h"
 #include "frmMain.h"
@@ -54,7 +56,9 @@ class WindowsEndToEnd : public ::testing::Test {
       return LinkParts{std::make_unique<QtMSComm>(), std::make_unique<QtEventPump>(),
                        std::make_unique<SteadyClock>()};
     };
-    window = std::make_unique<frmMain>(std::move(link), nullptr, std::move(remembered));
+    // The trace as the program has it: off unless QT_LOGGING_RULES turns it on.
+    window = std::make_unique<frmMain>(std::move(link), std::make_unique<QtLinkTrace>(),
+                                       std::move(remembered));
     window->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
     ASSERT_TRUE(testsupport::WaitForLink());  // the ports counted as it starts
@@ -396,6 +400,76 @@ TEST_F(Com5AndCom7, TheSilentPortChosenFromTheMenuOffersTheSearch) {
   WaitUntilIdle();
   EXPECT_EQ(window->OptionCom1->text(), QStringLiteral("COM7"));
   ExpectReadout();
+}
+
+// COM1's opening takes 20 s in the host's open (run-e2e preloads the Linux library that makes it
+// so), as a Bluetooth serial port's does on Windows; the drive is on COM3. Nothing here waits for
+// that opening: the process ends while it still hangs.
+class SlowCom1 : public WindowsEndToEnd {
+ protected:
+  void SetUp() override {
+    LinkSetup link;
+    link.make = [] {
+      return LinkParts{std::make_unique<QtMSComm>(), std::make_unique<QtEventPump>(),
+                       std::make_unique<SteadyClock>()};
+    };
+    window = std::make_unique<frmMain>(std::move(link));
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    // Its first count of the ports (an earlier case's opening of COM1 may still hang meanwhile).
+    ASSERT_TRUE(testsupport::WaitUntil([this] { return window->PortChoices().Ports().size() >= 2; },
+                                       std::chrono::seconds(10)));
+  }
+  void TearDown() override {}
+  QProgressDialog* Progress() const {
+    auto* dialog = window->findChild<QProgressDialog*>(QString::fromLatin1(kCommandProgressName));
+    return dialog != nullptr && dialog->isVisible() ? dialog : nullptr;
+  }
+};
+
+TEST_F(SlowCom1, TheWindowAnswersWhileCom1OpensAndEscapeEndsTheWait) {
+  QElapsedTimer since;
+  since.start();
+  qint64 last = 0;
+  qint64 longest = 0;
+  QTimer beat;
+  QObject::connect(&beat, &QTimer::timeout, [&] {
+    longest = std::max(longest, since.elapsed() - last);
+    last = since.elapsed();
+  });
+  beat.start(5);
+  QTest::mouseClick(window->CommandRefresh, Qt::LeftButton);
+  ASSERT_TRUE(testsupport::WaitUntil(
+      [&] { return Progress() != nullptr && since.elapsed() > 1500; }, std::chrono::seconds(5)));
+  EXPECT_LT(longest, 100) << "the window stopped answering while COM1 opened";
+  EXPECT_TRUE(window->CommandRunning());
+  EXPECT_EQ(Progress()->labelText(), QStringLiteral("Opening COM1\u2026"));
+  QTest::keyClick(Progress(), Qt::Key_Escape);
+  EXPECT_FALSE(window->CommandRunning()) << "the wait ended at once";
+  EXPECT_EQ(Message(), nullptr);
+}
+
+TEST_F(SlowCom1, TheSearchFindsTheDriveOnCom3WithinAFewSeconds) {
+  QElapsedTimer took;
+  took.start();
+  emit window->PortChoices().searchRequested(1);
+  ASSERT_TRUE(testsupport::WaitUntil(
+      [&] { return !window->CommandRunning() && !window->Label9->text().isEmpty(); },
+      std::chrono::seconds(15)));
+  EXPECT_LT(took.elapsed(), 8000) << "COM1's opening held the search back";
+  EXPECT_EQ(window->OptionCom2->text(), QStringLiteral("COM3"));
+  EXPECT_EQ(testsupport::Shown(*window), testsupport::SimulatedDriveReadout());
+}
+
+// As the program's main does: its event loop runs until the last window has closed.
+TEST_F(SlowCom1, ACloseEndsTheProgramPromptly) {
+  QTest::mouseClick(window->CommandRefresh, Qt::LeftButton);
+  QTimer::singleShot(500, window.get(), [this] { window->close(); });
+  QElapsedTimer timer;
+  timer.start();
+  QApplication::exec();
+  EXPECT_LT(timer.elapsed(), 1000) << "the program did not end soon after the close";
+  EXPECT_FALSE(window->isVisible());
 }
 
 }  // namespace
