@@ -1,9 +1,9 @@
 // Makes the system's opening of one device take its time, as a Bluetooth serial port's does on
 // Windows while Windows tries to reach the paired device, or a dying adapter's driver: preloaded
-// into a test process (LD_PRELOAD; Wine opens a COM port with the host's open too), with
-// RQN_SLOW_OPEN="PATH:SECONDS". An opening of any name that leads to PATH (a link such as Wine's
-// dosdevices/com1) waits first; every other opening, and every opening where the variable is not
-// set, goes straight to the system.
+// into a test process (LD_PRELOAD), with RQN_SLOW_OPEN="PATH:SECONDS". An opening of any name
+// that leads to PATH (a link to it) waits first; every other opening, and every opening where the
+// variable is not set, goes straight to the system. Not for Wine: its server makes the host's
+// open of a COM port for every thread of the process, so that all of them would wait.
 #include <dlfcn.h>
 #include <fcntl.h>
 #include <limits.h>

@@ -26,6 +26,7 @@
 #include <QProgressDialog>
 #include <QTimer>
 #include <memory>
+#include <thread>
 
 #include "Display.h"
 #include "QtEventPump.h"
@@ -402,15 +403,43 @@ TEST_F(Com5AndCom7, TheSilentPortChosenFromTheMenuOffersTheSearch) {
   ExpectReadout();
 }
 
-// COM1's opening takes 20 s in the host's open (run-e2e preloads the Linux library that makes it
-// so), as a Bluetooth serial port's does on Windows; the drive is on COM3. Nothing here waits for
-// that opening: the process ends while it still hangs.
+// The program's port instance, whose opening of COM1 takes 20 s in the thread that opens it, as a
+// Bluetooth serial port's does on Windows. (Not in the host's open: under Wine that is made by
+// Wine's server, for which every thread of the process would wait, which Windows never does.)
+class SlowCom1Port final : public MSComm {
+ public:
+  void SetCommPort(std::int16_t n) override {
+    port_.SetCommPort(n);
+    number_ = n;
+  }
+  void SetSettings(const std::string& s) override { port_.SetSettings(s); }
+  void SetPortOpen(bool open) override {
+    if (open && number_ == 1) std::this_thread::sleep_for(std::chrono::seconds(20));
+    port_.SetPortOpen(open);
+  }
+  bool PortOpen() const override { return port_.PortOpen(); }
+  void SetInputLen(std::int16_t n) override { port_.SetInputLen(n); }
+  std::string Input() override { return port_.Input(); }
+  void SetOutput(const std::string& text) override { port_.SetOutput(text); }
+  int InBufferCount() override { return port_.InBufferCount(); }
+  std::string DescribePort(std::int16_t n) const override { return port_.DescribePort(n); }
+  std::vector<PortEntry> Ports() const override { return port_.Ports(); }
+  std::string PortLabel() const override { return port_.PortLabel(); }
+  std::string DeviceKey() const override { return port_.DeviceKey(); }
+
+ private:
+  QtMSComm port_;
+  std::int16_t number_ = 0;
+};
+
+// COM1's opening takes 20 s; the drive is on COM3. Nothing here waits for that opening: the
+// process ends while it still hangs.
 class SlowCom1 : public WindowsEndToEnd {
  protected:
   void SetUp() override {
     LinkSetup link;
     link.make = [] {
-      return LinkParts{std::make_unique<QtMSComm>(), std::make_unique<QtEventPump>(),
+      return LinkParts{std::make_unique<SlowCom1Port>(), std::make_unique<QtEventPump>(),
                        std::make_unique<SteadyClock>()};
     };
     window = std::make_unique<frmMain>(std::move(link));
