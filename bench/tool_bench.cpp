@@ -33,6 +33,7 @@
 #include "QtMSComm.h"
 #include "SimulatedDriveProcess.h"
 #include "LinkTask.h"
+#include "WindowWait.h"
 #include "frmMain.h"
 
 using namespace std::chrono;
@@ -406,25 +407,15 @@ int main(int argc, char** argv) {
   {
     SimulatedDrive sim({});
     Tool tool(sim.device(), 2.0);
-    double last = 0;
-    double longest = 0;
-    QTimer beat;
-    beat.setTimerType(Qt::PreciseTimer);
-    QObject::connect(&beat, &QTimer::timeout, [&] {
-      const double now = Now();
-      if (last > 0) longest = std::max(longest, now - last);
-      last = now;
-    });
-    beat.start(5);
     const double t0 = Now();
+    const rqn::testsupport::EventLoopGaps gaps;
     tool.window->CommandRefresh->click();
     WaitForEnd(*tool.window);
     const double took = Now() - t0;
-    beat.stop();
     std::printf(
         "blocked open %8.2f ms for a refresh whose opening takes 2 s; the window's event loop's "
-        "longest gap %.2f ms  target: < 50 ms\n",
-        took * 1e3, longest * 1e3);
+        "longest gap %lld ms  target: < 50 ms\n",
+        took * 1e3, static_cast<long long>(gaps.Longest()));
   }
 
   // 5. Start-up and memory, in a fresh process each time.

@@ -10,13 +10,12 @@
 #include <string>
 #include <vector>
 
-#include <map>
-
 #include "BuiltInTables.h"
 #include "Check.h"
 #include "CorrectionReport.h"
 #include "DriveCommands.h"
 #include "Frames.h"
+#include "KeptCorrections.h"
 #include "Readout.h"
 #include "ReplyAssembler.h"
 #include "ScriptedLine.h"
@@ -37,31 +36,6 @@ ReadoutTables Tables() {
   static const CodeTable brakeSwitch = Filled(BrakeSwitchTexts());
   return {PowerBoards(), languages, frequencies, brakeSwitch};
 }
-
-// What the tool keeps of corrections the drive did not confirm, in a map.
-class Memory final : public CorrectionMemory {
- public:
-  std::optional<UnconfirmedCorrection> Find(const std::string& key) const override {
-    const auto it = kept_.find(key);
-    if (it == kept_.end()) return std::nullopt;
-    return it->second;
-  }
-  void Begin(const std::string& key, const std::string& through) override {
-    kept_[key] = {"now", through};
-  }
-  void Confirmed(const std::string& key) override { kept_.erase(key); }
-  void PutBack(const std::string& key,
-               const std::optional<UnconfirmedCorrection>& before) override {
-    if (before) {
-      kept_[key] = *before;
-    } else {
-      kept_.erase(key);
-    }
-  }
-
- private:
-  std::map<std::string, UnconfirmedCorrection> kept_;
-};
 
 std::vector<std::string> Pieces(const std::uint8_t* data, std::size_t size) {
   std::vector<std::string> pieces(1);
@@ -103,7 +77,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   testsupport::ScriptedPort& port = line.port;
   testsupport::FakeClock& clock = line.clock;
   modComms link(port, line.pump, clock);
-  Memory memory;
+  testsupport::KeptCorrections memory;
   const PortRequest request{{1, {}, {}}, std::nullopt, "COM1"};
 
   // What each frame was, and what the tool saw in answer, per opening of the port.

@@ -11,7 +11,8 @@
 
 namespace rqn::testsupport {
 
-class PortView final : public MSComm {
+// Hands every call on to `port`; a test's port that changes one step derives from it.
+class PortView : public MSComm {
  public:
   explicit PortView(MSComm& port) : port_(port) {}
   void SetCommPort(std::int16_t n) override { port_.SetCommPort(n); }

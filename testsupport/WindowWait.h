@@ -7,6 +7,7 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QTimer>
+#include <algorithm>
 #include <chrono>
 
 #include "LinkTask.h"
@@ -21,12 +22,16 @@ bool WaitUntil(Done done, std::chrono::milliseconds bound = std::chrono::seconds
   elapsed.start();
   QTimer tick;  // wakes the loop to look again, where nothing else would
   tick.start(5);
-  while (!done()) {
+  for (;;) {
+    if (done()) {
+      // What the end posted (a close, a message, a result that starts the next count): done
+      // only if it still holds once that has been handled.
+      QCoreApplication::processEvents();
+      if (done()) return true;
+    }
     if (elapsed.elapsed() > bound.count()) return false;
     QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
   }
-  QCoreApplication::processEvents();  // what the end posted (a close, a message)
-  return true;
 }
 
 // Until the window's command has ended and every thread of the link's has finished, so that
@@ -35,6 +40,28 @@ inline bool WaitForCommand(const frmMain& window,
                            std::chrono::milliseconds bound = std::chrono::seconds(30)) {
   return WaitUntil([&] { return !window.CommandRunning() && LinkTask::Running() == 0; }, bound);
 }
+
+// The longest gap between two turns of this thread's event loop since it was made, in
+// milliseconds: a window that answers the system turns its loop every few milliseconds.
+class EventLoopGaps {
+ public:
+  EventLoopGaps() {
+    since_.start();
+    QObject::connect(&beat_, &QTimer::timeout, [this] {
+      longest_ = std::max(longest_, since_.elapsed() - last_);
+      last_ = since_.elapsed();
+    });
+    beat_.start(5);
+  }
+  qint64 Longest() const { return longest_; }
+  qint64 Elapsed() const { return since_.elapsed(); }
+
+ private:
+  QElapsedTimer since_;
+  QTimer beat_;
+  qint64 last_ = 0;
+  qint64 longest_ = 0;
+};
 
 // Until every thread of the link's has finished (a count of the ports, a command left behind).
 inline bool WaitForLink(std::chrono::milliseconds bound = std::chrono::seconds(30)) {

@@ -466,7 +466,12 @@ void frmMain::CorrectionEnded(CorrectionResult result) {
 }
 
 void frmMain::RecountPorts() {
-  if (counting_) return;  // the count under way serves
+  // One count at a time; one asked for meanwhile follows it, as the one under way may have
+  // counted before an adapter was plugged in.
+  if (counting_) {
+    countAgain_ = true;
+    return;
+  }
   std::function<std::vector<PortEntry>(modComms&, MSComm&)> work = [](modComms&, MSComm& port) {
     return CountPorts(port);
   };
@@ -474,6 +479,10 @@ void frmMain::RecountPorts() {
                                                     [this](std::vector<PortEntry> ports) {
                                                       counting_.reset();
                                                       portButtons_->SetPorts(ports);
+                                                      if (countAgain_) {
+                                                        countAgain_ = false;
+                                                        RecountPorts();
+                                                      }
                                                     });
 }
 

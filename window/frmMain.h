@@ -196,8 +196,9 @@ class frmMain : public QWidget {
   QPointer<SearchRun> search_;
   QPointer<QProgressDialog> searchDialog_;
   int searchButton_ = 0;
-  // A count of the ports under way, for the buttons.
+  // A count of the ports under way, for the buttons, and whether another was asked for meanwhile.
   std::shared_ptr<LinkTask> counting_;
+  bool countAgain_ = false;
 
   PortButtons* portButtons_ = nullptr;
   // Where and when the values on show were read, and what the drive did not give; empty while

@@ -10,39 +10,13 @@
 #include "DriveCommands.h"
 #include "DriveModel.h"
 #include "Frames.h"
+#include "KeptCorrections.h"
 #include "ScriptedLine.h"
 
 namespace rqn {
 namespace {
 
 using namespace std::chrono_literals;
-
-// A memory that keeps corrections in a map, and says when each step came.
-class MapMemory final : public CorrectionMemory {
- public:
-  std::optional<UnconfirmedCorrection> Find(const std::string& key) const override {
-    const auto it = kept.find(key);
-    if (it == kept.end()) return std::nullopt;
-    return it->second;
-  }
-  void Begin(const std::string& key, const std::string& through) override {
-    kept[key] = {"now", through};
-    framesAtBegin = framesSent ? framesSent() : 0;
-  }
-  void Confirmed(const std::string& key) override { kept.erase(key); }
-  void PutBack(const std::string& key,
-               const std::optional<UnconfirmedCorrection>& before) override {
-    if (before) {
-      kept[key] = *before;
-    } else {
-      kept.erase(key);
-    }
-  }
-
-  std::map<std::string, UnconfirmedCorrection> kept;
-  std::function<std::size_t()> framesSent;
-  std::size_t framesAtBegin = 0;
-};
 
 class DriveCommands : public ::testing::Test {
  public:
@@ -53,7 +27,7 @@ class DriveCommands : public ::testing::Test {
         line.port.Arrive(drive.Answer(frame), 3ms);
       }
     };
-    memory.framesSent = [this] { return line.port.frames.size(); };
+    memory.onBegin = [this] { framesAtBegin = line.port.frames.size(); };
   }
 
   RefreshResult Refresh(const PortRequest& request = {{1, {}, {}}, std::nullopt, "COM1"}) {
@@ -89,7 +63,8 @@ class DriveCommands : public ::testing::Test {
   sim::DriveModel drive;
   sim::FrameSplitter splitter;
   std::set<std::string> silentFor;
-  MapMemory memory;
+  testsupport::KeptCorrections memory;
+  std::size_t framesAtBegin = 0;  // the frames sent when the writes began
   std::vector<std::pair<CommandStage, int>> stages;
 };
 
@@ -189,7 +164,7 @@ TEST_F(DriveCommands, ACorrectionIsKeptBeforeItsFirstWriteAndForgottenOnceConfir
   const CorrectionResult r = Correct();
   ASSERT_TRUE(keptDuringWrites) << "kept before the first write";
   EXPECT_EQ(keptDuringWrites->through, "COM1 (/dev/ttyS0)");
-  EXPECT_EQ(memory.framesAtBegin, 3u) << "after the pre-check's II, PB and DB";
+  EXPECT_EQ(framesAtBegin, 3u) << "after the pre-check's II, PB and DB";
   EXPECT_TRUE(r.outcome.AllConfirmed());
   EXPECT_FALSE(memory.Find("by-id:/dev/ttyS0")) << "forgotten once confirmed";
   ASSERT_TRUE(r.readout);

@@ -37,7 +37,8 @@ class LinkTask {
   void Drop() { dropped_ = true; }
   bool Dropped() const { return dropped_; }
 
-  // How many commands' threads are at work now in this process.
+  // How many commands are at work in this process: started, and their result not yet handled on
+  // the window's thread (dropped ones until their thread has ended).
   static int Running();
 
   // For StartLinkTask: the stop the command's link follows, and the event pump to wake while it
@@ -53,8 +54,8 @@ class LinkTask {
 };
 
 namespace detail {
-// Runs `body` on a new thread, which deletes itself once done; counted in Running() until `body`
-// calls WorkEnded.
+// Runs `body` on a new thread, which deletes itself once done; counted in Running() until
+// WorkEnded is called for it.
 void RunOnNewThread(std::function<void()> body);
 void WorkEnded();
 }  // namespace detail
@@ -82,9 +83,11 @@ std::shared_ptr<LinkTask> StartLinkTask(MakeLinkParts make, std::shared_ptr<Link
       result.emplace(work(link, *parts.port));
       task->Attach(nullptr);
     }
-    detail::WorkEnded();
     PostToWindow([task, done = std::move(done), result = std::move(*result)]() mutable {
       if (!task->Dropped()) done(std::move(result));
+      // Counted until its result has been handled: whoever sees no command at work sees what
+      // it found on show, and any command that started from it counted.
+      detail::WorkEnded();
     });
   });
   return task;

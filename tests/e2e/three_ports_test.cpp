@@ -162,20 +162,11 @@ class SlowOpening : public ::testing::Test {
 };
 
 TEST_F(SlowOpening, TheWindowAnswersWhileCom1OpensAndEscapeEndsTheWait) {
-  QElapsedTimer since;
-  since.start();
-  qint64 last = 0;
-  qint64 longest = 0;
-  QTimer beat;
-  QObject::connect(&beat, &QTimer::timeout, [&] {
-    longest = std::max(longest, since.elapsed() - last);
-    last = since.elapsed();
-  });
-  beat.start(5);
+  testsupport::EventLoopGaps gaps;
   window->CommandRefresh->click();
   ASSERT_TRUE(testsupport::WaitUntil(
-      [&] { return Progress() != nullptr && since.elapsed() > 1500; }, 5s));
-  EXPECT_LT(longest, 100) << "the window stopped answering while COM1 opened";
+      [&] { return Progress() != nullptr && gaps.Elapsed() > 1500; }, 5s));
+  EXPECT_LT(gaps.Longest(), 100) << "the window stopped answering while COM1 opened";
   EXPECT_TRUE(window->CommandRunning());
   EXPECT_EQ(Progress()->labelText(), QStringLiteral("Opening COM1 (/dev/ttyS0)\u2026"));
   QTest::keyClick(Progress(), Qt::Key_Escape);

@@ -32,6 +32,7 @@
 #include "QtEventPump.h"
 #include "QtLinkTrace.h"
 #include "QtMSComm.h"
+#include "ScriptedParts.h"
 #include "WindowWait.h"
 #include "frmMain.h"
 
@@ -406,29 +407,24 @@ TEST_F(Com5AndCom7, TheSilentPortChosenFromTheMenuOffersTheSearch) {
 // The program's port instance, whose opening of COM1 takes 20 s in the thread that opens it, as a
 // Bluetooth serial port's does on Windows. (Not in the host's open: under Wine that is made by
 // Wine's server, for which every thread of the process would wait, which Windows never does.)
-class SlowCom1Port final : public MSComm {
+// Owned by SlowCom1Port, made before the view on it.
+struct OwnsAPort {
+  QtMSComm port;
+};
+
+class SlowCom1Port final : private OwnsAPort, public testsupport::PortView {
  public:
+  SlowCom1Port() : PortView(port) {}
   void SetCommPort(std::int16_t n) override {
-    port_.SetCommPort(n);
+    PortView::SetCommPort(n);
     number_ = n;
   }
-  void SetSettings(const std::string& s) override { port_.SetSettings(s); }
   void SetPortOpen(bool open) override {
     if (open && number_ == 1) std::this_thread::sleep_for(std::chrono::seconds(20));
-    port_.SetPortOpen(open);
+    PortView::SetPortOpen(open);
   }
-  bool PortOpen() const override { return port_.PortOpen(); }
-  void SetInputLen(std::int16_t n) override { port_.SetInputLen(n); }
-  std::string Input() override { return port_.Input(); }
-  void SetOutput(const std::string& text) override { port_.SetOutput(text); }
-  int InBufferCount() override { return port_.InBufferCount(); }
-  std::string DescribePort(std::int16_t n) const override { return port_.DescribePort(n); }
-  std::vector<PortEntry> Ports() const override { return port_.Ports(); }
-  std::string PortLabel() const override { return port_.PortLabel(); }
-  std::string DeviceKey() const override { return port_.DeviceKey(); }
 
  private:
-  QtMSComm port_;
   std::int16_t number_ = 0;
 };
 
@@ -457,20 +453,11 @@ class SlowCom1 : public WindowsEndToEnd {
 };
 
 TEST_F(SlowCom1, TheWindowAnswersWhileCom1OpensAndEscapeEndsTheWait) {
-  QElapsedTimer since;
-  since.start();
-  qint64 last = 0;
-  qint64 longest = 0;
-  QTimer beat;
-  QObject::connect(&beat, &QTimer::timeout, [&] {
-    longest = std::max(longest, since.elapsed() - last);
-    last = since.elapsed();
-  });
-  beat.start(5);
+  testsupport::EventLoopGaps gaps;
   QTest::mouseClick(window->CommandRefresh, Qt::LeftButton);
-  ASSERT_TRUE(testsupport::WaitUntil(
-      [&] { return Progress() != nullptr && since.elapsed() > 1500; }, std::chrono::seconds(5)));
-  EXPECT_LT(longest, 100) << "the window stopped answering while COM1 opened";
+  ASSERT_TRUE(testsupport::WaitUntil([&] { return Progress() != nullptr && gaps.Elapsed() > 1500; },
+                                     std::chrono::seconds(5)));
+  EXPECT_LT(gaps.Longest(), 100) << "the window stopped answering while COM1 opened";
   EXPECT_TRUE(window->CommandRunning());
   EXPECT_EQ(Progress()->labelText(), QStringLiteral("Opening COM1\u2026"));
   QTest::keyClick(Progress(), Qt::Key_Escape);

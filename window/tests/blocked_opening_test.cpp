@@ -26,20 +26,12 @@ class BlockedOpening : public testsupport::WindowFixture {
   qint64 PressAndWaitForTheProgress() {
     gate.Hold();
     window->show();
-    QElapsedTimer since;
-    since.start();
-    qint64 last = 0;
-    qint64 longest = 0;
-    QTimer beat;
-    QObject::connect(&beat, &QTimer::timeout, [&] {
-      longest = std::max(longest, since.elapsed() - last);
-      last = since.elapsed();
-    });
-    beat.start(5);
+    testsupport::EventLoopGaps gaps;
     window->CommandRefresh->click();
-    EXPECT_TRUE(testsupport::WaitUntil([&] { return Progress() != nullptr && since.elapsed() > 700; }));
+    EXPECT_TRUE(
+        testsupport::WaitUntil([&] { return Progress() != nullptr && gaps.Elapsed() > 700; }));
     EXPECT_EQ(gate.Waiting(), 1) << "the opening is still held back";
-    return longest;
+    return gaps.Longest();
   }
   QProgressDialog* Progress() const {
     auto* dialog =

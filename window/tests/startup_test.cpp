@@ -114,6 +114,7 @@ TEST_F(Startup, EachPortButtonsTooltipNamesItsDeviceAsItIsNow) {
   };
   EXPECT_EQ(hover(window->OptionCom1), QStringLiteral("COM1: /dev/ttyS0"));
   EXPECT_EQ(hover(window->OptionCom2), QStringLiteral("COM2: /dev/ttyS1"));
+  ASSERT_TRUE(testsupport::WaitForLink());  // the counts the tooltips asked for
   // An adapter plugged in since: the tooltip asks for a count of the ports, on the link's thread,
   // and says so once it is back.
   port->deviceOf = [](std::int16_t n) {
