@@ -42,6 +42,9 @@ PortButtons::PortButtons(std::array<QRadioButton*, 2> buttons, RequestCount requ
       ShowMenuAt(static_cast<int>(i), b->mapToGlobal(pos));
     });
     b->installEventFilter(this);
+    connect(b, &QRadioButton::toggled, this, [this](bool on) {
+      if (on) emit choiceChanged();
+    });
   }
   Recall();
   Update();
@@ -83,14 +86,17 @@ PortRequest PortButtons::Request(int button) const {
 void PortButtons::SetPorts(const std::vector<PortEntry>& ports) {
   ports_ = ports;
   counted_ = true;
+  bool taken = false;
   for (std::size_t i = 0; i < awaited_.size(); ++i) {
     if (awaited_[i] && FindChosenPort(*awaited_[i], ports_)) {
       choices_[i] = *awaited_[i];
       awaited_[i].reset();
+      taken = taken || static_cast<int>(i) == Checked();
     }
   }
   Update();
   if (menu_ != nullptr) FillMenu(menuButton_);
+  if (taken) emit choiceChanged();
 }
 
 void PortButtons::Choose(int button, const PortEntry& port) {
@@ -107,6 +113,7 @@ void PortButtons::Choose(int button, const PortEntry& port) {
   }
   buttons_.at(button)->setChecked(true);
   Update();
+  emit choiceChanged();
 }
 
 void PortButtons::Update() {

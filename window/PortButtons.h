@@ -65,6 +65,9 @@ class PortButtons final : public QObject {
  signals:
   // The menu's last entry was chosen, on `button`; emitted once the menu has closed.
   void searchRequested(int button);
+  // The port the chosen button stands for may have changed: another button was chosen, a port
+  // was given to one, or a remembered adapter was taken up.
+  void choiceChanged();
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;

@@ -195,6 +195,12 @@ void frmMain::LayOut() {
       {OptionCom1, OptionCom2}, [this] { RecountPorts(); }, [this] { return commandRunning_; },
       remembered_.get(), this);
   connect(portButtons_, &PortButtons::searchRequested, this, &frmMain::RunSearch);
+  // A readout belongs to its port: no value read on one port ever stands beside another port
+  // chosen, and the fix is never offered for a drive not on show. (During a command the choice
+  // is held; what the command reads is shown at its end.)
+  connect(portButtons_, &PortButtons::choiceChanged, this, [this] {
+    if (!commandRunning_) ClearReadout();
+  });
 }
 
 CodeTable frmMain::FillPowerBoards() { return Filled(PowerBoardTexts()); }

@@ -168,6 +168,30 @@ TEST_F(PortChoiceWindow, AChosenPortIsTheButtonsAndIsRememberedByItsAdapter) {
   EXPECT_EQ(Shown(), testsupport::SimulatedDriveReadout());
 }
 
+// A readout belongs to its port: choosing another port, by its option button or its menu, clears
+// the values on show, hides the fix button and leaves nothing to copy, so that Fix never acts on
+// a drive that is not on show.
+TEST_F(PortChoiceWindow, ChoosingAnotherPortClearsTheReadout) {
+  const auto readOnCom3 = [this] {
+    Pick(window->OptionCom1, QStringLiteral("COM3"));
+    Refresh();
+    ASSERT_EQ(Shown(), testsupport::SimulatedDriveReadout());
+    ASSERT_TRUE(window->CopyReadout->isEnabled());
+  };
+  readOnCom3();
+  QTest::mouseClick(window->OptionCom2, Qt::LeftButton);
+  ASSERT_TRUE(window->OptionCom2->isChecked());
+  EXPECT_TRUE(testsupport::NothingShown(*window)) << "by its option button";
+  EXPECT_FALSE(window->CopyReadout->isEnabled());
+  QTest::mouseClick(window->OptionCom1, Qt::LeftButton);
+  EXPECT_TRUE(testsupport::NothingShown(*window)) << "read again before it is shown";
+
+  readOnCom3();
+  Pick(window->OptionCom1, QStringLiteral("COM2"));
+  EXPECT_TRUE(testsupport::NothingShown(*window)) << "by its menu";
+  EXPECT_FALSE(window->CopyReadout->isEnabled());
+}
+
 // What a screen reader says of the buttons, the menu, the message's search and the progress.
 TEST_F(PortChoiceWindow, EveryNewPartHasANameForAScreenReader) {
   const auto name = [](QObject* o) {
