@@ -35,6 +35,13 @@ ReadoutResult Read(bool fitted) {
 
 ReadoutResult Unanswered() { return {}; }
 
+// Read again after the writes: it reads Fitted, but `unread` gave no value.
+ReadoutResult FittedButNotAllRead(std::vector<std::string> unread) {
+  ReadoutResult r = Read(true);
+  r.unread = std::move(unread);
+  return r;
+}
+
 ReadoutResult LineFailedWhileReading() {
   ReadoutResult r;
   r.lineFailure = kUnplugged.fact();
@@ -87,6 +94,14 @@ INSTANTIATE_TEST_SUITE_P(Correction, Report,
                                                 Read(true),
                                                 {},
                                                 {}},
+                                     // Confirmed and Fitted, but the readout after the writes
+                                     // did not read everything: that is said.
+                                     ReportCase{"ConfirmedAndFittedButNotAllRead",
+                                                Outcome(Kind::Written, kAllConfirmed),
+                                                FittedButNotAllRead({"DL"}),
+                                                {"confirmed all four writes",
+                                                 "default language could not be read"},
+                                                {"unlocked"}},
                                      ReportCase{
                                          "ConfirmedButStillNotFitted",
                                          Outcome(Kind::Written, kAllConfirmed),

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
@@ -71,10 +72,12 @@ class SimulatedDriveFixture : public ::testing::Test {
     return frames;
   }
 
-  // The first line of the simulated drive's log that contains `text`, waiting for it up to two
+  // The first line of the simulated drive's log that contains `text`, waiting for it up to ten
   // seconds; empty when none came.
   QString LogLineWith(const QString& text) {
-    for (int tries = 0; tries < 40; ++tries) {
+    QElapsedTimer waited;
+    waited.start();
+    while (waited.elapsed() < 10000) {
       logLines += sim->NewLogLines();
       for (const QString& line : logLines) {
         if (line.contains(text)) return line;

@@ -193,7 +193,12 @@ TEST_F(Faults, ClosingDuringConfirmedWritesLetsThemFinishThenCloses) {
   Start({QStringLiteral("--fault"), QStringLiteral("slow:!1"), QStringLiteral("--slow-ms"),
          QStringLiteral("300")});
   window->CommandFix->show();  // as an earlier readout left it
-  ClickAndCloseAfter(window->CommandFix, 100);
+  window->CommandFix->click();
+  // Closed once the first write is on the line (the drive has logged it), whatever the machine's
+  // pace: the command runs on a thread of its own meanwhile.
+  ASSERT_FALSE(LogLineWith(QStringLiteral("!1>1111")).isEmpty()) << "the first write never came";
+  window->close();
+  ASSERT_TRUE(testsupport::WaitForCommand(*window));
   EXPECT_FALSE(window->isVisible());
   ExpectUsable();
   EXPECT_EQ(Writes(), (QStringList{"!1>11", "DB>00", "!3>33", "!1>00"}));

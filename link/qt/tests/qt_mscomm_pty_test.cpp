@@ -154,6 +154,23 @@ TEST_F(QtMSCommOnPty, NamesAndKeysTheDeviceOfTheOpening) {
   EXPECT_EQ(port.DeviceKey(), pty.SlavePath()) << "still the last opening's";
 }
 
+// One port instance that opens two devices in turn keys each by its own device: a key kept from
+// the opening before would offer another drive a correction it never had.
+TEST_F(QtMSCommOnPty, KeysEachOpeningByItsOwnDevice) {
+  PseudoTerminal other;
+  QtMSComm two(std::make_unique<FixedPorts>([&](std::int16_t n) -> std::optional<std::string> {
+    return n == 1 ? pty.SlavePath() : other.SlavePath();
+  }));
+  modComms link{two, pump, clock};
+  link.OpenComms(1, "19200,E,7,1");
+  EXPECT_EQ(two.DeviceKey(), pty.SlavePath());
+  EXPECT_TRUE(link.CloseComms());
+  link.OpenComms(2, "19200,E,7,1");
+  EXPECT_EQ(two.DeviceKey(), other.SlavePath());
+  EXPECT_EQ(two.PortLabel(), "COM2 (" + other.SlavePath() + ")");
+  EXPECT_TRUE(link.CloseComms());
+}
+
 TEST(QtMSComm, MissingDeviceFailsWithItsNameAndReason) {
   QtMSComm port(std::make_unique<FixedPorts>(
       [](std::int16_t n) { return "/dev/ttyRQNmissing" + std::to_string(n); }));
