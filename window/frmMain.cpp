@@ -8,6 +8,7 @@
 #include <QInputDialog>
 #include <QLabel>
 #include <QMessageBox>
+#include <QProgressBar>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QRadioButton>
@@ -350,7 +351,12 @@ void frmMain::ShowCommandProgress() {
   progress_->setWindowTitle(windowTitle());
   progress_->setAccessibleName(windowTitle());
   progress_->setWindowModality(Qt::WindowModal);
-  progress_->setRange(0, 0);  // no steps to count: a busy bar
+  // No steps to count, and no busy bar either: its animation repaints without end, which costs
+  // a waiting command's CPU (a few per cent of a core); the words say what is waited for.
+  auto* bar = new QProgressBar(progress_);
+  bar->setRange(0, 1);
+  progress_->setBar(bar);
+  bar->hide();
   progress_->setMinimumDuration(0);
   progress_->setAutoClose(false);
   progress_->setAutoReset(false);
@@ -503,7 +509,7 @@ void frmMain::RunSearch(int button) {
   searchDialog_->setWindowTitle(QStringLiteral("Search for the drive"));
   searchDialog_->setAccessibleName(QStringLiteral("Search for the drive"));
   searchDialog_->setWindowModality(Qt::WindowModal);
-  searchDialog_->setRange(0, 0);
+  searchDialog_->setRange(0, 1);  // steps once the ports are counted
   searchDialog_->setMinimumDuration(0);
   searchDialog_->setAutoClose(false);
   searchDialog_->setAutoReset(false);
