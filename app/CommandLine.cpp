@@ -21,14 +21,56 @@ const QString kQtOptionsText = QStringLiteral(
 
 bool IsWindowsHelp(const QString& argument) { return argument == QStringLiteral("/?"); }
 
-}  // namespace
+// Qt's own options, as QGuiApplication and QApplication take them (with one dash or two); those
+// of the first list take the next argument as their value, or after "=".
+const QStringList kQtOptionsWithValue = {QStringLiteral("platform"),
+                                         QStringLiteral("platformpluginpath"),
+                                         QStringLiteral("platformtheme"),
+                                         QStringLiteral("plugin"),
+                                         QStringLiteral("qwindowgeometry"),
+                                         QStringLiteral("qwindowicon"),
+                                         QStringLiteral("qwindowtitle"),
+                                         QStringLiteral("session"),
+                                         QStringLiteral("display"),
+                                         QStringLiteral("geometry"),
+                                         QStringLiteral("title"),
+                                         QStringLiteral("icon"),
+                                         QStringLiteral("name"),
+                                         QStringLiteral("style"),
+                                         QStringLiteral("stylesheet")};
+const QStringList kQtFlags = {QStringLiteral("reverse"),     QStringLiteral("widgetcount"),
+                              QStringLiteral("testability"), QStringLiteral("nograb"),
+                              QStringLiteral("dograb"),      QStringLiteral("sync")};
 
-bool AsksForHelpOrVersion(const QStringList& arguments) {
-  const CommandLineAnswer::Kind kind = ReadCommandLine(arguments, QString()).kind;
-  return kind == CommandLineAnswer::Kind::Help || kind == CommandLineAnswer::Kind::Version;
+// An option's name, without its dashes and any "=value": "--style=fusion" is "style".
+QString OptionName(const QString& argument) {
+  return argument.mid(argument.startsWith(QStringLiteral("--")) ? 2 : 1)
+      .section(QLatin1Char('='), 0, 0);
 }
 
-CommandLineAnswer ReadCommandLine(const QStringList& arguments, const QString& version) {
+}  // namespace
+
+QStringList WithoutQtOptions(const QStringList& arguments) {
+  QStringList kept;
+  for (qsizetype i = 0; i < arguments.size(); ++i) {
+    const QString& argument = arguments[i];
+    if (i == 0 || !argument.startsWith(QLatin1Char('-'))) {
+      kept << argument;
+      continue;
+    }
+    const QString name = OptionName(argument);
+    if (kQtOptionsWithValue.contains(name)) {
+      if (!argument.contains(QLatin1Char('='))) ++i;  // its value
+      continue;
+    }
+    if (kQtFlags.contains(name) || name.startsWith(QStringLiteral("qmljsdebugger"))) continue;
+    kept << argument;
+  }
+  return kept;
+}
+
+CommandLineAnswer ReadCommandLine(const QStringList& given, const QString& version) {
+  const QStringList arguments = WithoutQtOptions(given);
   QCommandLineParser parser;
   // "-stylesheet" is one of Qt's options, not -s -t -y -l -e -s -h (help).
   parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
@@ -50,7 +92,18 @@ CommandLineAnswer ReadCommandLine(const QStringList& arguments, const QString& v
   if (parser.isSet(showVersion)) {
     return {CommandLineAnswer::Kind::Version, QStringLiteral("rqn-product-info %1\n").arg(version)};
   }
-  if (!understood) return {CommandLineAnswer::Kind::Mistake, parser.errorText()};
+  if (!understood) {
+    // Named as the user wrote it: "--bogus", not Qt's "bogus".
+    for (const QString& argument : arguments.mid(1)) {
+      if (argument.startsWith(QLatin1Char('-')) &&
+          parser.unknownOptionNames().contains(OptionName(argument))) {
+        return {
+            CommandLineAnswer::Kind::Mistake,
+            QStringLiteral("Unknown option '%1'.").arg(argument.section(QLatin1Char('='), 0, 0))};
+      }
+    }
+    return {CommandLineAnswer::Kind::Mistake, parser.errorText()};
+  }
   if (!parser.positionalArguments().isEmpty()) {
     return {CommandLineAnswer::Kind::Mistake,
             QStringLiteral("Unexpected argument '%1'.").arg(parser.positionalArguments().first())};

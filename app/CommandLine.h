@@ -20,12 +20,13 @@ struct CommandLineAnswer {
   QString text;
 };
 
-// True where `arguments` (argv as given, the program's name first) ask for help or the version,
-// which are answered before any window system is needed.
-bool AsksForHelpOrVersion(const QStringList& arguments);
+// `arguments` without Qt's own options (-platform NAME, -style=NAME, -reverse, ...), which the
+// application object takes out, so that the rest can be judged before any window system is
+// needed: on a machine without a display a mistake is still told as a mistake.
+QStringList WithoutQtOptions(const QStringList& arguments);
 
-// What to do about `arguments`: argv as given for help and version, or as the application object
-// leaves it (Qt's own options taken out) for the rest. `version` is the program's.
+// What to do about `arguments` (argv as given, the program's name first; Qt's own options are
+// passed over). `version` is the program's. A mistake names the option as the user wrote it.
 CommandLineAnswer ReadCommandLine(const QStringList& arguments, const QString& version);
 
 }  // namespace rqn

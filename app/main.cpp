@@ -17,23 +17,24 @@ int main(int argc, char** argv) {
   QCoreApplication::setApplicationName(QStringLiteral("rqn-product-info"));
   QCoreApplication::setApplicationVersion(QStringLiteral(RQN_VERSION));
 
-  // Help and the version need no window system: answered before the application object, which
-  // would want a display.
+  // The command line is judged before the application object, which would want a display: help,
+  // the version and a mistake are answered on a machine without one too.
   QStringList given;
   for (int i = 0; i < argc; ++i) given << QString::fromLocal8Bit(argv[i]);
-  if (rqn::AsksForHelpOrVersion(given)) {
-    const rqn::CommandLineAnswer answer = rqn::ReadCommandLine(given, QStringLiteral(RQN_VERSION));
-    rqn::ShowCommandLineAnswer(answer.text);
-    return 0;
+  const rqn::CommandLineAnswer answer = rqn::ReadCommandLine(given, QStringLiteral(RQN_VERSION));
+  switch (answer.kind) {
+    case rqn::CommandLineAnswer::Kind::Help:
+    case rqn::CommandLineAnswer::Kind::Version:
+      rqn::ShowCommandLineAnswer(answer.text);
+      return 0;
+    case rqn::CommandLineAnswer::Kind::Mistake:
+      rqn::ShowCommandLineMistake(answer.text);
+      return 1;
+    case rqn::CommandLineAnswer::Kind::Run:
+      break;
   }
 
   QApplication app(argc, argv);  // takes Qt's own options out of the arguments
-  const rqn::CommandLineAnswer answer =
-      rqn::ReadCommandLine(QCoreApplication::arguments(), QStringLiteral(RQN_VERSION));
-  if (answer.kind == rqn::CommandLineAnswer::Kind::Mistake) {
-    rqn::ShowCommandLineMistake(answer.text);
-    return 1;
-  }
 
   QApplication::setApplicationName(QStringLiteral("RQN+ Product Info"));
   QApplication::setWindowIcon(rqn::AppIcon());

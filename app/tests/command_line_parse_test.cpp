@@ -11,7 +11,6 @@ using Kind = CommandLineAnswer::Kind;
 struct ParseCase {
   const char* name;
   QStringList arguments;  // after the program's name
-  bool answeredEarly;     // before any window system
   Kind kind;
   QString text;  // the whole text, or, for help, a part of it
 };
@@ -23,7 +22,6 @@ class ReadCommandLineCase : public ::testing::TestWithParam<ParseCase> {};
 TEST_P(ReadCommandLineCase, Answers) {
   const ParseCase& c = GetParam();
   const QStringList arguments = QStringList{QStringLiteral("rqn-product-info")} + c.arguments;
-  EXPECT_EQ(AsksForHelpOrVersion(arguments), c.answeredEarly);
   const CommandLineAnswer answer = ReadCommandLine(arguments, QStringLiteral("1.2.3"));
   EXPECT_EQ(answer.kind, c.kind);
   if (c.kind == Kind::Help) {
@@ -41,20 +39,30 @@ TEST_P(ReadCommandLineCase, Answers) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, ReadCommandLineCase,
     ::testing::Values(
-        ParseCase{"Nothing", {}, false, Kind::Run, {}},
-        ParseCase{"Help", {"--help"}, true, Kind::Help, "-v or --version: show the version"},
-        ParseCase{"ShortHelp", {"-h"}, true, Kind::Help, "-h, --help or /?: show this help"},
-        ParseCase{"WindowsHelp", {"/?"}, true, Kind::Help, "/?"},
-        ParseCase{"HelpAll", {"--help-all"}, true, Kind::Help, "-platform NAME"},
-        ParseCase{"Version", {"--version"}, true, Kind::Version, "rqn-product-info 1.2.3\n"},
+        ParseCase{"Nothing", {}, Kind::Run, {}},
+        ParseCase{"Help", {"--help"}, Kind::Help, "-v or --version: show the version"},
+        ParseCase{"ShortHelp", {"-h"}, Kind::Help, "-h, --help or /?: show this help"},
+        ParseCase{"WindowsHelp", {"/?"}, Kind::Help, "/?"},
+        ParseCase{"HelpAll", {"--help-all"}, Kind::Help, "-platform NAME"},
+        ParseCase{"Version", {"--version"}, Kind::Version, "rqn-product-info 1.2.3\n"},
         ParseCase{"VersionBesideQtsOptions",
                   {"-platform", "offscreen", "-v"},
-                  true,
                   Kind::Version,
                   "rqn-product-info 1.2.3\n"},
-        ParseCase{"UnknownOption", {"--bogus"}, false, Kind::Mistake, "Unknown option 'bogus'."},
+        ParseCase{"UnknownOption", {"--bogus"}, Kind::Mistake, "Unknown option '--bogus'."},
+        ParseCase{"UnknownOneDashOption", {"-x"}, Kind::Mistake, "Unknown option '-x'."},
         ParseCase{
-            "APortIsNoArgument", {"COM3"}, false, Kind::Mistake, "Unexpected argument 'COM3'."}),
+            "UnknownOptionWithAValue", {"--port=COM3"}, Kind::Mistake, "Unknown option '--port'."},
+        // Qt's own options are passed over, with their values, before any window system.
+        ParseCase{"QtsOwnOptions",
+                  {"-platform", "offscreen", "--style=fusion", "-reverse", "-stylesheet", "a.qss"},
+                  Kind::Run,
+                  {}},
+        ParseCase{"AMistakeBesideQtsOwnOptions",
+                  {"-platform", "offscreen", "--bogus"},
+                  Kind::Mistake,
+                  "Unknown option '--bogus'."},
+        ParseCase{"APortIsNoArgument", {"COM3"}, Kind::Mistake, "Unexpected argument 'COM3'."}),
     [](const auto& row) { return std::string(row.param.name); });
 
 }  // namespace

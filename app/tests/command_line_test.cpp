@@ -78,11 +78,23 @@ TEST(CommandLine, SlashQuestionMarkIsHelpAndAnArgumentIsAMistake) {
 TEST(CommandLine, AnUnknownOptionIsOneLineOfErrorAndNoWindow) {
   const Outcome run = RunProgram({QStringLiteral("--bogus")}, QStringLiteral("offscreen"));
   EXPECT_EQ(run.exitCode, 1);
-  EXPECT_EQ(run.err.count(QLatin1Char('\n')), 1) << run.err.toStdString();
-  EXPECT_TRUE(run.err.startsWith(QStringLiteral("rqn-product-info: ")) &&
-              run.err.contains(QStringLiteral("'bogus'")))
+  EXPECT_EQ(run.err.trimmed(), QStringLiteral("rqn-product-info: Unknown option '--bogus'."))
       << run.err.toStdString();
   EXPECT_TRUE(run.out.isEmpty());
+}
+
+// Where there is no display at all (no platform given either), a mistake is still told, not a
+// crash of the window system's loading.
+TEST(CommandLine, AMistakeIsToldWithoutADisplay) {
+  for (const QStringList& args : {QStringList{QStringLiteral("--bogus")},
+                                  QStringList{QStringLiteral("COM3")},
+                                  QStringList{QStringLiteral("-style"), QStringLiteral("fusion"),
+                                              QStringLiteral("--bogus")}}) {
+    const Outcome run = RunProgram(args);
+    EXPECT_EQ(run.exitCode, 1) << args.join(' ').toStdString() << ": " << run.err.toStdString();
+    EXPECT_TRUE(run.err.startsWith(QStringLiteral("rqn-product-info: "))) << run.err.toStdString();
+    EXPECT_FALSE(run.err.contains(QStringLiteral("platform plugin"))) << run.err.toStdString();
+  }
 }
 
 TEST(CommandLine, QtsOwnOptionsStillStartTheWindow) {
