@@ -21,7 +21,7 @@ ReadoutResult ReadDrive(modComms& link, const ReadoutTables& tables) {
   const modComms::Answer& answer = link.LastAnswer();
   result.identity = ClassifyIdentityAnswer(identity, answer.received, answer.reply);
   if (result.identity != IdentityAnswer::Expected) {
-    result.answered = PrintableExcerpt(answer.reply);
+    result.answered = AnswerInWords(identity, answer.reply);
     noteLineFailure();
     return result;
   }

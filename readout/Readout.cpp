@@ -1,5 +1,7 @@
 #include "Readout.h"
 
+#include <algorithm>
+
 #include <cctype>
 
 namespace rqn {
@@ -84,6 +86,16 @@ std::string PrintableExcerpt(std::string_view text) {
     shown += c;
   }
   return shown;
+}
+
+std::string AnswerInWords(std::string_view identity, std::string_view replyText) {
+  const bool printable =
+      !identity.empty() &&
+      std::all_of(identity.begin(), identity.end(), [](char c) { return c >= ' ' && c <= '~'; });
+  if (printable) return "the identity \"" + std::string(identity) + "\"";
+  const std::string excerpt = PrintableExcerpt(replyText);
+  if (excerpt.empty()) return "only control characters";
+  return "\"" + excerpt + "\"";
 }
 
 std::string FrameCaption(const std::optional<std::string>& boardText) {

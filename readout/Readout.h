@@ -76,6 +76,11 @@ IdentityAnswer ClassifyIdentityAnswer(std::string_view identity, std::string_vie
 inline constexpr std::size_t kExcerptLength = 24;
 std::string PrintableExcerpt(std::string_view text);
 
+// What another device answered the identity poll, in words for a message: the identity it gave
+// (`identity`, the four characters where an RQN+ drive's "0RQN" stands: the identity "0ABC"),
+// else its printable characters quoted, or "only control characters".
+std::string AnswerInWords(std::string_view identity, std::string_view replyText);
+
 // The captions of the readout, with kUnknown where the value cannot be shown.
 std::string FrameCaption(const std::optional<std::string>& boardText);
 std::string RatingCaption(const std::optional<std::string>& boardText, std::int16_t code);

@@ -16,11 +16,6 @@ std::string UnreadInWords(const ReadoutResult& result) {
   return ListInWords(names);
 }
 
-std::string Quoted(const std::string& answered) {
-  if (answered.empty()) return "only control characters";
-  return "\"" + answered + "\"";
-}
-
 std::string Trimmed(std::string_view text) {
   const std::size_t first = text.find_first_not_of(' ');
   if (first == std::string_view::npos) return {};
@@ -77,7 +72,7 @@ std::string ReadoutShortfall(const ReadoutResult& result) {
     case IdentityAnswer::Garbled:
       return "its answer was garbled";
     case IdentityAnswer::OtherDevice:
-      return "a device that is not an RQN+ drive answered, with " + Quoted(result.answered);
+      return "a device that is not an RQN+ drive answered, with " + result.answered;
     case IdentityAnswer::Expected:
       break;
   }
@@ -112,7 +107,7 @@ std::optional<std::string> ReadoutMessage(std::string_view port, const ReadoutRe
              "and 1 stop bit. Then press Refresh.";
     case IdentityAnswer::OtherDevice:
       return "The device on " + at + " answered, but it is not an RQN+ drive: it answered with " +
-             Quoted(result.answered) + "." + std::string(kThen) +
+             result.answered + "." + std::string(kThen) +
              "If the drive is on another port, press " + std::string(kSearchTheOtherPorts);
     case IdentityAnswer::Expected:
       break;

@@ -36,7 +36,7 @@ PortProbe Ask(modComms& link, const PortEntry& port) {
       break;
     case IdentityAnswer::OtherDevice:
       probe.result = Result::OtherDevice;
-      probe.detail = PrintableExcerpt(answer.reply);
+      probe.detail = AnswerInWords(identity, answer.reply);
       break;
   }
   return probe;
@@ -53,9 +53,7 @@ std::string WhatItGave(const PortProbe& probe) {
     case Result::Garbled:
       return port + "characters, but no readable answer";
     case Result::OtherDevice:
-      return port + (probe.detail.empty()
-                         ? "another device answered"
-                         : "another device answered, with \"" + probe.detail + "\"");
+      return port + "another device answered, with " + probe.detail;
     case Result::InUse:
       return port + "in use by another program, so it was left alone";
     case Result::NotOpenedInTime:
@@ -173,9 +171,12 @@ std::string NoDriveFoundMessage(const SearchOutcome& outcome) {
   for (const PortProbe& probe : outcome.probes) {
     text += "\n  " + WhatItGave(probe);
   }
-  return text +
-         "\n\nCheck the cable, and that the drive is switched on. A port in use is free once the "
-         "program holding it is closed. Then search again.";
+  const bool inUse =
+      std::any_of(outcome.probes.begin(), outcome.probes.end(),
+                  [](const PortProbe& probe) { return probe.result == Result::InUse; });
+  return text + "\n\nCheck the cable, and that the drive is switched on." +
+         (inUse ? " A port in use is free once the program holding it is closed." : "") +
+         " Then search again.";
 }
 
 }  // namespace rqn

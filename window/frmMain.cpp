@@ -560,7 +560,8 @@ void frmMain::SearchEnded() {
   }
   const std::vector<PortEntry> drives = outcome.Drives();
   if (drives.empty()) {
-    Finish(Told{NoDriveFoundMessage(outcome), false}, searchButton_);
+    // Once the cable is seen to or the other program closed, the way on is to search again.
+    Finish(Told{NoDriveFoundMessage(outcome), true}, searchButton_);
   } else if (drives.size() == 1) {
     portButtons_->Choose(searchButton_, drives.front());
     StartRefresh();  // its own end follows

@@ -213,10 +213,10 @@ INSTANTIATE_TEST_SUITE_P(Correction, Report,
                                                 [] {
                                                   ReadoutResult r;
                                                   r.identity = IdentityAnswer::OtherDevice;
-                                                  r.answered = "II10XYZ";
+                                                  r.answered = "the identity \"0XYZ\"";
                                                   return r;
                                                 }(),
-                                                {"not an RQN+ drive", "\"II10XYZ\""},
+                                                {"not an RQN+ drive", "the identity \"0XYZ\""},
                                                 {"written"}},
                                      ReportCase{"StoppedForAClose",
                                                 Outcome(Kind::Stopped),

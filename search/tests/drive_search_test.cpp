@@ -105,7 +105,7 @@ TEST_F(DriveSearch, AsksEachPortWithTheIdentityPollAloneAndSaysWhatEachGave) {
                                  Result::InUse, Result::Garbled}));
   ASSERT_EQ(outcome.Drives().size(), 1u);
   EXPECT_EQ(outcome.Drives()[0].key, "key2");
-  EXPECT_EQ(outcome.probes[2].detail, "II10ABC0110");
+  EXPECT_EQ(outcome.probes[2].detail, "the identity \"0ABC\"");
   // One identity poll for each port that opened, and nothing else: no read, no write.
   ASSERT_EQ(line.port.frames.size(), 4u);
   for (const std::string& frame : line.port.frames) {
@@ -138,10 +138,21 @@ TEST_F(DriveSearch, NoneFoundListsWhatEachPortGave) {
   EXPECT_EQ(NoDriveFoundMessage(outcome),
             "No RQN+ drive answered on any serial port of this computer:\n"
             "  COM1 (/dev/ttyUSB0): no answer\n"
-            "  COM2 (/dev/ttyUSB1): another device answered, with \"II10ABC0110\"\n"
+            "  COM2 (/dev/ttyUSB1): another device answered, with the identity \"0ABC\"\n"
             "  COM3 (/dev/ttyUSB2): in use by another program, so it was left alone\n\n"
             "Check the cable, and that the drive is switched on. A port in use is free once the "
             "program holding it is closed. Then search again.");
+}
+
+// A port in use is spoken of only where one was.
+TEST_F(DriveSearch, NoneFoundWithNoPortInUseSaysNothingOfPortsInUse) {
+  Ports({Device::Silent, Device::Garbled});
+  const std::string message = NoDriveFoundMessage(Search());
+  EXPECT_EQ(message.find("in use"), std::string::npos) << message;
+  EXPECT_NE(message.find("  COM2 (/dev/ttyUSB1): characters, but no readable answer\n"),
+            std::string::npos)
+      << message;
+  EXPECT_NE(message.find("Then search again."), std::string::npos) << message;
 }
 
 TEST_F(DriveSearch, APortThatCannotBeOpenedOrFailsIsToldInItsOwnWordsAndTheSearchGoesOn) {
@@ -235,7 +246,7 @@ TEST(SearchTally, TakesEachPortsEndInAnyOrderAndListsThemInPortOrder) {
             "  COM2 \u2013 Standard Serial over Bluetooth link\n"
             "  COM3 \u2013 /dev/ttyUSB0");
   tally.Ended(2, {kFour[2], Result::InUse, "COM3 is in use."});
-  tally.Ended(1, {kFour[1], Result::OtherDevice, "II10ABC"});
+  tally.Ended(1, {kFour[1], Result::OtherDevice, "the identity \"0ABC\""});
   EXPECT_TRUE(tally.Done());
   const SearchOutcome outcome = tally.Outcome();
   EXPECT_FALSE(outcome.cancelled);

@@ -77,7 +77,7 @@ INSTANTIATE_TEST_SUITE_P(
         UnansweredCase{"Silence", {"--fault", "silence"}, "No drive answered on COM1"},
         UnansweredCase{"OtherIdentity",
                        {"--identity", "0XYZ"},
-                       "is not an RQN+ drive: it answered with \"II10XYZ0110\""},
+                       "is not an RQN+ drive: it answered with the identity \"0XYZ\""},
         UnansweredCase{"WrongBlockCheck", {"--fault", "bad-bcc"}, "but no readable answer"}),
     [](const auto& row) { return std::string(row.param.name); });
 

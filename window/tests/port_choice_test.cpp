@@ -346,8 +346,9 @@ TEST_F(PortChoiceWindow, NoDriveAnywhereListsWhatEachPortGave) {
             "  COM3 (/dev/ttyUSB1): no answer\n\n"
             "Check the cable, and that the drive is switched on. A port in use is free once the "
             "program holding it is closed. Then search again.");
-  // Not a way forward of its own: no second search offered.
-  EXPECT_EQ(Message()->defaultButton(), nullptr);
+  // It says to search again, and offers the search.
+  ASSERT_NE(Message()->defaultButton(), nullptr);
+  EXPECT_EQ(Message()->defaultButton()->text(), QString::fromLatin1(kSearchButtonText));
   EXPECT_EQ(window->OptionCom1->text(), QStringLiteral("COM1"));
 }
 

@@ -163,19 +163,19 @@ INSTANTIATE_TEST_SUITE_P(
         NoReadoutCase{"AnotherIdentity",
                       [](auto& f) { f.drive.values().identity = "0RQX"; },
                       {"The device on COM2 (/dev/ttyS1) answered, but it is not an RQN+ drive",
-                       "\"II10RQX0110\"", "press Search for the drive"}},
+                       "it answered with the identity \"0RQX\".", "press Search for the drive"}},
         NoReadoutCase{
             "RefusedTheIdentityPoll",
             [](auto& f) { f.scriptedAnswer = [](const sim::Frame&) { return Hex("15"); }; },
             {"not an RQN+ drive", "only control characters"}},
-        // What another device sends is shown as printable characters, and cut short.
+        // A device that says a lot is named by the identity it gave, not by all it said.
         NoReadoutCase{"AnotherDeviceSaysALot",
                       [](auto& f) {
                         f.scriptedAnswer = [](const sim::Frame&) {
                           return DataReply("II", "\x07" + std::string(60, 'x'));
                         };
                       },
-                      {"not an RQN+ drive", "\"II" + std::string(22, 'x') + "...\""}},
+                      {"not an RQN+ drive", "it answered with the identity \"xxxx\"."}},
         NoReadoutCase{
             "GarbledAnswer",
             [](auto& f) {
