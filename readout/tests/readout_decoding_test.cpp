@@ -106,7 +106,11 @@ TEST(AnswerInWords, NamesTheIdentityElseWhatCameQuoted) {
   EXPECT_EQ(AnswerInWords("0ABC", "\x02II10ABC0110\x03"), "the identity \"0ABC\"");
   EXPECT_EQ(AnswerInWords("", "\x15"), "only control characters");
   EXPECT_EQ(AnswerInWords("", "\x02I\x03"), "\"I\"");
-  EXPECT_EQ(AnswerInWords("\x01\x02" "AB", "\x02II1\x01\x02" "AB\x03"), "\"II1AB\"")
+  EXPECT_EQ(AnswerInWords("\x01\x02"
+                          "AB",
+                          "\x02II1\x01\x02"
+                          "AB\x03"),
+            "\"II1AB\"")
       << "an identity a person cannot read is no name";
 }
 
