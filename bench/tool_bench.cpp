@@ -6,6 +6,7 @@
 #include <sys/resource.h>
 
 #include <QApplication>
+#include <QEventLoop>
 #include <QFile>
 #include <QLabel>
 #include <QMessageBox>
@@ -14,7 +15,6 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QWindow>
-#include <QEventLoop>
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -29,10 +29,10 @@
 #include "DriveModel.h"
 #include "FixedPorts.h"
 #include "Frames.h"
+#include "LinkTask.h"
 #include "QtEventPump.h"
 #include "QtMSComm.h"
 #include "SimulatedDriveProcess.h"
-#include "LinkTask.h"
 #include "WindowWait.h"
 #include "frmMain.h"
 
@@ -149,10 +149,10 @@ struct Tool {
   explicit Tool(const Ports& ports, double openingTakes = 0) {
     rqn::LinkSetup link;
     link.make = [ports, timeline = timeline, openingTakes] {
-      return rqn::LinkParts{
-          std::make_unique<TimedPort>(std::make_unique<rqn::QtMSComm>(ports()), timeline,
-                                      openingTakes),
-          std::make_unique<rqn::QtEventPump>(), std::make_unique<rqn::SteadyClock>()};
+      return rqn::LinkParts{std::make_unique<TimedPort>(std::make_unique<rqn::QtMSComm>(ports()),
+                                                        timeline, openingTakes),
+                            std::make_unique<rqn::QtEventPump>(),
+                            std::make_unique<rqn::SteadyClock>()};
     };
     link.makeProbe = [ports] {
       return rqn::LinkParts{std::make_unique<rqn::QtMSComm>(ports()),
@@ -387,8 +387,8 @@ int main(int argc, char** argv) {
       double cancelledAt = 0;
       double idleAt = 0;
       QTimer::singleShot(300, [&] {
-        auto* dialog = tool.window->findChild<QProgressDialog*>(
-            QString::fromLatin1(rqn::kSearchProgressName));
+        auto* dialog =
+            tool.window->findChild<QProgressDialog*>(QString::fromLatin1(rqn::kSearchProgressName));
         if (dialog == nullptr) return;
         cancelledAt = Now();
         if (auto* button = dialog->findChild<QPushButton*>()) button->click();

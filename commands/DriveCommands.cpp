@@ -109,12 +109,11 @@ CorrectionResult RunCorrection(modComms& link, MSComm& port, const PortRequest& 
     const std::string device = result.at.deviceKey;
     const std::optional<UnconfirmedCorrection> before = memory.Find(device);
     bool begun = false;
-    result.outcome =
-        RunBrakeSwitchCorrection(link, tables.powerBoards, before.has_value(), [&] {
-          memory.Begin(device, result.at.label);
-          begun = true;
-          if (stage) stage(CommandStage::Writing, result.at.port);
-        });
+    result.outcome = RunBrakeSwitchCorrection(link, tables.powerBoards, before.has_value(), [&] {
+      memory.Begin(device, result.at.label);
+      begun = true;
+      if (stage) stage(CommandStage::Writing, result.at.port);
+    });
     if (result.outcome.AllConfirmed()) {
       memory.Confirmed(device);
     } else if (begun && result.outcome.WritesSent() == 0) {

@@ -100,9 +100,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   bool offered = false;
   const auto show = [&](const ReadoutResult& readout, const std::string& device) {
     shown = readout;
-    offered = readout.Shown() &&
-              OffersCorrection(readout.board, readout.brakeSwitchValue,
-                               memory.Find(device).has_value());
+    offered = readout.Shown() && OffersCorrection(readout.board, readout.brakeSwitchValue,
+                                                  memory.Find(device).has_value());
   };
   const auto begin = [&] {
     openings.emplace_back();

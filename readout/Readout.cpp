@@ -1,7 +1,6 @@
 #include "Readout.h"
 
 #include <algorithm>
-
 #include <cctype>
 
 namespace rqn {

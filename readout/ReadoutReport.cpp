@@ -26,8 +26,7 @@ std::string Trimmed(std::string_view text) {
 
 std::string ReadoutCopyText(const ReadoutCopy& r) {
   const auto value = [&r](std::string_view mnemonic, const std::string& shown) {
-    const bool unread =
-        std::find(r.unread.begin(), r.unread.end(), mnemonic) != r.unread.end();
+    const bool unread = std::find(r.unread.begin(), r.unread.end(), mnemonic) != r.unread.end();
     return unread ? std::string(kNotRead) : Trimmed(shown);
   };
   std::string text = "RQN+ Product Info " + r.version + "\n";

@@ -23,10 +23,10 @@ struct ReadoutResult {
   std::string language;
   std::string frequency;
   std::string brakeSwitch;
-  bool brakeSwitchFitted = false;  // DB was read, and reads "Fitted"
+  bool brakeSwitchFitted = false;    // DB was read, and reads "Fitted"
   std::optional<std::string> board;  // the power-board text, where PB was read and is in the table
   std::string brakeSwitchValue;      // the DB value text as the drive gave it
-  std::string lineFailure;  // what the port said when the line failed; empty if it did not
+  std::string lineFailure;           // what the port said when the line failed; empty if it did not
 
   // Whether `mnemonic` was polled and gave no value text.
   bool Unread(std::string_view mnemonic) const;

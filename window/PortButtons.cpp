@@ -3,11 +3,11 @@
 #include <QActionGroup>
 #include <QContextMenuEvent>
 #include <QCursor>
-#include <QToolTip>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QRadioButton>
 #include <QSettings>
+#include <QToolTip>
 
 namespace rqn {
 
@@ -26,8 +26,8 @@ QString MenuText(const std::string& text) {
 
 }  // namespace
 
-PortButtons::PortButtons(std::array<QRadioButton*, 2> buttons, RequestCount requestCount,
-                         Busy busy, QSettings* remembered, QObject* parent)
+PortButtons::PortButtons(std::array<QRadioButton*, 2> buttons, RequestCount requestCount, Busy busy,
+                         QSettings* remembered, QObject* parent)
     : QObject(parent),
       buttons_(buttons),
       requestCount_(std::move(requestCount)),

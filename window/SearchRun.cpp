@@ -23,12 +23,12 @@ SearchRun::SearchRun(const std::vector<PortEntry>& ports, const MakeLinkParts& m
         });
       });
     };
-    tasks_.push_back(StartLinkTask<PortProbe>(make, trace, std::move(work),
-                                              [this, i](PortProbe probe) {
-                                                tally_.Ended(i, std::move(probe));
-                                                emit progressed();
-                                                EndIfDone();
-                                              }));
+    tasks_.push_back(
+        StartLinkTask<PortProbe>(make, trace, std::move(work), [this, i](PortProbe probe) {
+          tally_.Ended(i, std::move(probe));
+          emit progressed();
+          EndIfDone();
+        }));
   }
   openBound_.start(openBound);
   // A computer without serial ports has ended its search at once; told once the caller listens.

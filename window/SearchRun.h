@@ -21,8 +21,8 @@ class SearchRun final : public QObject {
  public:
   // Starts asking `ports` at once, each on a link of parts that `make` makes; an opening that has
   // not returned within `openBound` is given up.
-  SearchRun(const std::vector<PortEntry>& ports, const MakeLinkParts& make, std::shared_ptr<LinkTrace> trace,
-            std::chrono::milliseconds openBound, QObject* parent);
+  SearchRun(const std::vector<PortEntry>& ports, const MakeLinkParts& make,
+            std::shared_ptr<LinkTrace> trace, std::chrono::milliseconds openBound, QObject* parent);
   // Stops and forgets every port's part that has not ended: each closes what it opened by itself.
   ~SearchRun() override;
 

@@ -264,12 +264,12 @@ void frmMain::CommandFix_Click() {
 }
 
 StageSink frmMain::StageReports() {
-  return [this, alive = alive_, serial = commandSerial_](CommandStage stage,
-                                                        const PortEntry& port) {
-    PostToWindow([this, alive, serial, stage, port] {
-      if (*alive && serial == commandSerial_ && commandRunning_) Stage(stage, port);
-    });
-  };
+  return
+      [this, alive = alive_, serial = commandSerial_](CommandStage stage, const PortEntry& port) {
+        PostToWindow([this, alive, serial, stage, port] {
+          if (*alive && serial == commandSerial_ && commandRunning_) Stage(stage, port);
+        });
+      };
 }
 
 void frmMain::Stage(CommandStage stage, const PortEntry& port) {
@@ -288,14 +288,13 @@ void frmMain::StartRefresh() {
   BeginCommand(Running::Refresh, Qt::WaitCursor);
   auto tables = std::make_shared<const TableCopies>(
       TableCopies{ListPowerBoards, ListLanguages, ListFrequencies, ListBrakeSwitch});
-  std::function<RefreshResult(modComms&, MSComm&)> work =
-      [request, tables, stage = StageReports()](modComms& link, MSComm& port) {
-        return RunRefresh(link, port, request, tables->Tables(), stage);
-      };
-  task_ = StartLinkTask<RefreshResult>(link_.make, trace_, std::move(work),
-                                       [this](RefreshResult result) {
-                                         RefreshEnded(std::move(result));
-                                       });
+  std::function<RefreshResult(modComms&, MSComm&)> work = [request, tables, stage = StageReports()](
+                                                              modComms& link, MSComm& port) {
+    return RunRefresh(link, port, request, tables->Tables(), stage);
+  };
+  task_ = StartLinkTask<RefreshResult>(
+      link_.make, trace_, std::move(work),
+      [this](RefreshResult result) { RefreshEnded(std::move(result)); });
 }
 
 void frmMain::StartCorrection() {
@@ -310,10 +309,9 @@ void frmMain::StartCorrection() {
       [request, tables, memory, stage = StageReports()](modComms& link, MSComm& port) {
         return RunCorrection(link, port, request, tables->Tables(), *memory, stage);
       };
-  task_ = StartLinkTask<CorrectionResult>(link_.make, trace_, std::move(work),
-                                          [this](CorrectionResult result) {
-                                            CorrectionEnded(std::move(result));
-                                          });
+  task_ = StartLinkTask<CorrectionResult>(
+      link_.make, trace_, std::move(work),
+      [this](CorrectionResult result) { CorrectionEnded(std::move(result)); });
 }
 
 void frmMain::BeginCommand(Running what, Qt::CursorShape cursor) {

@@ -86,10 +86,10 @@ TEST(CommandLine, AnUnknownOptionIsOneLineOfErrorAndNoWindow) {
 // Where there is no display at all (no platform given either), a mistake is still told, not a
 // crash of the window system's loading.
 TEST(CommandLine, AMistakeIsToldWithoutADisplay) {
-  for (const QStringList& args : {QStringList{QStringLiteral("--bogus")},
-                                  QStringList{QStringLiteral("COM3")},
-                                  QStringList{QStringLiteral("-style"), QStringLiteral("fusion"),
-                                              QStringLiteral("--bogus")}}) {
+  for (const QStringList& args :
+       {QStringList{QStringLiteral("--bogus")}, QStringList{QStringLiteral("COM3")},
+        QStringList{QStringLiteral("-style"), QStringLiteral("fusion"),
+                    QStringLiteral("--bogus")}}) {
     const Outcome run = RunProgram(args);
     EXPECT_EQ(run.exitCode, 1) << args.join(' ').toStdString() << ": " << run.err.toStdString();
     EXPECT_TRUE(run.err.startsWith(QStringLiteral("rqn-product-info: "))) << run.err.toStdString();

@@ -201,8 +201,7 @@ TEST(PortDescription, WindowsPortsAreDescribedAsDeviceManagerShowsThem) {
   EXPECT_EQ(DescribePortEntry(ports[1]), "COM3: USB Serial Port (FTDI), serial A10K3Z9");
   EXPECT_EQ(DescribePortEntry(ports[2]), "COM4");
   EXPECT_EQ(DescribePortEntry(ports[3]), "COM5: Standard Serial over Bluetooth link (Microsoft)");
-  EXPECT_EQ(PortMenuText(ports[3]),
-            "COM5 \u2013 Standard Serial over Bluetooth link (Microsoft)");
+  EXPECT_EQ(PortMenuText(ports[3]), "COM5 \u2013 Standard Serial over Bluetooth link (Microsoft)");
   EXPECT_EQ(DescribePortEntry(ports[4]), "COM10: Prolific USB-to-Serial Comm Port");
   // Windows keeps the COM name with the adapter: it is what a choice is remembered by.
   EXPECT_EQ(ports[1].key, "COM3");

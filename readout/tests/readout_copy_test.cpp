@@ -31,9 +31,9 @@ TEST(ReadoutCopy, AValueThatIsAllBlanksIsEmpty) {
 // What the drive did not give is said to be not read, not copied as the label shows it: the power
 // board stands behind both the frame and the rating.
 TEST(ReadoutCopy, SaysWhichValuesWereNotRead) {
-  const ReadoutCopy readout{"1.1.0",     "2026-12-15 19:20:05", "COM1",   "RQN+ Frame ?",
-                            "Unknown",   "English",             "Unknown", "Fitted",
-                            {"PB", "DF"}};
+  const ReadoutCopy readout{
+      "1.1.0",  "2026-12-15 19:20:05", "COM1", "RQN+ Frame ?", "Unknown", "English", "Unknown",
+      "Fitted", {"PB", "DF"}};
   EXPECT_EQ(ReadoutCopyText(readout),
             "RQN+ Product Info 1.1.0\n"
             "Read 2026-12-15 19:20:05 on COM1\n"

@@ -287,10 +287,14 @@ TEST_P(CancellingTheSearch, EndsItWithNothingFound) {
   const int stepsBefore = GetParam();
   const std::vector<std::function<void()>> steps = {
       [&] { tally.Opened(0); },
-      [&] { tally.Ended(0, {kFour[0], Result::Drive, {}}); },
+      [&] {
+        tally.Ended(0, {kFour[0], Result::Drive, {}});
+      },
       [&] { tally.Opened(2); },
       [&] { tally.GiveUpOpenings(); },
-      [&] { tally.Ended(2, {kFour[2], Result::Drive, {}}); },
+      [&] {
+        tally.Ended(2, {kFour[2], Result::Drive, {}});
+      },
   };
   for (int i = 0; i < stepsBefore; ++i) steps[static_cast<std::size_t>(i)]();
   tally.Cancel();

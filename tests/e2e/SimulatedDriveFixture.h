@@ -39,13 +39,12 @@ class SimulatedDriveFixture : public ::testing::Test {
     const QString path = device;
     LinkSetup link;
     link.make = [path] {
-      return LinkParts{
-          std::make_unique<QtMSComm>(
-              std::make_unique<FixedPorts>([path](std::int16_t n) -> std::optional<std::string> {
-                if (n == 1) return path.toStdString();
-                return std::nullopt;
-              })),
-          std::make_unique<QtEventPump>(), std::make_unique<SteadyClock>()};
+      return LinkParts{std::make_unique<QtMSComm>(std::make_unique<FixedPorts>(
+                           [path](std::int16_t n) -> std::optional<std::string> {
+                             if (n == 1) return path.toStdString();
+                             return std::nullopt;
+                           })),
+                       std::make_unique<QtEventPump>(), std::make_unique<SteadyClock>()};
     };
     window = std::make_unique<frmMain>(std::move(link));
     window->show();

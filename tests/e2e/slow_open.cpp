@@ -28,9 +28,9 @@ void WaitIfSlowedKeepingErrno(const char* path) {
   if (realpath(slowed.c_str(), wanted) == nullptr || realpath(path, opened) == nullptr) return;
   if (std::strcmp(wanted, opened) != 0) return;
   const double seconds = std::atof(colon + 1);
-  timespec left{static_cast<time_t>(seconds),
-                static_cast<long>((seconds - static_cast<double>(static_cast<time_t>(seconds))) *
-                                  1e9)};
+  timespec left{
+      static_cast<time_t>(seconds),
+      static_cast<long>((seconds - static_cast<double>(static_cast<time_t>(seconds))) * 1e9)};
   while (nanosleep(&left, &left) != 0) {
   }
 }

@@ -6,14 +6,14 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSettings>
-#include <QElapsedTimer>
-#include <QProgressDialog>
 #include <QTest>
 #include <QTimer>
 
@@ -164,8 +164,8 @@ class SlowOpening : public ::testing::Test {
 TEST_F(SlowOpening, TheWindowAnswersWhileCom1OpensAndEscapeEndsTheWait) {
   testsupport::EventLoopGaps gaps;
   window->CommandRefresh->click();
-  ASSERT_TRUE(testsupport::WaitUntil(
-      [&] { return Progress() != nullptr && gaps.Elapsed() > 1500; }, 5s));
+  ASSERT_TRUE(
+      testsupport::WaitUntil([&] { return Progress() != nullptr && gaps.Elapsed() > 1500; }, 5s));
   EXPECT_LT(gaps.Longest(), 100) << "the window stopped answering while COM1 opened";
   EXPECT_TRUE(window->CommandRunning());
   EXPECT_EQ(Progress()->labelText(), QStringLiteral("Opening COM1 (/dev/ttyS0)\u2026"));

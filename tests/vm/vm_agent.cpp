@@ -193,7 +193,8 @@ int main(int argc, char** argv) {
         now = PortsNow();
       }
       // The count comes from sysfs; udev's links for the adapter follow a moment later.
-      QProcess::execute(QStringLiteral("udevadm"), {QStringLiteral("settle"), QStringLiteral("--timeout=20")});
+      QProcess::execute(QStringLiteral("udevadm"),
+                        {QStringLiteral("settle"), QStringLiteral("--timeout=20")});
       Answer(PortsNow());
     } else if (command == "choose") {
       int button = 0, n = 0;

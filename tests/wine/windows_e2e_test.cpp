@@ -19,11 +19,11 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSettings>
 #include <QTest>
-#include <QProgressDialog>
 #include <QTimer>
 #include <memory>
 #include <thread>

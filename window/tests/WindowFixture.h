@@ -101,8 +101,7 @@ class WindowFixture : public ::testing::Test {
     port->onOpen = [this] { gate.Pass(); };
     // A scheduled action runs on the window's thread; the command waits until it has run.
     pump->runAction = [](const std::function<void()>& action) {
-      QMetaObject::invokeMethod(QCoreApplication::instance(), action,
-                                Qt::BlockingQueuedConnection);
+      QMetaObject::invokeMethod(QCoreApplication::instance(), action, Qt::BlockingQueuedConnection);
     };
     {
       std::lock_guard<std::mutex> lock(probeMutex);

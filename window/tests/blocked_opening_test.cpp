@@ -34,8 +34,7 @@ class BlockedOpening : public testsupport::WindowFixture {
     return gaps.Longest();
   }
   QProgressDialog* Progress() const {
-    auto* dialog =
-        window->findChild<QProgressDialog*>(QString::fromLatin1(kCommandProgressName));
+    auto* dialog = window->findChild<QProgressDialog*>(QString::fromLatin1(kCommandProgressName));
     return dialog != nullptr && dialog->isVisible() ? dialog : nullptr;
   }
   // Once the held opening returns: it was closed, and nothing went out on it.
@@ -133,7 +132,8 @@ TEST_F(BlockedOpening, ASilentDrivesWaitCanBeCancelledToo) {
   window->show();
   window->CommandRefresh->click();
   ASSERT_TRUE(testsupport::WaitUntil([&] { return Progress() != nullptr; }));
-  EXPECT_EQ(Progress()->labelText(), QStringLiteral("Waiting for the drive on COM1 (/dev/ttyS0)\u2026"));
+  EXPECT_EQ(Progress()->labelText(),
+            QStringLiteral("Waiting for the drive on COM1 (/dev/ttyS0)\u2026"));
   QTest::keyClick(Progress(), Qt::Key_Escape);
   released = true;
   ASSERT_TRUE(testsupport::WaitUntil([&] { return !window->CommandRunning(); }, 2s));

@@ -1,9 +1,9 @@
 // The brake switch correction as the window shows it: the pre-check, the four writes, the fresh
 // readout, and what the user is told of every answer the drive did not confirm.
-#include "BrakeSwitchCorrection.h"
-#include "Frames.h"
 #include <QRegularExpression>
 
+#include "BrakeSwitchCorrection.h"
+#include "Frames.h"
 #include "WindowFixture.h"
 
 namespace rqn {

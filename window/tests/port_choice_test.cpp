@@ -125,8 +125,8 @@ TEST_F(PortChoiceWindow, TheMenuListsEveryPortAndEndsWithTheSearch) {
 }
 
 TEST_F(PortChoiceWindow, TheMenuKeyShiftF10AndARightClickOpenTheMenu) {
-  for (const auto& [key, modifiers] : {std::pair{Qt::Key_Menu, Qt::NoModifier},
-                                       std::pair{Qt::Key_F10, Qt::ShiftModifier}}) {
+  for (const auto& [key, modifiers] :
+       {std::pair{Qt::Key_Menu, Qt::NoModifier}, std::pair{Qt::Key_F10, Qt::ShiftModifier}}) {
     QTest::keyClick(window->OptionCom1, key, modifiers);
     QMenu* menu = window->findChild<QMenu*>(QString::fromLatin1(kPortMenuName));
     ASSERT_NE(menu, nullptr) << key;
@@ -416,8 +416,7 @@ TEST_F(PortChoiceWindow, CancelEndsTheSearchAtOnceAndChangesNothing) {
   EXPECT_EQ(Message(), nullptr);
   EXPECT_EQ(window->OptionCom1->text(), QStringLiteral("COM1")) << "the drive found is not taken";
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  EXPECT_EQ(window->findChild<QProgressDialog*>(QString::fromLatin1(kSearchProgressName)),
-            nullptr);
+  EXPECT_EQ(window->findChild<QProgressDialog*>(QString::fromLatin1(kSearchProgressName)), nullptr);
   probeGate.Release();
   ASSERT_TRUE(testsupport::WaitForLink());
   EXPECT_TRUE(Probed()[1].empty()) << "the opening that returned after the cancel was not used";

@@ -98,7 +98,7 @@ struct CloseCase {
 };
 
 class ClosingDuringAnUnconfirmedCorrection : public Remembered,
-                                            public ::testing::WithParamInterface<CloseCase> {};
+                                             public ::testing::WithParamInterface<CloseCase> {};
 
 TEST_P(ClosingDuringAnUnconfirmedCorrection, KeepsTheWindowForTheWarning) {
   Refresh();
