@@ -30,13 +30,24 @@ std::string ReadoutCopyText(const ReadoutCopy& r) {
     return unread ? std::string(kNotRead) : Trimmed(shown);
   };
   std::string text = "RQN+ Product Info " + r.version + "\n";
-  text += "Read " + r.when + " on " + r.port + "\n";
-  text += "Frame: " + value("PB", r.frame) + "\n";
-  text += "Power rating: " + value("PB", r.rating) + "\n";
-  text += "Default Language: " + value("DL", r.language) + "\n";
-  text += "Default Frequency: " + value("DF", r.frequency) + "\n";
-  text += "Brake Switch: " + value("DB", r.brakeSwitch) + "\n";
+  if (r.valuesShown) {
+    text += "Read " + r.when + " on " + r.port + "\n";
+    text += "Frame: " + value("PB", r.frame) + "\n";
+    text += "Power rating: " + value("PB", r.rating) + "\n";
+    text += "Default Language: " + value("DL", r.language) + "\n";
+    text += "Default Frequency: " + value("DF", r.frequency) + "\n";
+    text += "Brake Switch: " + value("DB", r.brakeSwitch) + "\n";
+  }
+  if (r.correction) text += CorrectionRecordLine(*r.correction, !r.valuesShown) + "\n";
   return text;
+}
+
+std::string CorrectionRecordLine(const CorrectionRecord& record, bool withPort) {
+  return "Correction " + record.when + (withPort ? " through " + record.port : "") + ": " +
+         record.before + " \u2192 " +
+         (record.after.empty() ? std::string(kNotRead) : record.after) +
+         (record.confirmed ? ", confirmed by the drive"
+                           : ", not confirmed: the drive may be left unlocked");
 }
 
 bool ReadoutResult::Unread(std::string_view mnemonic) const {

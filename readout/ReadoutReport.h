@@ -53,6 +53,20 @@ inline constexpr std::string_view kSearchTheOtherPorts =
 // What Copy readout says for a value the drive did not give.
 inline constexpr std::string_view kNotRead = "not read";
 
+// A brake switch correction, for a service report.
+struct CorrectionRecord {
+  std::string when;        // when it ran: "2026-12-15 23:24:05"
+  std::string port;        // through which port: "COM1 (/dev/ttyUSB0)"
+  std::string before;      // what the brake switch read before it: "Not Fitted"
+  std::string after;       // what it read after it; empty where it was not read again
+  bool confirmed = false;  // the drive confirmed all four writes
+};
+
+// The record as one line: "Correction 2026-12-15 23:24:05: Not Fitted → Fitted, confirmed by the
+// drive", or "…, not confirmed: the drive may be left unlocked". `withPort` names the port too,
+// for a copy that has no readout line to name it.
+std::string CorrectionRecordLine(const CorrectionRecord& record, bool withPort);
+
 // A readout as "Copy readout" puts it on the clipboard, for a service report.
 struct ReadoutCopy {
   std::string version;  // the program's: "1.1.0"
@@ -65,6 +79,9 @@ struct ReadoutCopy {
   std::string brakeSwitch;
   // The parameters the drive gave no value for (PB, DL, DF, DB): those lines say kNotRead.
   std::vector<std::string> unread;
+  bool valuesShown = true;  // false: no values on show, only the correction's record
+  // The last correction through this port, where there was one.
+  std::optional<CorrectionRecord> correction;
 };
 
 // Plain text, one line a value, each with what it is:
@@ -75,8 +92,10 @@ struct ReadoutCopy {
 //   Default Language: English
 //   Default Frequency: 50Hz
 //   Brake Switch: Not Fitted
+//   Correction 2026-12-15 19:22:41: Not Fitted → Fitted, confirmed by the drive
 // Blanks around a value (the rating's table entry has them) are left out. A value the drive did
-// not give reads "not read" (PB stands behind both the frame and the power rating).
+// not give reads "not read" (PB stands behind both the frame and the power rating). Without
+// values on show, the correction's line alone follows the first, with its port.
 std::string ReadoutCopyText(const ReadoutCopy& readout);
 
 // The message after a refresh, for a readout that was not complete; nothing for a complete one.

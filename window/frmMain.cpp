@@ -200,7 +200,9 @@ void frmMain::LayOut() {
   // chosen, and the fix is never offered for a drive not on show. (During a command the choice
   // is held; what the command reads is shown at its end.)
   connect(portButtons_, &PortButtons::choiceChanged, this, [this] {
-    if (!commandRunning_) ClearReadout();
+    if (commandRunning_) return;
+    lastCorrection_.reset();  // it was another port's
+    ClearReadout();
   });
 }
 
@@ -301,6 +303,7 @@ void frmMain::StartCorrection() {
   if (commandRunning_) return;
   commandButton_ = portButtons_->Checked();
   const PortRequest request = portButtons_->Request(commandButton_);
+  brakeSwitchBefore_ = BrakeSwitch->text().toStdString();
   BeginCommand(Running::Correction, Qt::WaitCursor);
   auto tables = std::make_shared<const TableCopies>(
       TableCopies{ListPowerBoards, ListLanguages, ListFrequencies, ListBrakeSwitch});
@@ -336,10 +339,14 @@ void frmMain::EndCommand() {
   }
   task_.reset();
   QApplication::restoreOverrideCursor();
-  CopyReadout->setEnabled(!readFrom_.empty());
   hold_->End();
   commandRunning_ = false;
   running_ = Running::Nothing;
+  OfferCopy();
+}
+
+void frmMain::OfferCopy() {
+  CopyReadout->setEnabled(!commandRunning_ && (!readFrom_.empty() || lastCorrection_));
 }
 
 void frmMain::ShowCommandProgress() {
@@ -471,6 +478,16 @@ void frmMain::CorrectionEnded(CorrectionResult result) {
     // The only place the user learns that the drive may be left unlocked: the window stays for
     // it, whenever a close was asked.
     if (outcome.LeftUnconfirmed()) closeRequested_ = false;
+    if (outcome.WritesSent() > 0) {
+      lastCorrection_ = CorrectionRecord{
+          QDateTime::currentDateTime()
+              .toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))
+              .toStdString(),
+          result.at.label, brakeSwitchBefore_,
+          readout != nullptr && readout->Shown() ? readout->brakeSwitch : std::string(),
+          outcome.AllConfirmed()};
+      OfferCopy();
+    }
   }
   Finish(told, commandButton_);
 }
@@ -601,6 +618,13 @@ void frmMain::ShowFailure(const QString& text, std::optional<int> searchFor) {
   auto* box = new QMessageBox(QMessageBox::Warning, windowTitle(), shown, QMessageBox::Ok, this);
   box->setAttribute(Qt::WA_DeleteOnClose);
   box->setObjectName(QString::fromLatin1(kFailureMessageName));
+  // Its words can go into a service report: selected with the mouse or the keys (and copied from
+  // the context menu), or whole with Ctrl+C, without the invisible joiners.
+  box->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+  auto* copy = new QAction(box);
+  copy->setShortcut(QKeySequence::Copy);
+  connect(copy, &QAction::triggered, box, [text] { QGuiApplication::clipboard()->setText(text); });
+  box->addAction(copy);
   if (searchFor) {
     // The way forward is the default: Return searches, Escape closes the message.
     QPushButton* search =
@@ -644,7 +668,7 @@ void frmMain::ShowReadout(const ReadoutResult& readout, const PortUsed& at) {
                                                            QString::fromLatin1(kFixDescription));
   CommandFix->setVisible(offer);
   readFrom_ = at.label;
-  CopyReadout->setEnabled(!commandRunning_);
+  OfferCopy();
   readAt_ =
       QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")).toStdString();
   unread_ = readout.unread;
@@ -655,7 +679,7 @@ void frmMain::ShowReadout(const ReadoutResult& readout, const PortUsed& at) {
 }
 
 void frmMain::CopyReadout_Triggered() {
-  if (readFrom_.empty()) return;
+  if (readFrom_.empty() && !lastCorrection_) return;
   const ReadoutCopy copy{RQN_VERSION,
                          readAt_,
                          readFrom_,
@@ -664,7 +688,9 @@ void frmMain::CopyReadout_Triggered() {
                          Language->text().toStdString(),
                          Frequency->text().toStdString(),
                          BrakeSwitch->text().toStdString(),
-                         unread_};
+                         unread_,
+                         !readFrom_.empty(),
+                         lastCorrection_};
   QGuiApplication::clipboard()->setText(QString::fromStdString(ReadoutCopyText(copy)));
 }
 
@@ -672,7 +698,7 @@ void frmMain::ClearReadout() {
   readFrom_.clear();
   readAt_.clear();
   unread_.clear();
-  CopyReadout->setEnabled(false);
+  OfferCopy();
   for (QLabel* value : {Label9, Label1, Language, Frequency, BrakeSwitch}) value->clear();
   CommandFix->hide();
   CommandFix->setToolTip(QString());

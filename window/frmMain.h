@@ -141,6 +141,9 @@ class frmMain : public QWidget {
   // that no other drive's values stay on show.
   void ShowReadout(const ReadoutResult& readout, const PortUsed& at);
   void ClearReadout();
+  // Copy readout is offered while values or a correction's record are on hand, and no command
+  // runs.
+  void OfferCopy();
   void CopyReadout_Triggered();
 
   // What a command tells the user; `offerSearch` where the drive may be on another port (the
@@ -206,6 +209,10 @@ class frmMain : public QWidget {
   std::string readFrom_;
   std::string readAt_;
   std::vector<std::string> unread_;
+  // The last correction through the chosen port, for a service report (Copy readout), and what
+  // the brake switch read when the correction under way was asked for.
+  std::optional<CorrectionRecord> lastCorrection_;
+  std::string brakeSwitchBefore_;
   InputHold* hold_ = nullptr;  // the controls' stillness during a command
   // Reports posted from a link thread check it on this thread: false once the window is gone.
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);

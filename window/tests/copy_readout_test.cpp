@@ -5,6 +5,7 @@
 #include <QRegularExpression>
 #include <QTest>
 
+#include "BrakeSwitchCorrection.h"
 #include "WindowFixture.h"
 
 namespace rqn {
@@ -61,6 +62,61 @@ TEST_F(CopyReadout, TheValuesCanBeSelectedWithTheMouseAndTheLayoutStays) {
     EXPECT_EQ(value->focusPolicy(), Qt::NoFocus) << "the tab order stays the controls'";
   }
   EXPECT_EQ(window->Language->geometry(), before);
+}
+
+// A service record: after a correction, Copy readout says what the brake switch read before and
+// after it, and whether the drive confirmed every write.
+TEST_F(CopyReadout, CarriesTheLastCorrection) {
+  Refresh();
+  Fix();
+  window->CopyReadout->trigger();
+  const QString text = QGuiApplication::clipboard()->text();
+  EXPECT_TRUE(text.contains(QStringLiteral("Brake Switch: Fitted\n"))) << text.toStdString();
+  EXPECT_TRUE(QRegularExpression(QStringLiteral("\nCorrection \\d{4}-\\d\\d-\\d\\d "
+                                                "\\d\\d:\\d\\d:\\d\\d: Not Fitted \u2192 "
+                                                "Fitted, confirmed by the drive\n$"))
+                  .match(text)
+                  .hasMatch())
+      << text.toStdString();
+
+  // Another port chosen: neither its values nor its correction are offered.
+  window->OptionCom2->setChecked(true);
+  EXPECT_FALSE(window->CopyReadout->isEnabled());
+}
+
+TEST_F(CopyReadout, CarriesACorrectionTheDriveDidNotConfirm) {
+  Refresh();
+  DismissMessages();
+  // The line goes away once DB>00 is out: no lock, and no readout after it.
+  scriptedAnswer = [this](const sim::Frame& f) -> std::optional<std::string> {
+    if (f.kind == sim::Frame::Kind::Write && f.writeText == "DB>00") {
+      port->failInputAfterReads = port->reads;
+      port->failOutputFrom = port->outputs + 1;
+    }
+    return std::nullopt;
+  };
+  Fix();
+  ASSERT_NE(Message(), nullptr);
+  ASSERT_TRUE(window->CopyReadout->isEnabled());
+  window->CopyReadout->trigger();
+  const QString text = QGuiApplication::clipboard()->text();
+  EXPECT_TRUE(
+      text.contains(QStringLiteral(": Not Fitted \u2192 not read, not confirmed: the drive "
+                                   "may be left unlocked\n")))
+      << text.toStdString();
+}
+
+// The text of a message can be copied whole with Ctrl+C, as the user reads it.
+TEST_F(CopyReadout, CtrlCOnAMessageCopiesItsText) {
+  driveConnected = false;
+  Refresh();
+  ASSERT_NE(Message(), nullptr);
+  QGuiApplication::clipboard()->setText(QStringLiteral("before"));
+  Message()->show();
+  QTest::keyClick(Message(), Qt::Key_C, Qt::ControlModifier);
+  EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(), MessageText());
+  EXPECT_TRUE(Message()->textInteractionFlags() & Qt::TextSelectableByMouse)
+      << "and selected with the mouse, for its context menu's Copy";
 }
 
 }  // namespace
