@@ -1,0 +1,42 @@
+// version-of FILE: prints what Explorer's file properties and a software inventory read of FILE's
+// version resource, one "Name=value" a line (ProductName, ProductVersion, FileVersion,
+// CompanyName, FileDescription, LegalCopyright), then its fixed file version. Exits 1 where FILE
+// has no version resource. The installer check reads the installer's with it.
+#include <windows.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+int main(int argc, char** argv) {
+  if (argc != 2) {
+    std::fprintf(stderr, "usage: version-of FILE\n");
+    return 2;
+  }
+  DWORD ignored = 0;
+  const DWORD size = GetFileVersionInfoSizeA(argv[1], &ignored);
+  if (size == 0) {
+    std::printf("no version resource\n");
+    return 1;
+  }
+  std::vector<char> info(size);
+  if (!GetFileVersionInfoA(argv[1], 0, size, info.data())) return 1;
+  for (const char* name : {"ProductName", "ProductVersion", "FileVersion", "CompanyName",
+                           "FileDescription", "LegalCopyright"}) {
+    char* value = nullptr;
+    UINT length = 0;
+    const std::string path = std::string("\\StringFileInfo\\040904B0\\") + name;
+    const bool found =
+        VerQueryValueA(info.data(), path.c_str(), reinterpret_cast<void**>(&value), &length) &&
+        length > 0;
+    std::printf("%s=%s\n", name, found ? value : "");
+  }
+  VS_FIXEDFILEINFO* fixed = nullptr;
+  UINT length = 0;
+  if (VerQueryValueA(info.data(), "\\", reinterpret_cast<void**>(&fixed), &length)) {
+    std::printf("Fixed=%lu.%lu.%lu.%lu\n", HIWORD(fixed->dwFileVersionMS),
+                LOWORD(fixed->dwFileVersionMS), HIWORD(fixed->dwFileVersionLS),
+                LOWORD(fixed->dwFileVersionLS));
+  }
+  return 0;
+}
