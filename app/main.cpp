@@ -6,9 +6,8 @@
 #include "AppIcon.h"
 #include "CommandLine.h"
 #include "CommandLineOutput.h"
-#include "QtEventPump.h"
+#include "QtLinkParts.h"
 #include "QtLinkTrace.h"
-#include "QtMSComm.h"
 #include "StandardError.h"
 #include "frmMain.h"
 
@@ -46,10 +45,7 @@ int main(int argc, char** argv) {
   // Info), the XDG config folder elsewhere (~/.config/RQN+/Product Info.conf). Nothing else is
   // kept.
   rqn::LinkSetup link;
-  link.make = [] {
-    return rqn::LinkParts{std::make_unique<rqn::QtMSComm>(), std::make_unique<rqn::QtEventPump>(),
-                          std::make_unique<rqn::SteadyClock>()};
-  };
+  link.make = [] { return rqn::QtLinkParts(); };
   rqn::frmMain window(
       std::move(link), std::make_unique<rqn::QtLinkTrace>(),
       std::make_unique<QSettings>(QStringLiteral("RQN+"), QStringLiteral("Product Info")));

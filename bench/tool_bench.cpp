@@ -31,6 +31,7 @@
 #include "Frames.h"
 #include "LinkTask.h"
 #include "QtEventPump.h"
+#include "QtLinkParts.h"
 #include "QtMSComm.h"
 #include "SimulatedDriveProcess.h"
 #include "WindowWait.h"
@@ -149,16 +150,10 @@ struct Tool {
   explicit Tool(const Ports& ports, double openingTakes = 0) {
     rqn::LinkSetup link;
     link.make = [ports, timeline = timeline, openingTakes] {
-      return rqn::LinkParts{std::make_unique<TimedPort>(std::make_unique<rqn::QtMSComm>(ports()),
-                                                        timeline, openingTakes),
-                            std::make_unique<rqn::QtEventPump>(),
-                            std::make_unique<rqn::SteadyClock>()};
+      return rqn::QtLinkParts(std::make_unique<TimedPort>(std::make_unique<rqn::QtMSComm>(ports()),
+                                                          timeline, openingTakes));
     };
-    link.makeProbe = [ports] {
-      return rqn::LinkParts{std::make_unique<rqn::QtMSComm>(ports()),
-                            std::make_unique<rqn::QtEventPump>(),
-                            std::make_unique<rqn::SteadyClock>()};
-    };
+    link.makeProbe = [ports] { return rqn::QtLinkParts(std::make_unique<rqn::QtMSComm>(ports())); };
     window = std::make_unique<rqn::frmMain>(std::move(link));
     window->show();
     while (rqn::LinkTask::Running() > 0) QCoreApplication::processEvents();

@@ -14,6 +14,7 @@
 
 #include "FixedPorts.h"
 #include "QtEventPump.h"
+#include "QtLinkParts.h"
 #include "QtMSComm.h"
 #include "SimulatedDriveProcess.h"
 #include "WindowWait.h"
@@ -67,10 +68,9 @@ int main(int argc, char** argv) {
   rqn::LinkSetup link;
   link.make = [&device] {
     // On the command's thread, which starts after the device was set for it.
-    return rqn::LinkParts{
+    return rqn::QtLinkParts(
         std::make_unique<rqn::QtMSComm>(std::make_unique<rqn::testsupport::FixedPorts>(
-            [path = device.toStdString()](std::int16_t) { return path; })),
-        std::make_unique<rqn::QtEventPump>(), std::make_unique<rqn::SteadyClock>()};
+            [path = device.toStdString()](std::int16_t) { return path; })));
   };
   rqn::frmMain window(std::move(link));
   window.show();

@@ -492,6 +492,14 @@ void frmMain::CorrectionEnded(CorrectionResult result) {
   Finish(told, commandButton_);
 }
 
+std::shared_ptr<LinkTask> frmMain::StartCount(std::function<void(std::vector<PortEntry>)> done) {
+  std::function<std::vector<PortEntry>(modComms&, MSComm&)> work = [](modComms&, MSComm& port) {
+    return CountPorts(port);
+  };
+  return StartLinkTask<std::vector<PortEntry>>(link_.make, trace_, std::move(work),
+                                               std::move(done));
+}
+
 void frmMain::RecountPorts() {
   // One count at a time; one asked for meanwhile follows it, as the one under way may have
   // counted before an adapter was plugged in.
@@ -499,18 +507,14 @@ void frmMain::RecountPorts() {
     countAgain_ = true;
     return;
   }
-  std::function<std::vector<PortEntry>(modComms&, MSComm&)> work = [](modComms&, MSComm& port) {
-    return CountPorts(port);
-  };
-  counting_ = StartLinkTask<std::vector<PortEntry>>(link_.make, trace_, std::move(work),
-                                                    [this](std::vector<PortEntry> ports) {
-                                                      counting_.reset();
-                                                      portButtons_->SetPorts(ports);
-                                                      if (countAgain_) {
-                                                        countAgain_ = false;
-                                                        RecountPorts();
-                                                      }
-                                                    });
+  counting_ = StartCount([this](std::vector<PortEntry> ports) {
+    counting_.reset();
+    portButtons_->SetPorts(ports);
+    if (countAgain_) {
+      countAgain_ = false;
+      RecountPorts();
+    }
+  });
 }
 
 void frmMain::RunSearch(int button) {
@@ -533,15 +537,11 @@ void frmMain::RunSearch(int button) {
   connect(searchDialog_, &QProgressDialog::canceled, this, &frmMain::StopCommand);
   searchDialog_->show();
   // The ports are counted on the link's thread too, then all asked at once.
-  std::function<std::vector<PortEntry>(modComms&, MSComm&)> work = [](modComms&, MSComm& port) {
-    return CountPorts(port);
-  };
-  task_ = StartLinkTask<std::vector<PortEntry>>(link_.make, trace_, std::move(work),
-                                                [this](std::vector<PortEntry> ports) {
-                                                  task_.reset();
-                                                  portButtons_->SetPorts(ports);
-                                                  StartSearchOn(ports);
-                                                });
+  task_ = StartCount([this](std::vector<PortEntry> ports) {
+    task_.reset();
+    portButtons_->SetPorts(ports);
+    StartSearchOn(ports);
+  });
 }
 
 void frmMain::StartSearchOn(const std::vector<PortEntry>& ports) {

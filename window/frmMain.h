@@ -155,7 +155,9 @@ class frmMain : public QWidget {
   // After a command has ended: closes the window where that was asked for, else tells `told`.
   void Finish(const std::optional<Told>& told, int button);
 
-  // Counts the computer's serial ports on the link's thread; the count reaches the port buttons.
+  // Counts the computer's serial ports on the link's thread; the count reaches `done` here.
+  std::shared_ptr<LinkTask> StartCount(std::function<void(std::vector<PortEntry>)> done);
+  // Counts them for the port buttons.
   void RecountPorts();
   // Tries every serial port for the drive, all at once, then gives the port it is on to option
   // button `button` and reads it.

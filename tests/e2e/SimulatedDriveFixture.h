@@ -14,6 +14,7 @@
 #include "Display.h"
 #include "FixedPorts.h"
 #include "QtEventPump.h"
+#include "QtLinkParts.h"
 #include "QtMSComm.h"
 #include "SimulatedDriveProcess.h"
 #include "WindowWait.h"
@@ -39,12 +40,11 @@ class SimulatedDriveFixture : public ::testing::Test {
     const QString path = device;
     LinkSetup link;
     link.make = [path] {
-      return LinkParts{std::make_unique<QtMSComm>(std::make_unique<FixedPorts>(
-                           [path](std::int16_t n) -> std::optional<std::string> {
-                             if (n == 1) return path.toStdString();
-                             return std::nullopt;
-                           })),
-                       std::make_unique<QtEventPump>(), std::make_unique<SteadyClock>()};
+      return QtLinkParts(std::make_unique<QtMSComm>(
+          std::make_unique<FixedPorts>([path](std::int16_t n) -> std::optional<std::string> {
+            if (n == 1) return path.toStdString();
+            return std::nullopt;
+          })));
     };
     window = std::make_unique<frmMain>(std::move(link));
     window->show();

@@ -7,6 +7,7 @@
 #include <QPushButton>
 
 #include "QtEventPump.h"
+#include "QtLinkParts.h"
 #include "QtMSComm.h"
 #include "WindowWait.h"
 #include "frmMain.h"
@@ -20,10 +21,7 @@ TEST(SimulatedCom1, TheToolsOwnPortRuleFindsTheDriveThereAndReadsIt) {
   }
   EXPECT_EQ(QtMSComm().DescribePort(1), "COM1: /dev/ttyS0");
   LinkSetup link;
-  link.make = [] {
-    return LinkParts{std::make_unique<QtMSComm>(), std::make_unique<QtEventPump>(),
-                     std::make_unique<SteadyClock>()};
-  };
+  link.make = [] { return QtLinkParts(); };
   frmMain window(std::move(link));
   window.CommandRefresh->click();
   ASSERT_TRUE(testsupport::WaitForCommand(window));

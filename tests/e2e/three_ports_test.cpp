@@ -19,6 +19,7 @@
 
 #include "Display.h"
 #include "QtEventPump.h"
+#include "QtLinkParts.h"
 #include "QtMSComm.h"
 #include "WindowWait.h"
 #include "frmMain.h"
@@ -50,10 +51,7 @@ class ThreePorts : public ::testing::Test {
   void Start() {
     window.reset();
     LinkSetup link;
-    link.make = [] {
-      return LinkParts{std::make_unique<QtMSComm>(), std::make_unique<QtEventPump>(),
-                       std::make_unique<SteadyClock>()};
-    };
+    link.make = [] { return QtLinkParts(); };
     window = std::make_unique<frmMain>(std::move(link), nullptr, Settings());
     ASSERT_TRUE(testsupport::WaitForLink());  // the ports counted as it starts
   }
@@ -142,10 +140,7 @@ class SlowOpening : public ::testing::Test {
       GTEST_SKIP() << "runs inside tests/e2e/three-ports, with the slow opening preloaded";
     }
     LinkSetup link;
-    link.make = [] {
-      return LinkParts{std::make_unique<QtMSComm>(), std::make_unique<QtEventPump>(),
-                       std::make_unique<SteadyClock>()};
-    };
+    link.make = [] { return QtLinkParts(); };
     window = std::make_unique<frmMain>(std::move(link));  // nothing remembered
     window->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));

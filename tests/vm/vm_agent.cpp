@@ -38,6 +38,7 @@
 #include <string>
 
 #include "QtEventPump.h"
+#include "QtLinkParts.h"
 #include "QtMSComm.h"
 #include "SystemPorts.h"
 #include "TermiosSettings.h"
@@ -129,10 +130,7 @@ std::unique_ptr<frmMain> MakeWindow() {
   auto settings = std::make_unique<QSettings>(QDir::temp().filePath(QStringLiteral("vm-agent.ini")),
                                               QSettings::IniFormat);
   rqn::LinkSetup link;
-  link.make = [] {
-    return rqn::LinkParts{std::make_unique<rqn::QtMSComm>(), std::make_unique<rqn::QtEventPump>(),
-                          std::make_unique<rqn::SteadyClock>()};
-  };
+  link.make = [] { return rqn::QtLinkParts(); };
   auto window = std::make_unique<frmMain>(std::move(link), nullptr, std::move(settings));
   rqn::testsupport::WaitForLink();  // the ports counted as it starts
   return window;

@@ -30,6 +30,7 @@
 
 #include "Display.h"
 #include "QtEventPump.h"
+#include "QtLinkParts.h"
 #include "QtLinkTrace.h"
 #include "QtMSComm.h"
 #include "ScriptedParts.h"
@@ -54,10 +55,7 @@ class WindowsEndToEnd : public ::testing::Test {
     window.reset();
     ASSERT_TRUE(testsupport::WaitForLink());
     LinkSetup link;
-    link.make = [] {
-      return LinkParts{std::make_unique<QtMSComm>(), std::make_unique<QtEventPump>(),
-                       std::make_unique<SteadyClock>()};
-    };
+    link.make = [] { return QtLinkParts(); };
     // The trace as the program has it: off unless QT_LOGGING_RULES turns it on.
     window = std::make_unique<frmMain>(std::move(link), std::make_unique<QtLinkTrace>(),
                                        std::move(remembered));
@@ -434,10 +432,7 @@ class SlowCom1 : public WindowsEndToEnd {
  protected:
   void SetUp() override {
     LinkSetup link;
-    link.make = [] {
-      return LinkParts{std::make_unique<SlowCom1Port>(), std::make_unique<QtEventPump>(),
-                       std::make_unique<SteadyClock>()};
-    };
+    link.make = [] { return QtLinkParts(std::make_unique<SlowCom1Port>()); };
     window = std::make_unique<frmMain>(std::move(link));
     window->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
