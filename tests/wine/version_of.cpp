@@ -21,11 +21,24 @@ int main(int argc, char** argv) {
   }
   std::vector<char> info(size);
   if (!GetFileVersionInfoA(argv[1], 0, size, info.data())) return 1;
+  // The first language and code page the resource has its strings in (NSIS and the resource
+  // compiler may pick different code pages).
+  char block[16] = "040904B0";
+  struct Translation {
+    WORD language, codePage;
+  }* translations = nullptr;
+  UINT translationsLength = 0;
+  if (VerQueryValueA(info.data(), "\\VarFileInfo\\Translation",
+                     reinterpret_cast<void**>(&translations), &translationsLength) &&
+      translationsLength >= sizeof(Translation)) {
+    std::snprintf(block, sizeof block, "%04x%04x", translations[0].language,
+                  translations[0].codePage);
+  }
   for (const char* name : {"ProductName", "ProductVersion", "FileVersion", "CompanyName",
                            "FileDescription", "LegalCopyright"}) {
     char* value = nullptr;
     UINT length = 0;
-    const std::string path = std::string("\\StringFileInfo\\040904B0\\") + name;
+    const std::string path = std::string("\\StringFileInfo\\") + block + "\\" + name;
     const bool found =
         VerQueryValueA(info.data(), path.c_str(), reinterpret_cast<void**>(&value), &length) &&
         length > 0;
