@@ -1,7 +1,6 @@
 #pragma once
-// How the link lets the window live while it waits for the drive: before every read it hands
-// control to the window's event processing, and while the line is quiet it sleeps there rather
-// than spinning.
+// How the link waits for the drive: before every read it hands control to the event processing of
+// the command's thread, and while the line is quiet it sleeps there rather than spinning.
 
 #include <chrono>
 #include <optional>
@@ -32,7 +31,8 @@ class EventPump {
   virtual void ProcessPendingEvents(std::optional<LinkClock::time_point> sleepUntil) = 0;
 
   // Makes a sleep under way in ProcessPendingEvents end at once, or the next one if none is under
-  // way: for a wait that an event handled during the sleep has stopped (a window being closed).
+  // way: for a wait that has been asked to stop (a Cancel, a window being closed). Any thread may
+  // call it.
   virtual void Wake() = 0;
 };
 

@@ -78,8 +78,8 @@ class modComms {
 
   // Ends the wait under way at once, as if the drive were silent, and makes every later wait and
   // send of this command give up at once too, so nothing more goes on the line until the port is
-  // next opened. For a window that is being closed in the middle of a command. Within a unit
-  // (BeginUnit) it takes effect only when the unit ends.
+  // next opened; from the link's own thread (another thread asks through the StopRequest). Within
+  // a unit (BeginUnit) it takes effect only when the unit ends.
   void AbortWait();
 
   // Frames the drive takes as one whole (the correction's writes: the first unlocks the drive,
