@@ -3,6 +3,7 @@
 // result once the result has come back. For the window's tests, the end-to-end tests and the
 // Windows ones alike.
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -62,6 +63,16 @@ class EventLoopGaps {
   qint64 last_ = 0;
   qint64 longest_ = 0;
 };
+
+// Closes `window` once `closeAfter` has passed, and runs the application's event loop as the
+// program's main does, until the last window has closed; how long the loop ran, in milliseconds.
+inline qint64 RunUntilClosed(QWidget& window, std::chrono::milliseconds closeAfter) {
+  QTimer::singleShot(closeAfter, &window, [&window] { window.close(); });
+  QElapsedTimer ran;
+  ran.start();
+  QApplication::exec();
+  return ran.elapsed();
+}
 
 // Until every thread of the link's has finished (a count of the ports, a command left behind).
 inline bool WaitForLink(std::chrono::milliseconds bound = std::chrono::seconds(30)) {

@@ -81,13 +81,22 @@ QFont SansSerifFont(double points) {
 
 }  // namespace
 
+// The window's code tables, copied once for the commands' threads: a command that the window has
+// dropped may outlive it.
+struct frmMain::TableCopies {
+  CodeTable powerBoards, languages, frequencies, brakeSwitch;
+  ReadoutTables Tables() const { return {powerBoards, languages, frequencies, brakeSwitch}; }
+};
+
 frmMain::frmMain(LinkSetup link, std::unique_ptr<LinkTrace> trace,
                  std::unique_ptr<QSettings> remembered, QWidget* parent)
     : QWidget(parent),
       link_(std::move(link)),
       trace_(std::move(trace)),
       remembered_(std::move(remembered)),
-      corrections_(std::make_shared<RememberedCorrections>(remembered_.get())) {
+      corrections_(std::make_shared<RememberedCorrections>(remembered_.get())),
+      tableCopies_(std::make_shared<const TableCopies>(
+          TableCopies{ListPowerBoards, ListLanguages, ListFrequencies, ListBrakeSwitch})) {
   if (!link_.makeProbe) link_.makeProbe = link_.make;
   progressDelay_.setSingleShot(true);
   connect(&progressDelay_, &QTimer::timeout, this, &frmMain::ShowCommandProgress);
@@ -246,13 +255,6 @@ QString WaitingFor(CommandStage stage, const PortEntry& port) {
       .arg(PortInWords(port));
 }
 
-// The window's code tables, copied for a command's thread: a command that the window has
-// dropped may outlive it.
-struct TableCopies {
-  CodeTable powerBoards, languages, frequencies, brakeSwitch;
-  ReadoutTables Tables() const { return {powerBoards, languages, frequencies, brakeSwitch}; }
-};
-
 }  // namespace
 
 void frmMain::CommandRefresh_Click() {
@@ -288,12 +290,10 @@ void frmMain::StartRefresh() {
   commandButton_ = portButtons_->Checked();
   const PortRequest request = portButtons_->Request(commandButton_);
   BeginCommand(Running::Refresh, Qt::WaitCursor);
-  auto tables = std::make_shared<const TableCopies>(
-      TableCopies{ListPowerBoards, ListLanguages, ListFrequencies, ListBrakeSwitch});
-  std::function<RefreshResult(modComms&, MSComm&)> work = [request, tables, stage = StageReports()](
-                                                              modComms& link, MSComm& port) {
-    return RunRefresh(link, port, request, tables->Tables(), stage);
-  };
+  std::function<RefreshResult(modComms&, MSComm&)> work =
+      [request, tables = tableCopies_, stage = StageReports()](modComms& link, MSComm& port) {
+        return RunRefresh(link, port, request, tables->Tables(), stage);
+      };
   task_ = StartLinkTask<RefreshResult>(
       link_.make, trace_, std::move(work),
       [this](RefreshResult result) { RefreshEnded(std::move(result)); });
@@ -305,13 +305,12 @@ void frmMain::StartCorrection() {
   const PortRequest request = portButtons_->Request(commandButton_);
   brakeSwitchBefore_ = BrakeSwitch->text().toStdString();
   BeginCommand(Running::Correction, Qt::WaitCursor);
-  auto tables = std::make_shared<const TableCopies>(
-      TableCopies{ListPowerBoards, ListLanguages, ListFrequencies, ListBrakeSwitch});
   std::shared_ptr<CorrectionMemory> memory = corrections_;
-  std::function<CorrectionResult(modComms&, MSComm&)> work =
-      [request, tables, memory, stage = StageReports()](modComms& link, MSComm& port) {
-        return RunCorrection(link, port, request, tables->Tables(), *memory, stage);
-      };
+  std::function<CorrectionResult(modComms&, MSComm&)> work = [request, tables = tableCopies_,
+                                                              memory, stage = StageReports()](
+                                                                 modComms& link, MSComm& port) {
+    return RunCorrection(link, port, request, tables->Tables(), *memory, stage);
+  };
   task_ = StartLinkTask<CorrectionResult>(
       link_.make, trace_, std::move(work),
       [this](CorrectionResult result) { CorrectionEnded(std::move(result)); });

@@ -180,6 +180,8 @@ class frmMain : public QWidget {
   std::shared_ptr<LinkTrace> trace_;
   std::unique_ptr<QSettings> remembered_;
   std::shared_ptr<RememberedCorrections> corrections_;
+  struct TableCopies;
+  std::shared_ptr<const TableCopies> tableCopies_;
 
   bool commandRunning_ = false;
   Running running_ = Running::Nothing;

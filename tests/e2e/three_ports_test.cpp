@@ -183,11 +183,8 @@ TEST_F(SlowOpening, TheSearchFindsTheDriveOnAnotherPortWithinAFewSeconds) {
 // As the program's main does: its event loop runs until the last window has closed.
 TEST_F(SlowOpening, ACloseEndsTheEventLoopAtOnce) {
   window->CommandRefresh->click();
-  QTimer::singleShot(500, window.get(), [this] { window->close(); });
-  QElapsedTimer timer;
-  timer.start();
-  QApplication::exec();
-  EXPECT_LT(timer.elapsed(), 1000) << "the program did not end soon after the close";
+  EXPECT_LT(testsupport::RunUntilClosed(*window, 500ms), 1000)
+      << "the program did not end soon after the close";
   EXPECT_FALSE(window->isVisible());
 }
 

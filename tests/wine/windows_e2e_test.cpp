@@ -177,12 +177,8 @@ TEST_F(TwoDrives, ClosingTheWindowMidWaitEndsTheProgramPromptly) {
   Click(window->OptionCom2);
   QTimer::singleShot(300, window.get(),
                      [this] { QTest::mouseClick(window->CommandRefresh, Qt::LeftButton); });
-  QTimer::singleShot(500, window.get(), [this] { window->close(); });
-  // As the program's main does: its event loop runs until the last window has closed.
-  QElapsedTimer timer;
-  timer.start();
-  QApplication::exec();
-  EXPECT_LT(timer.elapsed(), 1000) << "the program did not end soon after the close";
+  EXPECT_LT(testsupport::RunUntilClosed(*window, std::chrono::milliseconds(500)), 1000)
+      << "the program did not end soon after the close";
   EXPECT_FALSE(window->isVisible());
   ASSERT_TRUE(testsupport::WaitForLink());
   ExpectUsable();
@@ -475,11 +471,8 @@ TEST_F(SlowCom1, TheSearchFindsTheDriveOnCom3WithinAFewSeconds) {
 // As the program's main does: its event loop runs until the last window has closed.
 TEST_F(SlowCom1, ACloseEndsTheProgramPromptly) {
   QTest::mouseClick(window->CommandRefresh, Qt::LeftButton);
-  QTimer::singleShot(500, window.get(), [this] { window->close(); });
-  QElapsedTimer timer;
-  timer.start();
-  QApplication::exec();
-  EXPECT_LT(timer.elapsed(), 1000) << "the program did not end soon after the close";
+  EXPECT_LT(testsupport::RunUntilClosed(*window, std::chrono::milliseconds(500)), 1000)
+      << "the program did not end soon after the close";
   EXPECT_FALSE(window->isVisible());
 }
 
