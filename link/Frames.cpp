@@ -49,6 +49,10 @@ std::string ValueTextOf(std::string_view replyText) {
   return std::string(replyText.substr(3, replyText.size() - 4));
 }
 
+bool RepliesTo(std::string_view replyText, std::string_view mnemonic) {
+  return replyText.size() >= 3 && replyText.substr(1, 2) == mnemonic;
+}
+
 std::string DriveIdentityOf(std::string_view replyText) {
   if (replyText.size() < 5) return {};
   return std::string(replyText.substr(4, 4));

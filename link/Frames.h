@@ -53,6 +53,10 @@ std::string WriteFrame(std::string_view writeText);
 // nor the mnemonic is checked. Empty when the reply text is shorter than 5 characters.
 std::string ValueTextOf(std::string_view replyText);
 
+// Whether `replyText` is a reply for `mnemonic`: its characters 2 and 3 are the mnemonic (the
+// characters after STX in a data reply). Empty and single-character replies are for none.
+bool RepliesTo(std::string_view replyText, std::string_view mnemonic);
+
 // The drive identity in a reply text to the II poll: characters 5 to 8, as far as they exist
 // (the first data character is not part of it). Empty for a reply text shorter than 5 characters.
 std::string DriveIdentityOf(std::string_view replyText);

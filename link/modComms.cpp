@@ -206,7 +206,14 @@ std::string modComms::ReadParameter(const std::string& mnemonic) {
     if (mnemonic.size() != 2) return {};
     ThrowIfAborted();
     Send(PollFrame(mnemonic));
-    return ValueTextOf(ReceiveReply());
+    const std::string reply = ReceiveReply();
+    // A reply that names another parameter is no answer to this poll: most likely the late reply
+    // to the one before, whose value would be shown in this one's place.
+    if (!RepliesTo(reply, mnemonic)) {
+      if (!reply.empty() && trace_.Enabled()) Trace("not a reply to " + mnemonic + ": no value");
+      return {};
+    }
+    return ValueTextOf(reply);
   } catch (const std::exception&) {
     return {};
   }

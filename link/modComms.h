@@ -68,7 +68,8 @@ class modComms {
   // failure while the reply is received throws.
   std::string ReadIdentity();
 
-  // Polls `mnemonic` and returns the value text of the reply, or the empty text on any failure.
+  // Polls `mnemonic` and returns the value text of the reply, or the empty text on any failure,
+  // a reply that names another mnemonic included.
   // A mnemonic that is not exactly two characters puts nothing on the line.
   std::string ReadParameter(const std::string& mnemonic);
 

@@ -1,5 +1,7 @@
 #include "QtEventPump.h"
 
+#include <algorithm>
+
 #include <QAbstractEventDispatcher>
 #include <QCoreApplication>
 #include <QEventLoop>
@@ -8,13 +10,32 @@
 
 namespace rqn {
 
+namespace {
+
+#ifdef Q_OS_WIN
+// Qt's Windows serial port learns of arrivals through a notifier that posts no event for one
+// that completes while a synchronous look of Qt's at the port is under way (the link's read
+// pulls in what has arrived that way); the arrival then waits, unannounced, for the next look.
+// So a sleep is cut into slices, each followed by a look, and such an arrival is read within a
+// slice instead of at the wait's bound (under Wine a whole reply was seen only after 1 s, then
+// taken for the answer to the next poll). Twenty wake-ups a second, and only while a command
+// waits for the drive.
+constexpr std::chrono::milliseconds kLongestSleep{50};
+#else
+// Every arrival wakes the loop through the port's socket notifier.
+constexpr std::chrono::milliseconds kLongestSleep = std::chrono::milliseconds::max();
+#endif
+
+}  // namespace
+
 QtEventPump::QtEventPump() : thread_(QThread::currentThread()) {}
 
 void QtEventPump::ProcessPendingEvents(std::optional<LinkClock::time_point> sleepUntil) {
   using std::chrono::milliseconds;
-  const milliseconds left = sleepUntil
-                                ? std::chrono::ceil<milliseconds>(*sleepUntil - LinkClock::now())
-                                : milliseconds{0};
+  const milliseconds left =
+      sleepUntil
+          ? std::min(std::chrono::ceil<milliseconds>(*sleepUntil - LinkClock::now()), kLongestSleep)
+          : milliseconds{0};
   if (left <= milliseconds{0}) {
     QCoreApplication::processEvents(QEventLoop::AllEvents);
     return;

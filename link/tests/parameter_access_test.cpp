@@ -41,7 +41,7 @@ TEST_P(ResultsTable, EachOperationCutsTheReplyItsOwnWay) {
   const ResultCase& c = GetParam();
   AnswerWith(c.line);
   EXPECT_EQ(comms.ReadIdentity(), c.identity);
-  EXPECT_EQ(comms.ReadParameter("PB"), c.value);
+  EXPECT_EQ(comms.ReadParameter("II"), c.value);
   EXPECT_EQ(comms.WriteParameter("DB>00"), c.written);
   // Every character the answer brought, and the reply text made of them: silence and a broken
   // answer give the same reply text, but not the same characters.
@@ -62,8 +62,9 @@ INSTANTIATE_TEST_SUITE_P(
         ResultCase{"EightCharacters", DataReply("II", "X0RQ"), "0RQ" + Hex("03"), "X0RQ",
                    "\x02IIX0RQ\x03"},
         ResultCase{"NineCharacters", DataReply("II", "X0RQN"), "0RQN", "X0RQN", "\x02IIX0RQN\x03"},
-        // A reply for another mnemonic is cut all the same.
-        ResultCase{"OtherMnemonic", DataReply("DF", "X0RQN12"), "0RQN", "X0RQN12",
+        // A reply for another mnemonic gives the identity all the same (which is then no
+        // RQN+'s), but no value: it is no answer to the poll.
+        ResultCase{"OtherMnemonic", DataReply("DF", "X0RQN12"), "0RQN", "",
                    "\x02"
                    "DFX0RQN12\x03"}),
     [](const auto& row) { return std::string(row.param.name); });
@@ -146,6 +147,18 @@ TEST_F(ParameterAccess, AnAbortWithinAUnitWaitsForItsEnd) {
   EXPECT_TRUE(comms.Aborted());
   EXPECT_EQ(comms.WriteParameter("!3>3333"), "");
   EXPECT_EQ(line.port.frames.size(), 2u) << "nothing goes on the line once the unit has ended";
+}
+
+TEST_F(ParameterAccess, ALateReplyIsNotTakenForTheNextParameters) {
+  // DF answers after its wait gave up, while DB is waited for; DB's own answer comes after it.
+  line.port.respond = [this](const std::string& frame) {
+    if (frame == PollFrame("DF")) line.port.Arrive(DataReply("DF", "00"), 1100ms);
+    if (frame == PollFrame("DB")) line.port.Arrive(DataReply("DB", "01"), 200ms);
+  };
+  EXPECT_EQ(comms.ReadParameter("DF"), "");
+  EXPECT_EQ(comms.ReadParameter("DB"), "") << "DF's value was shown as DB's";
+  EXPECT_EQ(comms.LastAnswer().reply, "\x02"
+                                      "DF00\x03");
 }
 
 TEST_F(ParameterAccess, ReceiveFailurePassesOutOfReadIdentityOnly) {

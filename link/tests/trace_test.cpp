@@ -103,6 +103,15 @@ TEST_F(Trace, AStreamWithoutEtxIsShownShort) {
                                 "... 1024 characters without ETX: no reply");
 }
 
+TEST_F(Trace, AReplyForAnotherParameterIsNamedAsNoValue) {
+  Answers({DataReply("DF", "00")});
+  comms.OpenComms(1, "19200,E,7,1");
+  comms.ReadParameter("DB");
+  ASSERT_EQ(trace.lines.size(), 4u);
+  EXPECT_EQ(trace.lines[2], "     2.0 ms  received <STX>DF00<ETX><SOH>");
+  EXPECT_EQ(trace.lines[3], "     2.0 ms  not a reply to DB: no value");
+}
+
 TEST_F(Trace, AStoppedWaitSaysSo) {
   comms.OpenComms(1, "19200,E,7,1");
   line.pump.At(100ms, [this] { comms.AbortWait(); });
