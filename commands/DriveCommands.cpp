@@ -84,9 +84,11 @@ std::optional<ReadoutResult> ReadUnlessStopped(modComms& link, const ReadoutTabl
 
 std::vector<PortEntry> CountPorts(const MSComm& port) { return port.Ports(); }
 
-std::string DescribeFailure(const std::exception& failure, const std::string& label) {
-  if (dynamic_cast<const CommError*>(&failure) != nullptr) return failure.what();
-  return label + ": " + failure.what();
+Message DescribeFailure(const std::exception& failure, const std::string& label) {
+  if (const auto* port = dynamic_cast<const CommError*>(&failure)) {
+    return {port->what(), port->details()};
+  }
+  return {label + ": " + failure.what(), {}};
 }
 
 RefreshResult RunRefresh(modComms& link, MSComm& port, const PortRequest& request,

@@ -15,6 +15,7 @@
 
 #include "BrakeSwitchCorrection.h"
 #include "CorrectionMemory.h"
+#include "Message.h"
 #include "PortChoice.h"
 #include "ReadDrive.h"
 #include "modComms.h"
@@ -22,7 +23,7 @@
 namespace rqn {
 
 // The line settings every command opens the port with.
-inline constexpr std::string_view kSettings = "19200,E,7,1";
+inline constexpr std::string_view kSettings = kDriveLineSettings;
 
 // Where a command is, for a window that says what it waits for.
 enum class CommandStage {
@@ -58,7 +59,7 @@ struct CommandStart {
   PortUsed at;
   // The port could not be opened, or led elsewhere than chosen: why, naming the port and what to
   // do. Nothing was sent.
-  std::optional<std::string> failure;
+  std::optional<Message> failure;
   bool stopped = false;  // asked to stop before the command had done its work
 };
 
@@ -88,6 +89,6 @@ CorrectionResult RunCorrection(modComms& link, MSComm& port, const PortRequest& 
 
 // A failure as the user reads it: the port's own failures name the port; anything else gets
 // `label` put in front.
-std::string DescribeFailure(const std::exception& failure, const std::string& label);
+Message DescribeFailure(const std::exception& failure, const std::string& label);
 
 }  // namespace rqn

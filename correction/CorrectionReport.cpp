@@ -9,9 +9,20 @@ namespace {
 
 using Kind = CorrectionOutcome::Kind;
 
+// What to do after a correction the drive did not confirm: run it again, and where that fails too,
+// hand the message with its details to support.
 constexpr std::string_view kAgain =
-    "Check the cable and the drive's power, press Refresh, and run the correction again.";
-constexpr std::string_view kAgainAfterARefusal = "Press Refresh, and run the correction again.";
+    "Check the cable and the drive's power, press Refresh, and run the correction again. If the "
+    "drive still does not confirm it, contact RQN+ service and give them this message with its "
+    "details.";
+constexpr std::string_view kAgainAfterARefusal =
+    "Press Refresh, and run the correction again. If the drive refuses it again, it does not take "
+    "this correction: contact RQN+ service and give them this message with its details.";
+
+// Which write is which, by its place in the sequence.
+constexpr std::size_t kUnlock = 0;
+constexpr std::size_t kBrakeSwitchSetting = 1;
+constexpr std::size_t kLock = kCorrectionWrites - 1;
 
 // Answers told the same way share a sentence: NAK and EOT both refuse.
 enum class Told { Confirmed, Refused, NoAnswer, Garbled, Unexpected, LineFailed, NotSent };
@@ -37,6 +48,29 @@ Told HowTold(WriteAnswer answer) {
   return Told::NotSent;
 }
 
+// The answer to one write, for the details, with its control character where it had one.
+std::string AnswerForSupport(WriteAnswer answer) {
+  switch (answer) {
+    case WriteAnswer::Confirmed:
+      return "confirmed (ACK)";
+    case WriteAnswer::Refused:
+      return "refused (NAK)";
+    case WriteAnswer::Ended:
+      return "refused (EOT)";
+    case WriteAnswer::NoAnswer:
+      return "no answer";
+    case WriteAnswer::Garbled:
+      return "an answer that could not be read";
+    case WriteAnswer::Unexpected:
+      return "a data reply, no confirmation";
+    case WriteAnswer::LineFailed:
+      return "the line failed before an answer came";
+    case WriteAnswer::NotSent:
+      break;
+  }
+  return "not sent";
+}
+
 std::string Capitalised(std::string text) {
   if (!text.empty() && text.front() >= 'a' && text.front() <= 'z') {
     text.front() = static_cast<char>(text.front() - 'a' + 'A');
@@ -44,10 +78,10 @@ std::string Capitalised(std::string text) {
   return text;
 }
 
-// What the drive made of each write, a sentence for each way, in the order the writes went out:
-// "The drive confirmed the unlock !1>1111 and DB>00. It did not answer !3>3333 and the lock
-// !1>0000."
-std::string WritesInWords(const CorrectionOutcome& outcome) {
+// What the drive made of each step, a sentence for each way, in the order the steps went out:
+// "The drive confirmed unlocking its settings and the new brake switch setting. It did not answer
+// the command after it and locking its settings again."
+std::string StepsInWords(const CorrectionOutcome& outcome) {
   std::vector<Told> order;
   for (WriteAnswer a : outcome.answers) {
     const Told told = HowTold(a);
@@ -58,7 +92,7 @@ std::string WritesInWords(const CorrectionOutcome& outcome) {
   for (Told told : order) {
     std::vector<std::string> names;
     for (std::size_t i = 0; i < outcome.answers.size(); ++i) {
-      if (HowTold(outcome.answers[i]) == told) names.push_back(WriteName(i));
+      if (HowTold(outcome.answers[i]) == told) names.push_back(StepName(i));
     }
     const std::string list = ListInWords(names);
     if (!text.empty()) text += ' ';
@@ -73,7 +107,7 @@ std::string WritesInWords(const CorrectionOutcome& outcome) {
         text += drive + " did not answer " + list + ".";
         break;
       case Told::Garbled:
-        text += drive + " answered " + list + " with characters that could not be read.";
+        text += "Its answer to " + list + " could not be read.";
         break;
       case Told::Unexpected:
         text += drive + " answered " + list + " with something other than a confirmation.";
@@ -86,6 +120,38 @@ std::string WritesInWords(const CorrectionOutcome& outcome) {
         break;
     }
     drive = "It";
+  }
+  return text;
+}
+
+// What happened to the drive, in one sentence, for a correction that went out but was not
+// confirmed whole.
+std::string WhatHappened(const std::string& at, const CorrectionOutcome& outcome) {
+  const bool settingTaken = outcome.answers[kBrakeSwitchSetting] == WriteAnswer::Confirmed;
+  const bool locked = outcome.answers[kLock] == WriteAnswer::Confirmed;
+  if (settingTaken && !locked) {
+    return "The drive on " + at +
+           " took the new brake switch setting, but did not confirm that it locked its settings "
+           "again.";
+  }
+  if (settingTaken) {
+    return "The drive on " + at +
+           " took the new brake switch setting, but did not confirm every step of the correction.";
+  }
+  return "The drive on " + at + " did not confirm the new brake switch setting.";
+}
+
+// The details for support: each write as it went on the line and what came of it, then the
+// system's own words where the port failed.
+std::string Details(const CorrectionOutcome& outcome) {
+  const std::array<std::string, kCorrectionWrites> writes = CorrectionWrites();
+  std::string text = "The correction's writes and the drive's answers:";
+  for (std::size_t i = 0; i < writes.size(); ++i) {
+    text += "\n  " + std::to_string(i + 1) + ". " + writes[i] + ": " +
+            AnswerForSupport(outcome.answers[i]);
+  }
+  if (outcome.failure && !outcome.failure->details().empty()) {
+    text += "\n" + outcome.failure->details();
   }
   return text;
 }
@@ -110,23 +176,31 @@ std::string ReadAgain(const CorrectionOutcome& outcome, const ReadoutResult& rea
   }
   if (outcome.AllConfirmed()) {
     if (readout.brakeSwitchFitted) return {};
-    return "But read again afterwards, its brake switch still reads " + readout.brakeSwitch + ".";
+    return "But when the drive was read again afterwards, its brake switch still read " +
+           readout.brakeSwitch + ".";
   }
-  return "Read again afterwards, its brake switch reads " + readout.brakeSwitch + ".";
+  return "When the drive was read again afterwards, its brake switch read " + readout.brakeSwitch +
+         ".";
 }
 
 }  // namespace
 
-std::string WriteName(std::size_t index) {
-  const std::string text = CorrectionWrites().at(index);
-  if (index == 0) return "the unlock " + text;
-  if (index + 1 == kCorrectionWrites) return "the lock " + text;
-  return text;
+std::string StepName(std::size_t index) {
+  switch (index) {
+    case kUnlock:
+      return "unlocking its settings";
+    case kBrakeSwitchSetting:
+      return "the new brake switch setting";
+    case kLock:
+      return "locking its settings again";
+    default:
+      break;
+  }
+  return "the command after the setting";
 }
 
-std::optional<std::string> CorrectionMessage(std::string_view port,
-                                             const CorrectionOutcome& outcome,
-                                             const ReadoutResult* readout) {
+std::optional<Message> CorrectionMessage(std::string_view port, const CorrectionOutcome& outcome,
+                                         const ReadoutResult* readout) {
   const std::string at(port);
   switch (outcome.kind) {
     case Kind::Stopped:
@@ -135,14 +209,17 @@ std::optional<std::string> CorrectionMessage(std::string_view port,
       return readout != nullptr ? ReadoutMessage(port, *readout) : std::nullopt;
     case Kind::PreCheckFailed:
       if (outcome.failure) {
-        return outcome.failure->fact() +
-               "\n\nThe brake switch correction did not start: nothing was written to the drive. "
-               "Check the cable and the adapter, then press Refresh.";
+        return Message{outcome.failure->fact() +
+                           "\n\nThe brake switch correction did not start: nothing was written "
+                           "to the drive. Check the cable and the adapter, then press Refresh.",
+                       outcome.failure->details()};
       }
-      return "The drive on " + at +
-             " gave no usable answer when the tool checked it before the brake switch "
-             "correction, so nothing was written to it.\n\nCheck the cable, that the drive is "
-             "switched on, and that this is its port. Then press Refresh.";
+      return Message{"The drive on " + at +
+                         " gave no usable answer when the tool checked it before the brake "
+                         "switch correction, so nothing was written to it.\n\nCheck the cable, "
+                         "that the drive is switched on, and that this is its port. Then press "
+                         "Refresh.",
+                     {}};
     case Kind::Written:
     case Kind::CutShort:
       break;
@@ -157,29 +234,31 @@ std::optional<std::string> CorrectionMessage(std::string_view port,
   const int sent = outcome.WritesSent();
   if (sent == 0) {
     paragraphs.emplace_back(
-        "The brake switch correction did not start: none of its writes went out, and the drive "
-        "was not changed. Check the cable, then press Refresh.");
-    return Joined(paragraphs);
+        "The brake switch correction did not start: nothing went out to the drive, and it was "
+        "not changed. Check the cable, then press Refresh.");
+    return Message{Joined(paragraphs), Details(outcome)};
   }
 
   const int total = static_cast<int>(kCorrectionWrites);
-  std::string writes;
   if (outcome.kind == Kind::CutShort) {
-    writes = sent < total ? "The brake switch correction stopped after " + std::to_string(sent) +
-                                " of its " + std::to_string(total) + " writes"
-                          : "The brake switch correction stopped before the drive answered the "
-                            "last of its " +
-                                std::to_string(total) + " writes";
-    writes += ", so the drive may be left unlocked. " + WritesInWords(outcome);
+    paragraphs.push_back(
+        (sent < total ? "The brake switch correction stopped after " + std::to_string(sent) +
+                            " of its " + std::to_string(total) + " steps."
+                      : "The brake switch correction stopped before the drive answered the last "
+                        "of its " +
+                            std::to_string(total) + " steps.") +
+        " " + StepsInWords(outcome));
   } else if (!outcome.AllConfirmed()) {
-    writes = "The drive on " + at +
-             " did not confirm every write of the brake switch correction, so it may be left "
-             "unlocked. " +
-             WritesInWords(outcome);
+    paragraphs.push_back(WhatHappened(at, outcome) + " " + StepsInWords(outcome));
   } else {
-    writes = "The drive on " + at + " confirmed all four writes of the brake switch correction.";
+    paragraphs.push_back("The drive on " + at +
+                         " confirmed every step of the brake switch correction.");
   }
-  paragraphs.push_back(writes);
+  if (!outcome.AllConfirmed()) {
+    paragraphs.emplace_back(
+        "Its settings may be left unlocked, that is open to changes, until a correction the "
+        "drive confirms locks them again.");
+  }
   if (readout != nullptr) paragraphs.push_back(ReadAgain(outcome, *readout));
 
   if (!outcome.AllConfirmed()) {
@@ -194,10 +273,11 @@ std::optional<std::string> CorrectionMessage(std::string_view port,
     paragraphs.emplace_back("Check the cable, then press Refresh to see its brake switch.");
   } else if (readout != nullptr && !readout->brakeSwitchFitted) {
     paragraphs.emplace_back(
-        "Run the correction again; if the brake switch still reads Not Fitted, the drive does "
-        "not keep the setting.");
+        "Run the correction again. If the brake switch still reads Not Fitted afterwards, the "
+        "drive does not keep the setting: contact RQN+ service and give them this message with "
+        "its details.");
   }
-  return Joined(paragraphs);
+  return Message{Joined(paragraphs), Details(outcome)};
 }
 
 }  // namespace rqn

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "BrakeSwitchCorrection.h"
+#include "Message.h"
 #include "ReadoutReport.h"
 
 namespace rqn {
@@ -17,14 +18,16 @@ namespace rqn {
 // `readout` is the readout that followed (after the writes, or after a check that found the
 // correction not needed); null where none ran.
 //
-// Whatever the drive did not confirm is said, write by write, with how (did not answer,
-// refused, ...), that the drive may be left unlocked, and what to do. The writes are said to have
-// been taken only when the drive confirmed all four.
-std::optional<std::string> CorrectionMessage(std::string_view port,
-                                             const CorrectionOutcome& outcome,
-                                             const ReadoutResult* readout);
+// The main text says in plain words what happened to the drive, step by step with how (did not
+// answer, refused, ...), that its settings may be left unlocked, and what to do, also where the
+// retry fails too. The steps are said to have been taken only when the drive confirmed all four.
+// The details carry each write as it went on the line ("!1>1111") with the drive's answer, and
+// the system's words where the port failed.
+std::optional<Message> CorrectionMessage(std::string_view port, const CorrectionOutcome& outcome,
+                                         const ReadoutResult* readout);
 
-// What each write is, for a person: "the unlock !1>1111", "DB>00", "!3>3333", "the lock !1>0000".
-std::string WriteName(std::size_t index);
+// What each write does, for a person: "unlocking its settings", "the new brake switch setting",
+// "the command after the setting", "locking its settings again".
+std::string StepName(std::size_t index);
 
 }  // namespace rqn

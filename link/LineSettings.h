@@ -1,8 +1,13 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace rqn {
+
+// The settings text of the line every RQN+ drive talks on: 19200 baud, even parity, 7 data bits,
+// 1 stop bit.
+inline constexpr std::string_view kDriveLineSettings = "19200,E,7,1";
 
 // The line settings of a settings text such as "19200,E,7,1".
 struct LineSettings {

@@ -90,7 +90,12 @@ std::string ReadoutShortfall(const ReadoutResult& result) {
   return "its " + UnreadInWords(result) + " could not be read";
 }
 
-std::optional<std::string> ReadoutMessage(std::string_view port, const ReadoutResult& result) {
+std::string UnreadDetails(const ReadoutResult& result) {
+  if (result.unread.empty()) return {};
+  return "Parameters that gave no value: " + ListInWords(result.unread) + ".";
+}
+
+std::optional<Message> ReadoutMessage(std::string_view port, const ReadoutResult& result) {
   if (result.Complete()) return std::nullopt;
   const std::string at(port);
   if (!result.lineFailure.empty()) {
@@ -100,31 +105,39 @@ std::optional<std::string> ReadoutMessage(std::string_view port, const ReadoutRe
     } else if (!result.unread.empty()) {
       text += "The readout is not complete: " + ReadoutShortfall(result) + ".";
     }
-    return text + " Check the cable and the adapter, then press Refresh.";
+    return Message{text + " Check the cable and the adapter, then press Refresh.",
+                   UnreadDetails(result)};
   }
   switch (result.identity) {
     case IdentityAnswer::NoAnswer:
-      return "No drive answered on " + at + "." + std::string(kThen) +
-             "Check the cable, and that the drive is switched on, then press Refresh. If the "
-             "cable may be on another port, press " +
-             std::string(kSearchTheOtherPorts);
+      return Message{"No drive answered on " + at + "." + std::string(kThen) +
+                         "Check the cable, and that the drive is switched on, then press "
+                         "Refresh. If the cable may be on another port, press " +
+                         std::string(kSearchTheOtherPorts),
+                     {}};
     case IdentityAnswer::Garbled:
-      return "Characters came back on " + at +
-             ", but no readable answer: the drive's line settings, the wiring or noise garbled "
-             "them." +
-             std::string(kThen) +
-             "Check the cable, and that the drive talks at 19200 baud, 7 data bits, even parity "
-             "and 1 stop bit. Then press Refresh.";
+      return Message{"Characters came back on " + at +
+                         ", but no readable answer: the drive's line settings, the wiring or "
+                         "noise garbled them." +
+                         std::string(kThen) +
+                         "Check the cable, and that the drive talks at 19200 baud, 7 data bits, "
+                         "even parity and 1 stop bit. Then press Refresh.",
+                     "Line settings used: " + std::string(kDriveLineSettings) + "."};
     case IdentityAnswer::OtherDevice:
-      return "The device on " + at + " answered, but it is not an RQN+ drive: it answered with " +
-             result.answered + "." + std::string(kThen) +
-             "If the drive is on another port, press " + std::string(kSearchTheOtherPorts);
+      return Message{"The device on " + at +
+                         " answered, but it is not an RQN+ drive: it answered with " +
+                         result.answered + "." + std::string(kThen) +
+                         "If the drive is on another port, press " +
+                         std::string(kSearchTheOtherPorts),
+                     {}};
     case IdentityAnswer::Expected:
       break;
   }
-  return "The drive on " + at + " gave no usable answer when asked for its " +
-         UnreadInWords(result) + ", so what the window shows for those is not the drive's." +
-         std::string(kThen) + "Check the cable, then press Refresh.";
+  return Message{"The drive on " + at + " gave no usable answer when asked for its " +
+                     UnreadInWords(result) +
+                     ", so what the window shows for those is not the drive's." +
+                     std::string(kThen) + "Check the cable, then press Refresh.",
+                 UnreadDetails(result)};
 }
 
 }  // namespace rqn

@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "LineSettings.h"
+#include "Message.h"
 #include "Readout.h"
 
 namespace rqn {
@@ -101,7 +103,12 @@ std::string ReadoutCopyText(const ReadoutCopy& readout);
 // The message after a refresh, for a readout that was not complete; nothing for a complete one.
 // `port` names the port and its device ("COM1 (/dev/ttyUSB0)"). Each says what happened and what
 // to do.
-std::optional<std::string> ReadoutMessage(std::string_view port, const ReadoutResult& result);
+// The parameters' mnemonics go into the details ("Parameters that gave no value: DF and DB.").
+std::optional<Message> ReadoutMessage(std::string_view port, const ReadoutResult& result);
+
+// For a message's details: the mnemonics of the parameters that gave no value; empty where all
+// did.
+std::string UnreadDetails(const ReadoutResult& result);
 
 // Why a readout is not complete, as the end of a sentence ("it did not answer"), for a message
 // that tells more around it; empty for a complete readout. A failing line is told apart, by the

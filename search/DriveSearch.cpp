@@ -84,7 +84,7 @@ PortProbe ProbePort(modComms& link, const PortEntry& port, const std::string& se
   } catch (const CommError& e) {
     link.CloseComms();
     const bool busy = e.kind() == CommError::Kind::Busy;
-    return {port, busy ? Result::InUse : Result::NotOpened, e.fact()};
+    return {port, busy ? Result::InUse : Result::NotOpened, e.fact(), e.details()};
   } catch (const std::exception& e) {
     link.CloseComms();
     return {port, Result::NotOpened, e.what()};
@@ -162,21 +162,27 @@ std::string SearchProgressText(const SearchTally& tally) {
   return text;
 }
 
-std::string NoDriveFoundMessage(const SearchOutcome& outcome) {
+Message NoDriveFoundMessage(const SearchOutcome& outcome) {
   if (outcome.probes.empty()) {
-    return "No RQN+ drive was found: this computer has no serial port now.\n\nPlug the adapter "
-           "in, then search again.";
+    return {"No RQN+ drive was found: this computer has no serial port now.\n\nPlug the adapter "
+            "in, then search again.",
+            {}};
   }
   std::string text = "No RQN+ drive answered on any serial port of this computer:";
+  std::string details;
   for (const PortProbe& probe : outcome.probes) {
     text += "\n  " + WhatItGave(probe);
+    if (!probe.systemWords.empty()) {
+      details += (details.empty() ? "" : "\n") + PortLabelOf(probe.port) + ": " + probe.systemWords;
+    }
   }
   const bool inUse =
       std::any_of(outcome.probes.begin(), outcome.probes.end(),
                   [](const PortProbe& probe) { return probe.result == Result::InUse; });
-  return text + "\n\nCheck the cable, and that the drive is switched on." +
-         (inUse ? " A port in use is free once the program holding it is closed." : "") +
-         " Then search again.";
+  return {text + "\n\nCheck the cable, and that the drive is switched on." +
+              (inUse ? " A port in use is free once the program holding it is closed." : "") +
+              " Then search again.",
+          details};
 }
 
 }  // namespace rqn

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "PortDirectory.h"
+#include "Message.h"
 #include "modComms.h"
 
 namespace rqn {
@@ -41,6 +42,7 @@ struct PortProbe {
   PortEntry port;
   Result result = Result::NoAnswer;
   std::string detail;  // what another device answered (printable part), or why it failed
+  std::string systemWords = {};  // the system's own words on a failed opening, for support
 };
 
 // One port's part of the search, on a link of its own: opens `port` with `settings`, calls
@@ -102,6 +104,6 @@ std::string SearchProgressText(const SearchTally& tally);
 
 // What the user is told when no drive answered anywhere: what each port gave, one a line, and
 // what to do.
-std::string NoDriveFoundMessage(const SearchOutcome& outcome);
+Message NoDriveFoundMessage(const SearchOutcome& outcome);
 
 }  // namespace rqn

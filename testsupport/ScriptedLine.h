@@ -74,7 +74,8 @@ class ScriptedPort final : public MSComm {
     log.push_back(open ? "PortOpen=true" : "PortOpen=false");
     Fail(open ? "Open" : "Close");
     if (auto it = failingOpenOf.find(commPort); open && it != failingOpenOf.end()) {
-      throw CommError(it->second, "COM" + std::to_string(commPort) + " cannot be opened.");
+      throw CommError(it->second, "COM" + std::to_string(commPort) + " cannot be opened.", {},
+                      "The system says: COM" + std::to_string(commPort) + " refused.");
     }
     open_ = open;
   }

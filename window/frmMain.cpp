@@ -421,7 +421,7 @@ void frmMain::Finish(const std::optional<Told>& told, int button) {
     // Inside closeEvent the close under way goes on by itself.
     if (!closing_) close();
   } else if (told) {
-    ShowFailure(QString::fromStdString(told->text),
+    ShowFailure(told->message,
                 told->offerSearch ? std::optional<int>(button) : std::nullopt);
   }
   if (!commandRunning_) emit commandEnded();
@@ -440,9 +440,9 @@ void frmMain::RefreshEnded(RefreshResult result) {
     ClearReadout();  // the user's own doing: nothing read, and nothing to tell
   } else {
     ShowReadout(result.readout, result.at);
-    if (std::optional<std::string> text = ReadoutMessage(result.at.label, result.readout)) {
+    if (std::optional<Message> message = ReadoutMessage(result.at.label, result.readout)) {
       // No RQN+ drive answered here, on a line that works: it may be on another port.
-      told = Told{*text, !result.readout.Shown() && result.readout.lineFailure.empty()};
+      told = Told{*message, !result.readout.Shown() && result.readout.lineFailure.empty()};
     }
   }
   Finish(told, commandButton_);
@@ -471,8 +471,8 @@ void frmMain::CorrectionEnded(CorrectionResult result) {
         if (readout != nullptr) ShowReadout(*readout, result.at);
         break;
     }
-    if (std::optional<std::string> text = CorrectionMessage(result.at.label, outcome, readout)) {
-      told = Told{*text, false};
+    if (std::optional<Message> message = CorrectionMessage(result.at.label, outcome, readout)) {
+      told = Told{*message, false};
     }
     // The only place the user learns that the drive may be left unlocked: the window stays for
     // it, whenever a close was asked.
@@ -610,19 +610,22 @@ void frmMain::OfferDrives(int button, const std::vector<PortEntry>& drives) {
   pick->open();
 }
 
-void frmMain::ShowFailure(const QString& text, std::optional<int> searchFor) {
-  QString shown = text;
+void frmMain::ShowFailure(const Message& message, std::optional<int> searchFor) {
+  QString shown = QString::fromStdString(message.text);
   shown.replace(QLatin1Char('!'), QStringLiteral("!") + QChar(kWordJoiner));
   // Window-modal but not blocking: the handler returns and the window keeps repainting.
   auto* box = new QMessageBox(QMessageBox::Warning, windowTitle(), shown, QMessageBox::Ok, this);
   box->setAttribute(Qt::WA_DeleteOnClose);
   box->setObjectName(QString::fromLatin1(kFailureMessageName));
+  // The protocol's texts and the system's words, for support: behind "Show Details...".
+  if (!message.details.empty()) box->setDetailedText(QString::fromStdString(message.details));
   // Its words can go into a service report: selected with the mouse or the keys (and copied from
-  // the context menu), or whole with Ctrl+C, without the invisible joiners.
+  // the context menu), or whole with its details by Ctrl+C, without the invisible joiners.
   box->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
   auto* copy = new QAction(box);
   copy->setShortcut(QKeySequence::Copy);
-  connect(copy, &QAction::triggered, box, [text] { QGuiApplication::clipboard()->setText(text); });
+  const QString whole = QString::fromStdString(WholeText(message));
+  connect(copy, &QAction::triggered, box, [whole] { QGuiApplication::clipboard()->setText(whole); });
   box->addAction(copy);
   if (searchFor) {
     // The way forward is the default: Return searches, Escape closes the message.

@@ -149,7 +149,7 @@ class frmMain : public QWidget {
   // What a command tells the user; `offerSearch` where the drive may be on another port (the
   // port could not be opened, or no RQN+ drive answered there).
   struct Told {
-    std::string text;
+    Message message;
     bool offerSearch = false;
   };
   // After a command has ended: closes the window where that was asked for, else tells `told`.
@@ -167,7 +167,7 @@ class frmMain : public QWidget {
   void OfferDrives(int button, const std::vector<PortEntry>& drives);
   // Shows `text`; with a "Search for the drive" button, the default, that searches for option
   // button `searchFor` where it is given.
-  void ShowFailure(const QString& text, std::optional<int> searchFor = std::nullopt);
+  void ShowFailure(const Message& message, std::optional<int> searchFor = std::nullopt);
 
   // The code tables, filled once in the window's load step, before it first shows and before
   // any link traffic, in this order; they never change after.

@@ -146,7 +146,7 @@ TEST_F(DriveCommands, TheRequestedPortIsFoundByWhatStaysWithIt) {
   line.port.Reset();
   r = Refresh({{1, "by-id:/dev/ttyUSB3", "FT232R, serial A1"}, std::nullopt, "COM1"});
   ASSERT_TRUE(r.failure);
-  EXPECT_EQ(*r.failure,
+  EXPECT_EQ(r.failure->text,
             "The port chosen for the COM1 button is not plugged in now (FT232R, serial A1). Plug "
             "it in again, then press Refresh; or press Search for the drive.");
   EXPECT_EQ(std::count(line.port.log.begin(), line.port.log.end(), "PortOpen=true"), 0);
@@ -204,6 +204,18 @@ TEST_F(DriveCommands, AStopOnceTheWritesHaveBegunCutsNone) {
   EXPECT_TRUE(r.outcome.AllConfirmed());
   EXPECT_FALSE(r.readout) << "the readout after the writes was stopped";
   EXPECT_FALSE(line.port.PortOpen());
+}
+
+// A failure as the user reads it: the port's own sentence, with the system's words kept for the
+// details; anything else named by the port it came from.
+TEST(DescribeFailure, KeepsThePortsSentenceAndTheSystemsWordsApart) {
+  const CommError busy(CommError::Kind::Other, "COM4 cannot be opened: it is gone.",
+                       "Plug it in again.", "The system says: Invalid function.");
+  EXPECT_EQ(DescribeFailure(busy, "COM4"),
+            (Message{"COM4 cannot be opened: it is gone. Plug it in again.",
+                     "The system says: Invalid function."}));
+  EXPECT_EQ(DescribeFailure(std::runtime_error("out of memory"), "COM4"),
+            (Message{"COM4: out of memory", ""}));
 }
 
 }  // namespace

@@ -52,199 +52,193 @@ struct ReportCase {
   const char* name;
   CorrectionOutcome outcome;
   std::optional<ReadoutResult> readout;
-  std::vector<std::string> says;   // each of these, in this order
-  std::vector<std::string> never;  // none of these
+  std::vector<std::string> says;     // each of these in the main text, in this order
+  std::vector<std::string> never;    // none of these in the main text
+  std::vector<std::string> details;  // each of these in the details, in this order
 };
 
 void PrintTo(const ReportCase& c, std::ostream* os) { *os << c.name; }
+
+void ExpectInOrder(const std::string& text, const std::vector<std::string>& parts) {
+  std::size_t from = 0;
+  for (const std::string& part : parts) {
+    const std::size_t at = text.find(part, from);
+    EXPECT_NE(at, std::string::npos) << "missing, or out of order: \"" << part << "\"\n" << text;
+    if (at != std::string::npos) from = at + part.size();
+  }
+}
 
 class Report : public ::testing::TestWithParam<ReportCase> {};
 
 TEST_P(Report, SaysWhatTheDriveConfirmedAndNoMore) {
   const ReportCase& c = GetParam();
-  const std::optional<std::string> text =
+  const std::optional<Message> message =
       CorrectionMessage(kPort, c.outcome, c.readout ? &*c.readout : nullptr);
   if (c.says.empty()) {
-    EXPECT_EQ(text, std::nullopt) << *text;
+    EXPECT_EQ(message, std::nullopt) << message->text;
     return;
   }
-  ASSERT_TRUE(text.has_value());
-  std::size_t from = 0;
-  for (const std::string& part : c.says) {
-    const std::size_t at = text->find(part, from);
-    EXPECT_NE(at, std::string::npos) << "missing, or out of order: \"" << part << "\"\n" << *text;
-    if (at != std::string::npos) from = at + part.size();
-  }
+  ASSERT_TRUE(message.has_value());
+  ExpectInOrder(message->text, c.says);
+  ExpectInOrder(message->details, c.details);
   for (const std::string& part : c.never) {
-    EXPECT_EQ(text->find(part), std::string::npos) << "\"" << part << "\" in\n" << *text;
+    EXPECT_EQ(message->text.find(part), std::string::npos) << "\"" << part << "\" in\n"
+                                                           << message->text;
   }
-  // Words for a person: no protocol jargon.
-  EXPECT_EQ(text->find("frame"), std::string::npos) << *text;
+  // Words for a field engineer: the protocol's texts and the system's words only in the details.
+  for (const char* code : {"frame", "!1", "!3", "DB>", "ACK", "NAK", "EOT", "system says"}) {
+    EXPECT_EQ(message->text.find(code), std::string::npos) << code << " in\n" << message->text;
+  }
 }
 
 const std::array<WriteAnswer, 4> kAllConfirmed = {A::Confirmed, A::Confirmed, A::Confirmed,
                                                   A::Confirmed};
 
-INSTANTIATE_TEST_SUITE_P(Correction, Report,
-                         ::
-                             testing::Values(ReportCase{"ConfirmedAndFitted",
-                                                        Outcome(Kind::Written, kAllConfirmed),
-                                                        Read(true),
-                                                        {},
-                                                        {}},
-                                             // Confirmed and Fitted, but the readout after the
-                                             // writes did not read everything: that is said.
-                                             ReportCase{"ConfirmedAndFittedButNotAllRead",
-                                                        Outcome(Kind::Written, kAllConfirmed),
-                                                        FittedButNotAllRead({"DL"}),
-                                                        {"confirmed all four writes",
-                                                         "default language could not be read"},
-                                                        {"unlocked"}},
-                                             ReportCase{"ConfirmedButStillNotFitted",
-                                                        Outcome(Kind::Written, kAllConfirmed),
-                                                        Read(false),
-                                                        {"confirmed all four writes",
-                                                         "still reads Not Fitted",
-                                                         "Run the correction again"},
-                                                        {"unlocked"}},
-                                             // The cable works loose once DB>00 is confirmed.
-                                             ReportCase{
-                                                 "SilentAfterTheBrakeSwitchWrite",
-                                                 Outcome(Kind::Written, {A::Confirmed, A::Confirmed,
-                                                                         A::NoAnswer, A::NoAnswer}),
-                                                 Unanswered(),
-                                                 {"The drive on COM1 (/dev/ttyUSB0) did not "
-                                                  "confirm every "
-                                                  "write",
-                                                  "may be left unlocked",
-                                                  "The drive confirmed the unlock !1>1111 and "
-                                                  "DB>00.",
-                                                  "It did not answer !3>3333 and the lock !1>0000.",
-                                                  "read again afterwards, it did not answer",
-                                                  "press Refresh, and run the correction again"},
-                                                 {"all four", "went through"}},
-                                             ReportCase{
-                                                 "RefusedLock",
-                                                 Outcome(Kind::Written, {A::Confirmed, A::Confirmed,
-                                                                         A::Confirmed, A::Refused}),
-                                                 Read(true),
-                                                 {"may be left unlocked",
-                                                  "confirmed the unlock !1>1111, DB>00 and "
-                                                  "!3>3333.",
-                                                  "It refused the lock !1>0000.",
-                                                  "its brake switch reads Fitted",
-                                                  "run the correction again"},
-                                                 {"all four"}},
-                                             ReportCase{
-                                                 "AllRefusedThenTheLineFailsWhileReading",
-                                                 Outcome(Kind::Written, {A::Refused, A::Ended,
-                                                                         A::Refused, A::Refused}),
-                                                 LineFailedWhileReading(),
-                                                 {"may be left unlocked",
-                                                  "The drive refused the unlock !1>1111, DB>00, "
-                                                  "!3>3333 and the lock !1>0000.",
-                                                  "Reading the drive again afterwards failed: COM1 "
-                                                  "(/dev/ttyUSB0) stopped "
-                                                  "working"},
-                                                 {"confirmed", "went through"}},
-                                             ReportCase{
-                                                 "ConfirmedThenTheReadoutUnanswered",
-                                                 Outcome(Kind::Written, kAllConfirmed),
-                                                 Unanswered(),
-                                                 {"confirmed all four writes", "it did not answer",
-                                                  "press Refresh to see its brake switch"},
-                                                 {"unlocked"}},
-                                             ReportCase{
-                                                 "GarbledAndUnexpectedAnswers",
-                                                 Outcome(Kind::Written,
-                                                         {A::Garbled, A::Confirmed, A::Unexpected,
-                                                          A::Confirmed}),
-                                                 Read(true),
-                                                 {"The drive answered the unlock !1>1111 with "
-                                                  "characters "
-                                                  "that could not be read.",
-                                                  "It confirmed DB>00 and the lock !1>0000.",
-                                                  "It answered !3>3333 with something other than a "
-                                                  "confirmation."},
-                                                 {"all four"}},
-                                             ReportCase{"PortFailsAwaitingTheThirdAnswer",
-                                                        Outcome(Kind::CutShort,
-                                                                {A::Confirmed, A::Confirmed,
-                                                                 A::LineFailed, A::NotSent},
-                                                                kUnplugged),
-                                                        std::nullopt,
-                                                        {"COM1 (/dev/ttyUSB0) stopped working",
-                                                         "stopped after 3 of its 4 writes",
-                                                         "may be left unlocked",
-                                                         "The drive confirmed the unlock !1>1111 "
-                                                         "and DB>00.",
-                                                         "The line failed before the drive "
-                                                         "answered !3>3333.",
-                                                         "The lock !1>0000 was not sent.",
-                                                         "run the correction again"},
-                                                        {"all four", "went through"}},
-                                             ReportCase{
-                                                 "PortFailsAwaitingTheLock",
-                                                 Outcome(Kind::CutShort,
-                                                         {A::Confirmed, A::Confirmed, A::Confirmed,
-                                                          A::LineFailed},
-                                                         kUnplugged),
-                                                 std::nullopt,
-                                                 {"stopped before the drive answered the last of "
-                                                  "its 4 writes",
-                                                  "may be left unlocked"},
-                                                 {"all four"}},
-                                             ReportCase{
-                                                 "PortRefusesTheFirstWrite",
-                                                 Outcome(Kind::CutShort, {}, kUnplugged),
-                                                 std::nullopt,
-                                                 {"stopped working", "none of its writes went out",
-                                                  "was not changed"},
-                                                 {"unlocked"}},
-                                             ReportCase{
-                                                 "PortFailsDuringTheCheck",
-                                                 Outcome(Kind::PreCheckFailed, {}, kUnplugged),
-                                                 std::nullopt,
-                                                 {"COM1 (/dev/ttyUSB0) stopped working",
-                                                  "nothing was written to the drive",
-                                                  "press Refresh"},
-                                                 {"unlocked"}},
-                                             ReportCase{
-                                                 "CheckUnanswered",
-                                                 Outcome(Kind::PreCheckFailed),
-                                                 std::nullopt,
-                                                 {"The drive on COM1 (/dev/ttyUSB0) gave no usable "
-                                                  "answer",
-                                                  "nothing was written to it", "switched on"},
-                                                 {"unlocked"}},
-                                             ReportCase{"NotNeededAndReadWhole",
-                                                        Outcome(Kind::NotNeeded),
-                                                        Read(true),
-                                                        {},
-                                                        {}},
-                                             ReportCase{"NotNeededAnotherDevice",
-                                                        Outcome(Kind::NotNeeded),
-                                                        [] {
-                                                          ReadoutResult r;
-                                                          r.identity = IdentityAnswer::OtherDevice;
-                                                          r.answered = "the identity \"0XYZ\"";
-                                                          return r;
-                                                        }(),
-                                                        {"not an RQN+ drive",
-                                                         "the identity \"0XYZ\""},
-                                                        {"written"}},
-                                             ReportCase{"StoppedForAClose",
-                                                        Outcome(Kind::Stopped),
-                                                        std::nullopt,
-                                                        {},
-                                                        {}}),
-                         [](const auto& row) { return std::string(row.param.name); });
+const CommError kUnpluggedWithSystemWords(CommError::Kind::LineFailed, kUnplugged.fact(),
+                                          kUnplugged.advice(),
+                                          "The system says: The device is not connected.");
 
-TEST(WriteNames, SayWhichWriteUnlocksAndWhichLocks) {
-  EXPECT_EQ(WriteName(0), "the unlock !1>1111");
-  EXPECT_EQ(WriteName(1), "DB>00");
-  EXPECT_EQ(WriteName(2), "!3>3333");
-  EXPECT_EQ(WriteName(3), "the lock !1>0000");
+INSTANTIATE_TEST_SUITE_P(
+    Correction, Report,
+    ::testing::Values(
+        ReportCase{"ConfirmedAndFitted", Outcome(Kind::Written, kAllConfirmed), Read(true), {},
+                   {}, {}},
+        // Confirmed and Fitted, but the readout after the writes did not read everything: that
+        // is said.
+        ReportCase{"ConfirmedAndFittedButNotAllRead",
+                   Outcome(Kind::Written, kAllConfirmed),
+                   FittedButNotAllRead({"DL"}),
+                   {"confirmed every step", "default language could not be read"},
+                   {"unlocked"},
+                   {"1. !1>1111: confirmed (ACK)", "4. !1>0000: confirmed (ACK)"}},
+        ReportCase{"ConfirmedButStillNotFitted",
+                   Outcome(Kind::Written, kAllConfirmed),
+                   Read(false),
+                   {"confirmed every step", "its brake switch still read Not Fitted",
+                    "Run the correction again", "contact RQN+ service"},
+                   {"unlocked"},
+                   {"2. DB>00: confirmed (ACK)"}},
+        // The cable works loose once the brake switch setting is confirmed.
+        ReportCase{"SilentAfterTheBrakeSwitchWrite",
+                   Outcome(Kind::Written,
+                           {A::Confirmed, A::Confirmed, A::NoAnswer, A::NoAnswer}),
+                   Unanswered(),
+                   {"The drive on COM1 (/dev/ttyUSB0) took the new brake switch setting, but did "
+                    "not confirm that it locked its settings again.",
+                    "The drive confirmed unlocking its settings and the new brake switch "
+                    "setting.",
+                    "It did not answer the command after the setting and locking its settings "
+                    "again.",
+                    "may be left unlocked, that is open to changes",
+                    "read again afterwards, it did not answer",
+                    "run the correction again",
+                    "If the drive still does not confirm it, contact RQN+ service"},
+                   {"every step of", "went through"},
+                   {"1. !1>1111: confirmed (ACK)\n  2. DB>00: confirmed (ACK)\n"
+                    "  3. !3>3333: no answer\n  4. !1>0000: no answer"}},
+        ReportCase{"RefusedLock",
+                   Outcome(Kind::Written,
+                           {A::Confirmed, A::Confirmed, A::Confirmed, A::Refused}),
+                   Read(true),
+                   {"took the new brake switch setting, but did not confirm that it locked its "
+                    "settings again.",
+                    "It refused locking its settings again.", "may be left unlocked",
+                    "its brake switch read Fitted", "run the correction again",
+                    "If the drive refuses it again"},
+                   {"every step of"},
+                   {"4. !1>0000: refused (NAK)"}},
+        ReportCase{"AllRefusedThenTheLineFailsWhileReading",
+                   Outcome(Kind::Written, {A::Refused, A::Ended, A::Refused, A::Refused}),
+                   LineFailedWhileReading(),
+                   {"did not confirm the new brake switch setting.",
+                    "The drive refused unlocking its settings, the new brake switch setting, the "
+                    "command after the setting and locking its settings again.",
+                    "may be left unlocked",
+                    "Reading the drive again afterwards failed: COM1 (/dev/ttyUSB0) stopped "
+                    "working"},
+                   {"confirmed", "went through"},
+                   {"1. !1>1111: refused (NAK)", "2. DB>00: refused (EOT)"}},
+        ReportCase{"ConfirmedThenTheReadoutUnanswered",
+                   Outcome(Kind::Written, kAllConfirmed),
+                   Unanswered(),
+                   {"confirmed every step", "it did not answer",
+                    "press Refresh to see its brake switch"},
+                   {"unlocked"},
+                   {}},
+        ReportCase{"GarbledAndUnexpectedAnswers",
+                   Outcome(Kind::Written,
+                           {A::Garbled, A::Confirmed, A::Unexpected, A::Confirmed}),
+                   Read(true),
+                   {"took the new brake switch setting, but did not confirm every step of the "
+                    "correction.",
+                    "Its answer to unlocking its settings could not be read.",
+                    "It confirmed the new brake switch setting and locking its settings again.",
+                    "It answered the command after the setting with something other than a "
+                    "confirmation."},
+                   {},
+                   {"1. !1>1111: an answer that could not be read",
+                    "3. !3>3333: a data reply, no confirmation"}},
+        ReportCase{"PortFailsAwaitingTheThirdAnswer",
+                   Outcome(Kind::CutShort, {A::Confirmed, A::Confirmed, A::LineFailed, A::NotSent},
+                           kUnpluggedWithSystemWords),
+                   std::nullopt,
+                   {"COM1 (/dev/ttyUSB0) stopped working", "stopped after 3 of its 4 steps.",
+                    "The drive confirmed unlocking its settings and the new brake switch "
+                    "setting.",
+                    "The line failed before the drive answered the command after the setting.",
+                    "Locking its settings again was not sent.", "may be left unlocked",
+                    "run the correction again"},
+                   {"every step of", "went through"},
+                   {"3. !3>3333: the line failed before an answer came", "4. !1>0000: not sent",
+                    "The system says: The device is not connected."}},
+        ReportCase{"PortFailsAwaitingTheLock",
+                   Outcome(Kind::CutShort,
+                           {A::Confirmed, A::Confirmed, A::Confirmed, A::LineFailed}, kUnplugged),
+                   std::nullopt,
+                   {"stopped before the drive answered the last of its 4 steps",
+                    "may be left unlocked"},
+                   {"every step of"},
+                   {"4. !1>0000: the line failed"}},
+        ReportCase{"PortRefusesTheFirstWrite",
+                   Outcome(Kind::CutShort, {}, kUnplugged),
+                   std::nullopt,
+                   {"stopped working", "nothing went out to the drive", "it was not changed"},
+                   {"unlocked"},
+                   {"1. !1>1111: not sent"}},
+        ReportCase{"PortFailsDuringTheCheck",
+                   Outcome(Kind::PreCheckFailed, {}, kUnpluggedWithSystemWords),
+                   std::nullopt,
+                   {"COM1 (/dev/ttyUSB0) stopped working", "nothing was written to the drive",
+                    "press Refresh"},
+                   {"unlocked"},
+                   {"The system says: The device is not connected."}},
+        ReportCase{"CheckUnanswered",
+                   Outcome(Kind::PreCheckFailed),
+                   std::nullopt,
+                   {"The drive on COM1 (/dev/ttyUSB0) gave no usable answer",
+                    "nothing was written to it", "switched on"},
+                   {"unlocked"},
+                   {}},
+        ReportCase{"NotNeededAndReadWhole", Outcome(Kind::NotNeeded), Read(true), {}, {}, {}},
+        ReportCase{"NotNeededAnotherDevice",
+                   Outcome(Kind::NotNeeded),
+                   [] {
+                     ReadoutResult r;
+                     r.identity = IdentityAnswer::OtherDevice;
+                     r.answered = "the identity \"0XYZ\"";
+                     return r;
+                   }(),
+                   {"not an RQN+ drive", "the identity \"0XYZ\""},
+                   {"written"},
+                   {}},
+        ReportCase{"StoppedForAClose", Outcome(Kind::Stopped), std::nullopt, {}, {}, {}}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+TEST(StepNames, SayWhatEachWriteDoes) {
+  EXPECT_EQ(StepName(0), "unlocking its settings");
+  EXPECT_EQ(StepName(1), "the new brake switch setting");
+  EXPECT_EQ(StepName(2), "the command after the setting");
+  EXPECT_EQ(StepName(3), "locking its settings again");
 }
 
 }  // namespace

@@ -12,12 +12,13 @@ namespace {
 
 constexpr const char* kCheckTheCable = "Check the cable and the adapter, then try again.";
 
-// A system's error text as the middle of a sentence: without the full stop that Windows' texts
-// end with, so that the message has exactly one.
-QString SystemText(const QString& text) {
-  QString t = text.trimmed();
-  while (t.endsWith(QLatin1Char('.'))) t.chop(1);
-  return t;
+// The system's own words on the port's last error, for a message's details: support can look
+// them up, a field engineer need not read them.
+QString SystemWords(const QSerialPort& port) {
+  const QString text = port.errorString().trimmed();
+  if (text.isEmpty()) return {};
+  return QStringLiteral("The system says: ") + text +
+         (text.endsWith(QLatin1Char('.')) ? QString() : QStringLiteral("."));
 }
 
 QSerialPort::Parity ToQt(LineSettings::Parity p) {
@@ -134,15 +135,16 @@ void QtMSComm::SetPortOpen(bool open) {
   port_.clearError();
   Close();
   if (port_.error() != QSerialPort::NoError) {
-    throw CommError(CommError::Kind::Other, (Label() + QStringLiteral(" did not close cleanly: ") +
-                                             SystemText(port_.errorString()) + QStringLiteral("."))
-                                                .toStdString());
+    throw CommError(CommError::Kind::Other,
+                    (Label() + QStringLiteral(" did not close cleanly.")).toStdString(), {},
+                    SystemWords(port_).toStdString());
   }
 }
 
-void QtMSComm::FailOpen(CommError::Kind kind, const QString& why) {
+void QtMSComm::FailOpen(CommError::Kind kind, const QString& why, const QString& details) {
   Close();
-  throw CommError(kind, (Label() + QStringLiteral(" cannot be opened: ") + why).toStdString());
+  throw CommError(kind, (Label() + QStringLiteral(" cannot be opened: ") + why).toStdString(), {},
+                  details.toStdString());
 }
 
 void QtMSComm::Open() {
@@ -184,16 +186,15 @@ void QtMSComm::Open() {
                  QStringLiteral("another program is using it. Close that program and try again."));
       case QSerialPort::UnsupportedOperationError:
         FailOpen(CommError::Kind::UnsupportedSettings,
-                 QStringLiteral("it does not take the line settings %1 (%2).")
-                     .arg(QString::fromStdString(settingsText_), SystemText(port_.errorString())));
+                 QStringLiteral("it does not take the line settings the drive talks with."),
+                 SettingsAskedFor() + QLatin1Char(' ') + SystemWords(port_));
       default:
         // A device there that is no working serial port (under Wine, a COM port that leads
         // nowhere gives "Invalid function"): the ports there are, and how to get one.
         FailOpen(CommError::Kind::Other,
-                 QStringLiteral("no working serial port answers to that name (the system says: "
-                                "%1). ")
-                         .arg(SystemText(port_.errorString())) +
-                     QString::fromStdString(PortAdvice(*ports_, commPort_)));
+                 QStringLiteral("no working serial port answers to that name. ") +
+                     QString::fromStdString(PortAdvice(*ports_, commPort_)),
+                 SystemWords(port_));
     }
   }
 
@@ -210,8 +211,9 @@ void QtMSComm::Open() {
                           : QStringLiteral("its settings cannot be read back");
     if (!wrong.isEmpty()) {
       FailOpen(CommError::Kind::UnsupportedSettings,
-               QStringLiteral("the device does not take the line settings %1 (%2).")
-                   .arg(QString::fromStdString(settingsText_), wrong));
+               QStringLiteral("the device does not take the line settings the drive talks with (%1).")
+                   .arg(wrong),
+               SettingsAskedFor());
     }
   }
   // Nothing that waited from before this opening belongs to a reply: the system's receive
@@ -220,6 +222,10 @@ void QtMSComm::Open() {
   port_.clear(QSerialPort::Input);
   OpenedBefore().Add(device);
   lowLatencyAsked_ = platform::AskForLowLatency(port_);
+}
+
+QString QtMSComm::SettingsAskedFor() const {
+  return QStringLiteral("Line settings asked for: %1.").arg(QString::fromStdString(settingsText_));
 }
 
 void QtMSComm::SetInputLen(std::int16_t n) { inputLen_ = n < 0 ? std::int16_t{0} : n; }

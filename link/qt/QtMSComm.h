@@ -53,7 +53,12 @@ class QtMSComm final : public MSComm {
   void ThrowIfLineFailed(Doing doing);
   // Closes the port, putting back the driver's latency setting first.
   void Close();
-  [[noreturn]] void FailOpen(CommError::Kind kind, const QString& why);
+  // Closes the port and throws: "<label> cannot be opened: <why>", the system's words in
+  // `details`.
+  [[noreturn]] void FailOpen(CommError::Kind kind, const QString& why,
+                             const QString& details = {});
+  // "Line settings asked for: 19200,E,7,1.", for a message's details.
+  QString SettingsAskedFor() const;
 
   std::unique_ptr<PortDirectory> ports_;
   QSerialPort port_;

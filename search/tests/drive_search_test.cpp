@@ -135,7 +135,7 @@ TEST_F(DriveSearch, NoneFoundListsWhatEachPortGave) {
   line.port.failingOpenOf[3] = CommError::Kind::Busy;
   const SearchOutcome outcome = Search();
   EXPECT_TRUE(outcome.Drives().empty());
-  EXPECT_EQ(NoDriveFoundMessage(outcome),
+  EXPECT_EQ(NoDriveFoundMessage(outcome).text,
             "No RQN+ drive answered on any serial port of this computer:\n"
             "  COM1 (/dev/ttyUSB0): no answer\n"
             "  COM2 (/dev/ttyUSB1): another device answered, with the identity \"0ABC\"\n"
@@ -147,7 +147,7 @@ TEST_F(DriveSearch, NoneFoundListsWhatEachPortGave) {
 // A port in use is spoken of only where one was.
 TEST_F(DriveSearch, NoneFoundWithNoPortInUseSaysNothingOfPortsInUse) {
   Ports({Device::Silent, Device::Garbled});
-  const std::string message = NoDriveFoundMessage(Search());
+  const std::string message = NoDriveFoundMessage(Search()).text;
   EXPECT_EQ(message.find("in use"), std::string::npos) << message;
   EXPECT_NE(message.find("  COM2 (/dev/ttyUSB1): characters, but no readable answer\n"),
             std::string::npos)
@@ -169,10 +169,13 @@ TEST_F(DriveSearch, APortThatCannotBeOpenedOrFailsIsToldInItsOwnWordsAndTheSearc
             (std::vector<Result>{Result::NotOpened, Result::Failed, Result::Drive}));
   EXPECT_EQ(outcome.probes[0].detail, "COM1 cannot be opened.");
   EXPECT_EQ(outcome.probes[1].detail, "COM2 stopped working.");
-  const std::string message = NoDriveFoundMessage({{outcome.probes[0], outcome.probes[1]}, false});
-  EXPECT_NE(message.find("\n  COM1 cannot be opened.\n  COM2 stopped working.\n"),
+  const Message message = NoDriveFoundMessage({{outcome.probes[0], outcome.probes[1]}, false});
+  EXPECT_NE(message.text.find("\n  COM1 cannot be opened.\n  COM2 stopped working.\n"),
             std::string::npos)
-      << message;
+      << message.text;
+  // The system's own words are for support: in the details, with the port they came from.
+  EXPECT_EQ(message.text.find("system says"), std::string::npos) << message.text;
+  EXPECT_EQ(message.details, "COM1 (/dev/ttyUSB0): The system says: COM1 refused.");
 }
 
 // A stop asked of a port's part (the search cancelled, or the port given up) at any point sends
@@ -220,7 +223,7 @@ TEST_F(DriveSearch, AComputerWithoutSerialPortsIsToldSo) {
   const SearchOutcome outcome = Search();
   EXPECT_TRUE(outcome.probes.empty());
   EXPECT_FALSE(outcome.cancelled);
-  EXPECT_EQ(NoDriveFoundMessage(outcome),
+  EXPECT_EQ(NoDriveFoundMessage(outcome).text,
             "No RQN+ drive was found: this computer has no serial port now.\n\nPlug the adapter "
             "in, then search again.");
 }
@@ -273,9 +276,9 @@ TEST(SearchTally, GivesUpTheOpeningsThatHangAtTheBound) {
   const SearchOutcome outcome = tally.Outcome();
   EXPECT_EQ(outcome.probes[1].result, Result::NotOpenedInTime);
   EXPECT_TRUE(outcome.Drives().empty());
-  EXPECT_NE(NoDriveFoundMessage(outcome).find("  COM2: did not open in time, so it was given up\n"),
-            std::string::npos)
-      << NoDriveFoundMessage(outcome);
+  const std::string text = NoDriveFoundMessage(outcome).text;
+  EXPECT_NE(text.find("  COM2: did not open in time, so it was given up\n"), std::string::npos)
+      << text;
 }
 
 // A cancel at any point of the search ends it at once, with nothing found, and no port's end

@@ -96,7 +96,7 @@ TEST_F(Faults, LineGoneDuringTheWritesIsToldWithWhatWasWritten) {
   const QString text = FailureText();
   EXPECT_TRUE(text.contains(QStringLiteral("COM1 (") + device + QLatin1Char(')')))
       << text.toStdString();
-  EXPECT_TRUE(text.contains(QStringLiteral("after 3 of its 4 writes"))) << text.toStdString();
+  EXPECT_TRUE(text.contains(QStringLiteral("after 3 of its 4 steps"))) << text.toStdString();
   EXPECT_TRUE(text.contains(QStringLiteral("may be left unlocked")));
   EXPECT_FALSE(window->CommandFix->isHidden()) << "the correction is still offered";
   ExpectUsable();
@@ -216,7 +216,7 @@ TEST_F(Faults, ClosingDuringUnansweredWritesKeepsTheWindowForTheMessage) {
   EXPECT_TRUE(window->isVisible()) << "closed before the user learnt the drive may be unlocked";
   ASSERT_NE(FailureMessage(), nullptr);
   EXPECT_TRUE(FailureText().contains(
-      QStringLiteral("did not answer the unlock !1>1111 and the lock !1>0000.")))
+      QStringLiteral("did not answer unlocking its settings and locking its settings again.")))
       << FailureText().toStdString();
   ExpectUsable();
 }
@@ -235,8 +235,9 @@ TEST_F(Faults, ACableLooseAfterTheBrakeSwitchWriteIsToldAndTheFixOfferedAgain) {
   ASSERT_NE(FailureMessage(), nullptr);
   const QString text = FailureText();
   for (const char* part :
-       {"The drive confirmed the unlock !1>1111 and DB>00.",
-        "It did not answer !3>3333 and the lock !1>0000.", "may be left unlocked"}) {
+       {"The drive confirmed unlocking its settings and the new brake switch setting.",
+        "It did not answer the command after the setting and locking its settings again.",
+        "may be left unlocked"}) {
     EXPECT_TRUE(text.contains(QLatin1String(part))) << part << "\n" << text.toStdString();
   }
   EXPECT_TRUE(text.contains(device)) << text.toStdString();
@@ -257,7 +258,7 @@ TEST_F(Faults, ARefusedLockIsToldAndTheFixOfferedAgain) {
   Press(window->CommandFix);
   ASSERT_NE(FailureMessage(), nullptr);
   const QString text = FailureText();
-  EXPECT_TRUE(text.contains(QStringLiteral("It refused the lock !1>0000."))) << text.toStdString();
+  EXPECT_TRUE(text.contains(QStringLiteral("It refused locking its settings again."))) << text.toStdString();
   EXPECT_TRUE(text.contains(QStringLiteral("may be left unlocked"))) << text.toStdString();
   EXPECT_EQ(window->BrakeSwitch->text(), QStringLiteral("Fitted"));
   EXPECT_FALSE(window->CommandFix->isHidden());

@@ -220,8 +220,10 @@ TEST_P(PulledDuringAWrite, IsToldWriteByWriteAndThePortIsClosed) {
 
 INSTANTIATE_TEST_SUITE_P(
     EachWrite, PulledDuringAWrite,
-    ::testing::Values(PullCase{"!1>1111", "the unlock !1>1111"}, PullCase{"DB>00", "DB>00"},
-                      PullCase{"!3>3333", "!3>3333"}, PullCase{"!1>0000", "the lock !1>0000"}),
+    ::testing::Values(PullCase{"!1>1111", "unlocking its settings"},
+                      PullCase{"DB>00", "the new brake switch setting"},
+                      PullCase{"!3>3333", "the command after the setting"},
+                      PullCase{"!1>0000", "locking its settings again"}),
     [](const auto& row) { return std::to_string(row.index + 1) + "Of4"; });
 
 TEST_F(OnTheRealKernel, AnAdapterPluggedBetweenRefreshesIsFollowedByItsSerialNotItsNumber) {

@@ -225,8 +225,9 @@ TEST_F(FaultyDrives, ACableLooseAfterTheBrakeSwitchWriteIsToldAndTheFixOfferedAg
   Click(window->CommandFix);
   const QString text = MessageText();
   for (const char* part :
-       {"The drive confirmed the unlock !1>1111 and DB>00.",
-        "It did not answer !3>3333 and the lock !1>0000.", "may be left unlocked", "COM1"}) {
+       {"The drive confirmed unlocking its settings and the new brake switch setting.",
+        "It did not answer the command after the setting and locking its settings again.",
+        "may be left unlocked", "COM1"}) {
     EXPECT_TRUE(text.contains(QLatin1String(part))) << part << "\n" << text.toStdString();
   }
   EXPECT_TRUE(NothingShown()) << "the drive was not read again";
@@ -247,7 +248,7 @@ TEST_F(FaultyDrives, ARefusedLockIsToldAndTheFixOfferedAgain) {
   EXPECT_TRUE(window->CommandFix->toolTip().isEmpty()) << "COM1's correction is not COM2's";
   Click(window->CommandFix);
   const QString text = MessageText();
-  EXPECT_TRUE(text.contains(QStringLiteral("It refused the lock !1>0000."))) << text.toStdString();
+  EXPECT_TRUE(text.contains(QStringLiteral("It refused locking its settings again."))) << text.toStdString();
   EXPECT_TRUE(text.contains(QStringLiteral("may be left unlocked"))) << text.toStdString();
   EXPECT_EQ(window->BrakeSwitch->text(), QStringLiteral("Fitted"));
   EXPECT_TRUE(window->CommandFix->isVisible());

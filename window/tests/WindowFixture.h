@@ -149,6 +149,10 @@ class WindowFixture : public ::testing::Test {
   std::string MessageText() const {
     return Message() ? Message()->text().remove(QChar(kWordJoiner)).toStdString() : "";
   }
+  // Its details, behind "Show Details...": the protocol's texts and the system's words.
+  std::string MessageDetails() const {
+    return Message() ? Message()->detailedText().toStdString() : "";
+  }
   void DismissMessages() {
     for (QMessageBox* box : window->findChildren<QMessageBox*>()) delete box;
   }

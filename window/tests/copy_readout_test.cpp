@@ -119,5 +119,27 @@ TEST_F(CopyReadout, CtrlCOnAMessageCopiesItsText) {
       << "and selected with the mouse, for its context menu's Copy";
 }
 
+// A message with details: the main text in plain words, the details (the writes as they went on
+// the line) behind "Show Details...", and Ctrl+C copies both, for support.
+TEST_F(CopyReadout, CtrlCOnAMessageWithDetailsCopiesThemToo) {
+  Refresh();
+  DismissMessages();
+  scriptedAnswer = [](const sim::Frame& f) -> std::optional<std::string> {
+    if (f.kind == sim::Frame::Kind::Write && f.writeText == CorrectionWrites()[3]) {
+      return testsupport::Hex("15");  // the lock refused
+    }
+    return std::nullopt;
+  };
+  Fix();
+  ASSERT_NE(Message(), nullptr);
+  const std::string details = MessageDetails();
+  EXPECT_NE(details.find("4. !1>0000: refused (NAK)"), std::string::npos) << details;
+  EXPECT_EQ(MessageText().find("!1>"), std::string::npos) << MessageText();
+  QGuiApplication::clipboard()->setText(QStringLiteral("before"));
+  Message()->show();
+  QTest::keyClick(Message(), Qt::Key_C, Qt::ControlModifier);
+  EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(), MessageText() + "\n\n" + details);
+}
+
 }  // namespace
 }  // namespace rqn

@@ -110,7 +110,15 @@ TEST_P(Outcomes, SayWhatTheDriveDidNotConfirmAndOfferTheFixAgain) {
     EXPECT_NE(at, std::string::npos) << "missing, or out of order: \"" << part << "\"\n" << text;
     if (at != std::string::npos) from = at + part.size();
   }
-  EXPECT_EQ(text.find("frame"), std::string::npos) << "protocol words in\n" << text;
+  for (const char* code : {"frame", "!1", "!3", "DB>", "ACK", "NAK"}) {
+    EXPECT_EQ(text.find(code), std::string::npos) << "protocol words in\n" << text;
+  }
+  if (!text.empty() && text.find("nothing was written") == std::string::npos) {
+    // What went on the line, write by write, is there for support.
+    const std::string details = MessageDetails();
+    EXPECT_NE(details.find("1. !1>1111: "), std::string::npos) << details;
+    EXPECT_NE(details.find("4. !1>0000: "), std::string::npos) << details;
+  }
   EXPECT_EQ(Shown().fixShown, c.offeredAfter);
   EXPECT_FALSE(port->PortOpen());
 
@@ -153,38 +161,44 @@ INSTANTIATE_TEST_SUITE_P(
                       if (f.kind == sim::Frame::Kind::Write) return Hex("06");
                       return std::nullopt;
                     },
-                    {"confirmed all four writes", "still reads Not Fitted"},
+                    {"confirmed every step", "still read Not Fitted"},
                     true,
                     true},
         OutcomeCase{"LockRefused",
                     At(7, Hex("15")),
-                    {"may be left unlocked", "It refused the lock !1>0000.",
-                     "its brake switch reads Fitted"},
+                    {"did not confirm that it locked its settings again",
+                     "It refused locking its settings again.", "may be left unlocked",
+                     "its brake switch read Fitted"},
                     true,
                     true},
-        // The cable works loose once the drive has confirmed DB>00.
+        // The cable works loose once the drive has confirmed the brake switch setting.
         OutcomeCase{"SilentAfterTheBrakeSwitchWrite",
                     From(6, ""),
-                    {"may be left unlocked", "The drive confirmed the unlock !1>1111 and DB>00.",
-                     "It did not answer !3>3333 and the lock !1>0000.",
-                     "read again afterwards, it did not answer",
+                    {"took the new brake switch setting",
+                     "The drive confirmed unlocking its settings and the new brake switch "
+                     "setting.",
+                     "It did not answer the command after the setting and locking its settings "
+                     "again.",
+                     "may be left unlocked", "read again afterwards, it did not answer",
                      "press Refresh, and run the correction again"},
                     false,
                     true},
         OutcomeCase{
             "FirstWriteGarbled",
             At(4, "~" + Hex("06")),
-            {"may be left unlocked", "the unlock !1>1111 with characters that could not be read"},
+            {"Its answer to unlocking its settings could not be read.", "may be left unlocked"},
             true,
             true},
         OutcomeCase{"BrakeSwitchWriteEndedWithEot",
                     At(5, Hex("04")),
-                    {"may be left unlocked", "It refused DB>00.", "reads Not Fitted"},
+                    {"did not confirm the new brake switch setting",
+                     "It refused the new brake switch setting.", "may be left unlocked",
+                     "read Not Fitted"},
                     true,
                     true},
         OutcomeCase{"ReadoutUnansweredAfterConfirmedWrites",
                     From(8, ""),
-                    {"confirmed all four writes", "it did not answer",
+                    {"confirmed every step", "it did not answer",
                      "press Refresh to see its brake switch"},
                     false,
                     false},
@@ -288,7 +302,7 @@ TEST_F(CutShort, StopsTheWritesAndSaysTheDriveMayBeLeftUnlocked) {
   ASSERT_NE(Message(), nullptr);
   const std::string text = MessageText();
   EXPECT_EQ(text.rfind("COM1 stopped working", 0), 0u) << text;
-  EXPECT_NE(text.find("stopped after 3 of its 4 writes"), std::string::npos) << text;
+  EXPECT_NE(text.find("stopped after 3 of its 4 steps"), std::string::npos) << text;
   EXPECT_NE(text.find("may be left unlocked"), std::string::npos) << text;
   EXPECT_NE(text.find("press Refresh, and run the correction again"), std::string::npos) << text;
   EXPECT_EQ(Shown(), before) << "the window still offers the correction";
@@ -347,7 +361,7 @@ TEST_F(CutShort, ALineThatFailsBeforeTheFirstWriteChangedNothing) {
   port->failOutputFrom = port->outputs + 4;
   Fix();
   EXPECT_EQ(Conversation(), PreCheck());
-  EXPECT_NE(MessageText().find("none of its writes went out"), std::string::npos) << MessageText();
+  EXPECT_NE(MessageText().find("nothing went out to the drive"), std::string::npos) << MessageText();
   LineComesBack();
   drive.values().brakeSwitch = 0;
   Refresh();
@@ -376,7 +390,7 @@ TEST_F(CutShort, ALineThatFailsAfterConfirmedWritesSaysSoAndNoMore) {
   };
   Fix();
   const std::string text = MessageText();
-  EXPECT_NE(text.find("confirmed all four writes"), std::string::npos) << text;
+  EXPECT_NE(text.find("confirmed every step"), std::string::npos) << text;
   EXPECT_NE(text.find("Reading the drive again afterwards failed: COM1 stopped working"),
             std::string::npos)
       << text;
@@ -399,7 +413,7 @@ TEST_F(CutShort, AskingToCloseMeanwhileKeepsTheWindowForTheMessage) {
   };
   Fix();
   EXPECT_TRUE(window->isVisible());
-  EXPECT_NE(MessageText().find("stopped after 2 of its 4 writes"), std::string::npos);
+  EXPECT_NE(MessageText().find("stopped after 2 of its 4 steps"), std::string::npos);
   EXPECT_TRUE(window->close()) << "once told, the user can close it";
 }
 
@@ -413,7 +427,7 @@ TEST_F(Correction, AskingToCloseDuringUnconfirmedWritesKeepsTheWindowForTheMessa
   Fix();
   EXPECT_EQ(Conversation(), Join({PreCheck(), Writes()})) << "all four, and no readout";
   EXPECT_TRUE(window->isVisible());
-  EXPECT_NE(MessageText().find("It did not answer the lock !1>0000."), std::string::npos)
+  EXPECT_NE(MessageText().find("It did not answer locking its settings again."), std::string::npos)
       << MessageText();
   EXPECT_TRUE(window->close());
 }

@@ -158,7 +158,7 @@ TEST_P(LineFailureSweep, EveryPointEndsTheCommandCleanlyAndIsTold) {
     if (correction && writes > 0) {
       if (inTheWrites) {
         EXPECT_NE(text.find("may be left unlocked"), std::string::npos) << text;
-        EXPECT_EQ(text.find("all four"), std::string::npos) << text;
+        EXPECT_EQ(text.find("confirmed every step"), std::string::npos) << text;
       } else {
         EXPECT_EQ(text.find("unlocked"), std::string::npos) << text;
       }
