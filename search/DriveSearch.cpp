@@ -173,7 +173,10 @@ Message NoDriveFoundMessage(const SearchOutcome& outcome) {
   for (const PortProbe& probe : outcome.probes) {
     text += "\n  " + WhatItGave(probe);
     if (!probe.systemWords.empty()) {
-      details += (details.empty() ? "" : "\n") + PortLabelOf(probe.port) + ": " + probe.systemWords;
+      if (!details.empty()) details += '\n';
+      details += PortLabelOf(probe.port);
+      details += ": ";
+      details += probe.systemWords;
     }
   }
   const bool inUse =

@@ -5,6 +5,7 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <QSettings>
 
 #include "QtEventPump.h"
 #include "QtLinkParts.h"
@@ -22,7 +23,15 @@ TEST(SimulatedCom1, TheToolsOwnPortRuleFindsTheDriveThereAndReadsIt) {
   EXPECT_EQ(QtMSComm().DescribePort(1), "COM1: /dev/ttyS0");
   LinkSetup link;
   link.make = [] { return QtLinkParts(); };
-  frmMain window(std::move(link));
+  // The settings the program keeps, as it starts: the demo's own, not the user's.
+  auto settings =
+      std::make_unique<QSettings>(QStringLiteral("RQN+"), QStringLiteral("Product Info"));
+  if (qEnvironmentVariableIsSet("RQN_DEMO_SETTINGS")) {
+    EXPECT_TRUE(settings->fileName().startsWith(qEnvironmentVariable("RQN_DEMO_SETTINGS") +
+                                                QLatin1Char('/')))
+        << settings->fileName().toStdString();
+  }
+  frmMain window(std::move(link), nullptr, std::move(settings));
   window.CommandRefresh->click();
   ASSERT_TRUE(testsupport::WaitForCommand(window));
   EXPECT_EQ(window.Label9->text(), QStringLiteral("RQN+ Frame B"));

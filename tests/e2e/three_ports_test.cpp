@@ -107,6 +107,29 @@ TEST_F(ThreePorts, TheMenuListsThePortsByTheRuleAndReachesTheDrive) {
   EXPECT_EQ(testsupport::Shown(*window), testsupport::SimulatedDriveReadout());
 }
 
+// A readout belongs to its port: choosing another one, by its button or by a button's menu,
+// clears the values on show, the fix and the copy, so that Fix never acts on a drive not seen.
+TEST_F(ThreePorts, ChoosingAnotherPortClearsTheReadout) {
+  Pick(1, QStringLiteral("COM3"));
+  window->OptionCom2->click();
+  Press(window->CommandRefresh);
+  ASSERT_EQ(testsupport::Shown(*window), testsupport::SimulatedDriveReadout());
+  ASSERT_TRUE(window->CopyReadout->isEnabled());
+
+  window->OptionCom1->click();
+  EXPECT_TRUE(testsupport::NothingShown(*window));
+  EXPECT_TRUE(window->CommandFix->isHidden());
+  EXPECT_FALSE(window->CopyReadout->isEnabled());
+
+  window->OptionCom2->click();
+  Press(window->CommandRefresh);
+  ASSERT_EQ(testsupport::Shown(*window), testsupport::SimulatedDriveReadout());
+  Pick(1, QStringLiteral("COM2"));  // the chosen button's menu: another adapter for it
+  EXPECT_TRUE(testsupport::NothingShown(*window));
+  EXPECT_TRUE(window->CommandFix->isHidden());
+  EXPECT_FALSE(window->CopyReadout->isEnabled());
+}
+
 TEST_F(ThreePorts, TheMessagesDefaultSearchesAndARestartRemembers) {
   Press(window->CommandRefresh);  // COM1: the silent drive
   QMessageBox* box = Message();
