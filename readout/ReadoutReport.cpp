@@ -124,12 +124,11 @@ std::optional<Message> ReadoutMessage(std::string_view port, const ReadoutResult
                          "even parity and 1 stop bit. Then press Refresh.",
                      "Line settings used: " + std::string(kDriveLineSettings) + "."};
     case IdentityAnswer::OtherDevice:
-      return Message{"The device on " + at +
-                         " answered, but it is not an RQN+ drive: it answered with " +
-                         result.answered + "." + std::string(kThen) +
-                         "If the drive is on another port, press " +
-                         std::string(kSearchTheOtherPorts),
-                     {}};
+      return Message{
+          "The device on " + at + " answered, but it is not an RQN+ drive: it answered with " +
+              result.answered + "." + std::string(kThen) +
+              "If the drive is on another port, press " + std::string(kSearchTheOtherPorts),
+          {}};
     case IdentityAnswer::Expected:
       break;
   }

@@ -164,9 +164,10 @@ std::string SearchProgressText(const SearchTally& tally) {
 
 Message NoDriveFoundMessage(const SearchOutcome& outcome) {
   if (outcome.probes.empty()) {
-    return {"No RQN+ drive was found: this computer has no serial port now.\n\nPlug the adapter "
-            "in, then search again.",
-            {}};
+    return {
+        "No RQN+ drive was found: this computer has no serial port now.\n\nPlug the adapter "
+        "in, then search again.",
+        {}};
   }
   std::string text = "No RQN+ drive answered on any serial port of this computer:";
   std::string details;

@@ -15,8 +15,8 @@
 #include <string>
 #include <vector>
 
-#include "PortDirectory.h"
 #include "Message.h"
+#include "PortDirectory.h"
 #include "modComms.h"
 
 namespace rqn {
@@ -41,7 +41,7 @@ struct PortProbe {
   };
   PortEntry port;
   Result result = Result::NoAnswer;
-  std::string detail;  // what another device answered (printable part), or why it failed
+  std::string detail;            // what another device answered (printable part), or why it failed
   std::string systemWords = {};  // the system's own words on a failed opening, for support
 };
 

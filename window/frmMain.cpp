@@ -421,8 +421,7 @@ void frmMain::Finish(const std::optional<Told>& told, int button) {
     // Inside closeEvent the close under way goes on by itself.
     if (!closing_) close();
   } else if (told) {
-    ShowFailure(told->message,
-                told->offerSearch ? std::optional<int>(button) : std::nullopt);
+    ShowFailure(told->message, told->offerSearch ? std::optional<int>(button) : std::nullopt);
   }
   if (!commandRunning_) emit commandEnded();
 }
@@ -625,7 +624,8 @@ void frmMain::ShowFailure(const Message& message, std::optional<int> searchFor) 
   auto* copy = new QAction(box);
   copy->setShortcut(QKeySequence::Copy);
   const QString whole = QString::fromStdString(WholeText(message));
-  connect(copy, &QAction::triggered, box, [whole] { QGuiApplication::clipboard()->setText(whole); });
+  connect(copy, &QAction::triggered, box,
+          [whole] { QGuiApplication::clipboard()->setText(whole); });
   box->addAction(copy);
   if (searchFor) {
     // The way forward is the default: Return searches, Escape closes the message.

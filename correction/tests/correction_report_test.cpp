@@ -98,141 +98,191 @@ const CommError kUnpluggedWithSystemWords(CommError::Kind::LineFailed, kUnplugge
                                           kUnplugged.advice(),
                                           "The system says: The device is not connected.");
 
-INSTANTIATE_TEST_SUITE_P(
-    Correction, Report,
-    ::testing::Values(
-        ReportCase{"ConfirmedAndFitted", Outcome(Kind::Written, kAllConfirmed), Read(true), {},
-                   {}, {}},
-        // Confirmed and Fitted, but the readout after the writes did not read everything: that
-        // is said.
-        ReportCase{"ConfirmedAndFittedButNotAllRead",
-                   Outcome(Kind::Written, kAllConfirmed),
-                   FittedButNotAllRead({"DL"}),
-                   {"confirmed every step", "default language could not be read"},
-                   {"unlocked"},
-                   {"1. !1>1111: confirmed (ACK)", "4. !1>0000: confirmed (ACK)"}},
-        ReportCase{"ConfirmedButStillNotFitted",
-                   Outcome(Kind::Written, kAllConfirmed),
-                   Read(false),
-                   {"confirmed every step", "its brake switch still read Not Fitted",
-                    "Run the correction again", "contact RQN+ service"},
-                   {"unlocked"},
-                   {"2. DB>00: confirmed (ACK)"}},
-        // The cable works loose once the brake switch setting is confirmed.
-        ReportCase{"SilentAfterTheBrakeSwitchWrite",
-                   Outcome(Kind::Written,
-                           {A::Confirmed, A::Confirmed, A::NoAnswer, A::NoAnswer}),
-                   Unanswered(),
-                   {"The drive on COM1 (/dev/ttyUSB0) took the new brake switch setting, but did "
-                    "not confirm that it locked its settings again.",
-                    "The drive confirmed unlocking its settings and the new brake switch "
-                    "setting.",
-                    "It did not answer the command after the setting and locking its settings "
-                    "again.",
-                    "may be left unlocked, that is open to changes",
-                    "read again afterwards, it did not answer",
-                    "run the correction again",
-                    "If the drive still does not confirm it, contact RQN+ service"},
-                   {"every step of", "went through"},
-                   {"1. !1>1111: confirmed (ACK)\n  2. DB>00: confirmed (ACK)\n"
-                    "  3. !3>3333: no answer\n  4. !1>0000: no answer"}},
-        ReportCase{"RefusedLock",
-                   Outcome(Kind::Written,
-                           {A::Confirmed, A::Confirmed, A::Confirmed, A::Refused}),
-                   Read(true),
-                   {"took the new brake switch setting, but did not confirm that it locked its "
-                    "settings again.",
-                    "It refused locking its settings again.", "may be left unlocked",
-                    "its brake switch read Fitted", "run the correction again",
-                    "If the drive refuses it again"},
-                   {"every step of"},
-                   {"4. !1>0000: refused (NAK)"}},
-        ReportCase{"AllRefusedThenTheLineFailsWhileReading",
-                   Outcome(Kind::Written, {A::Refused, A::Ended, A::Refused, A::Refused}),
-                   LineFailedWhileReading(),
-                   {"did not confirm the new brake switch setting.",
-                    "The drive refused unlocking its settings, the new brake switch setting, the "
-                    "command after the setting and locking its settings again.",
-                    "may be left unlocked",
-                    "Reading the drive again afterwards failed: COM1 (/dev/ttyUSB0) stopped "
-                    "working"},
-                   {"confirmed", "went through"},
-                   {"1. !1>1111: refused (NAK)", "2. DB>00: refused (EOT)"}},
-        ReportCase{"ConfirmedThenTheReadoutUnanswered",
-                   Outcome(Kind::Written, kAllConfirmed),
-                   Unanswered(),
-                   {"confirmed every step", "it did not answer",
-                    "press Refresh to see its brake switch"},
-                   {"unlocked"},
-                   {}},
-        ReportCase{"GarbledAndUnexpectedAnswers",
-                   Outcome(Kind::Written,
-                           {A::Garbled, A::Confirmed, A::Unexpected, A::Confirmed}),
-                   Read(true),
-                   {"took the new brake switch setting, but did not confirm every step of the "
-                    "correction.",
-                    "Its answer to unlocking its settings could not be read.",
-                    "It confirmed the new brake switch setting and locking its settings again.",
-                    "It answered the command after the setting with something other than a "
-                    "confirmation."},
-                   {},
-                   {"1. !1>1111: an answer that could not be read",
-                    "3. !3>3333: a data reply, no confirmation"}},
-        ReportCase{"PortFailsAwaitingTheThirdAnswer",
-                   Outcome(Kind::CutShort, {A::Confirmed, A::Confirmed, A::LineFailed, A::NotSent},
-                           kUnpluggedWithSystemWords),
-                   std::nullopt,
-                   {"COM1 (/dev/ttyUSB0) stopped working", "stopped after 3 of its 4 steps.",
-                    "The drive confirmed unlocking its settings and the new brake switch "
-                    "setting.",
-                    "The line failed before the drive answered the command after the setting.",
-                    "Locking its settings again was not sent.", "may be left unlocked",
-                    "run the correction again"},
-                   {"every step of", "went through"},
-                   {"3. !3>3333: the line failed before an answer came", "4. !1>0000: not sent",
-                    "The system says: The device is not connected."}},
-        ReportCase{"PortFailsAwaitingTheLock",
-                   Outcome(Kind::CutShort,
-                           {A::Confirmed, A::Confirmed, A::Confirmed, A::LineFailed}, kUnplugged),
-                   std::nullopt,
-                   {"stopped before the drive answered the last of its 4 steps",
-                    "may be left unlocked"},
-                   {"every step of"},
-                   {"4. !1>0000: the line failed"}},
-        ReportCase{"PortRefusesTheFirstWrite",
-                   Outcome(Kind::CutShort, {}, kUnplugged),
-                   std::nullopt,
-                   {"stopped working", "nothing went out to the drive", "it was not changed"},
-                   {"unlocked"},
-                   {"1. !1>1111: not sent"}},
-        ReportCase{"PortFailsDuringTheCheck",
-                   Outcome(Kind::PreCheckFailed, {}, kUnpluggedWithSystemWords),
-                   std::nullopt,
-                   {"COM1 (/dev/ttyUSB0) stopped working", "nothing was written to the drive",
-                    "press Refresh"},
-                   {"unlocked"},
-                   {"The system says: The device is not connected."}},
-        ReportCase{"CheckUnanswered",
-                   Outcome(Kind::PreCheckFailed),
-                   std::nullopt,
-                   {"The drive on COM1 (/dev/ttyUSB0) gave no usable answer",
-                    "nothing was written to it", "switched on"},
-                   {"unlocked"},
-                   {}},
-        ReportCase{"NotNeededAndReadWhole", Outcome(Kind::NotNeeded), Read(true), {}, {}, {}},
-        ReportCase{"NotNeededAnotherDevice",
-                   Outcome(Kind::NotNeeded),
-                   [] {
-                     ReadoutResult r;
-                     r.identity = IdentityAnswer::OtherDevice;
-                     r.answered = "the identity \"0XYZ\"";
-                     return r;
-                   }(),
-                   {"not an RQN+ drive", "the identity \"0XYZ\""},
-                   {"written"},
-                   {}},
-        ReportCase{"StoppedForAClose", Outcome(Kind::Stopped), std::nullopt, {}, {}, {}}),
-    [](const auto& row) { return std::string(row.param.name); });
+INSTANTIATE_TEST_SUITE_P(Correction, Report,
+                         ::
+                             testing::
+                                 Values(
+                                     ReportCase{"ConfirmedAndFitted",
+                                                Outcome(Kind::Written, kAllConfirmed),
+                                                Read(true),
+                                                {},
+                                                {},
+                                                {}},
+                                     // Confirmed and Fitted, but the readout after the writes did
+                                     // not read everything: that is said.
+                                     ReportCase{"ConfirmedAndFittedButNotAllRead",
+                                                Outcome(Kind::Written, kAllConfirmed),
+                                                FittedButNotAllRead({"DL"}),
+                                                {"confirmed every step",
+                                                 "default language could not be read"},
+                                                {"unlocked"},
+                                                {"1. !1>1111: confirmed (ACK)",
+                                                 "4. !1>0000: confirmed (ACK)"}},
+                                     ReportCase{
+                                         "ConfirmedButStillNotFitted",
+                                         Outcome(Kind::Written, kAllConfirmed),
+                                         Read(false),
+                                         {"confirmed every step",
+                                          "its brake switch still read Not Fitted",
+                                          "Run the correction again", "contact RQN+ service"},
+                                         {"unlocked"},
+                                         {"2. DB>00: confirmed (ACK)"}},
+                                     // The cable works loose once the brake switch setting is
+                                     // confirmed.
+                                     ReportCase{
+                                         "SilentAfterTheBrakeSwitchWrite",
+                                         Outcome(Kind::Written, {A::Confirmed, A::Confirmed,
+                                                                 A::NoAnswer, A::NoAnswer}),
+                                         Unanswered(),
+                                         {"The drive on COM1 (/dev/ttyUSB0) took the new brake "
+                                          "switch setting, but did "
+                                          "not confirm that it locked its settings again.",
+                                          "The drive confirmed unlocking its settings and the new "
+                                          "brake switch "
+                                          "setting.",
+                                          "It did not answer the command after the setting and "
+                                          "locking its settings "
+                                          "again.",
+                                          "may be left unlocked, that is open to changes",
+                                          "read again afterwards, it did not answer",
+                                          "run the correction again",
+                                          "If the drive still does not confirm it, contact RQN+ "
+                                          "service"},
+                                         {"every step of", "went through"},
+                                         {"1. !1>1111: confirmed (ACK)\n  2. DB>00: confirmed "
+                                          "(ACK)\n"
+                                          "  3. !3>3333: no answer\n  4. !1>0000: no answer"}},
+                                     ReportCase{
+                                         "RefusedLock",
+                                         Outcome(Kind::Written, {A::Confirmed, A::Confirmed,
+                                                                 A::Confirmed, A::Refused}),
+                                         Read(true),
+                                         {"took the new brake switch setting, but did not confirm "
+                                          "that it locked its "
+                                          "settings again.",
+                                          "It refused locking its settings again.",
+                                          "may be left unlocked", "its brake switch read Fitted",
+                                          "run the correction again",
+                                          "If the drive refuses it again"},
+                                         {"every step of"},
+                                         {"4. !1>0000: refused (NAK)"}},
+                                     ReportCase{
+                                         "AllRefusedThenTheLineFailsWhileReading",
+                                         Outcome(Kind::Written,
+                                                 {A::Refused, A::Ended, A::Refused, A::Refused}),
+                                         LineFailedWhileReading(),
+                                         {"did not confirm the new brake switch setting.",
+                                          "The drive refused unlocking its settings, the new brake "
+                                          "switch setting, the "
+                                          "command after the setting and locking its settings "
+                                          "again.",
+                                          "may be left unlocked",
+                                          "Reading the drive again afterwards failed: COM1 "
+                                          "(/dev/ttyUSB0) stopped "
+                                          "working"},
+                                         {"confirmed", "went through"},
+                                         {"1. !1>1111: refused (NAK)", "2. DB>00: refused (EOT)"}},
+                                     ReportCase{"ConfirmedThenTheReadoutUnanswered",
+                                                Outcome(Kind::Written, kAllConfirmed),
+                                                Unanswered(),
+                                                {"confirmed every step", "it did not answer",
+                                                 "press Refresh to see its brake switch"},
+                                                {"unlocked"},
+                                                {}},
+                                     ReportCase{
+                                         "GarbledAndUnexpectedAnswers",
+                                         Outcome(Kind::Written, {A::Garbled, A::Confirmed,
+                                                                 A::Unexpected, A::Confirmed}),
+                                         Read(true),
+                                         {"took the new brake switch setting, but did not confirm "
+                                          "every step of the "
+                                          "correction.",
+                                          "Its answer to unlocking its settings could not be read.",
+                                          "It confirmed the new brake switch setting and locking "
+                                          "its settings again.",
+                                          "It answered the command after the setting with "
+                                          "something other than a "
+                                          "confirmation."},
+                                         {},
+                                         {"1. !1>1111: an answer that could not be read",
+                                          "3. !3>3333: a data reply, no confirmation"}},
+                                     ReportCase{
+                                         "PortFailsAwaitingTheThirdAnswer",
+                                         Outcome(Kind::CutShort,
+                                                 {A::Confirmed, A::Confirmed, A::LineFailed,
+                                                  A::NotSent},
+                                                 kUnpluggedWithSystemWords),
+                                         std::nullopt,
+                                         {"COM1 (/dev/ttyUSB0) stopped working",
+                                          "stopped after 3 of its 4 steps.",
+                                          "The drive confirmed unlocking its settings and the new "
+                                          "brake switch "
+                                          "setting.",
+                                          "The line failed before the drive answered the command "
+                                          "after the setting.",
+                                          "Locking its settings again was not sent.",
+                                          "may be left unlocked", "run the correction again"},
+                                         {"every step of", "went through"},
+                                         {"3. !3>3333: the line failed before an answer came",
+                                          "4. !1>0000: not sent",
+                                          "The system says: The device is not connected."}},
+                                     ReportCase{
+                                         "PortFailsAwaitingTheLock",
+                                         Outcome(Kind::CutShort,
+                                                 {A::Confirmed,
+                                                  A::Confirmed, A::Confirmed, A::LineFailed},
+                                                 kUnplugged),
+                                         std::nullopt,
+                                         {"stopped before the drive answered the last of its 4 "
+                                          "steps",
+                                          "may be left unlocked"},
+                                         {"every step of"},
+                                         {"4. !1>0000: the line failed"}},
+                                     ReportCase{
+                                         "PortRefusesTheFirstWrite",
+                                         Outcome(Kind::CutShort, {}, kUnplugged),
+                                         std::nullopt,
+                                         {"stopped working", "nothing went out to the drive",
+                                          "it was not changed"},
+                                         {"unlocked"},
+                                         {"1. !1>1111: not sent"}},
+                                     ReportCase{
+                                         "PortFailsDuringTheCheck",
+                                         Outcome(
+                                             Kind::PreCheckFailed, {}, kUnpluggedWithSystemWords),
+                                         std::nullopt,
+                                         {"COM1 (/dev/ttyUSB0) stopped working",
+                                          "nothing was written to the drive", "press Refresh"},
+                                         {"unlocked"},
+                                         {"The system says: The device is not connected."}},
+                                     ReportCase{
+                                         "CheckUnanswered",
+                                         Outcome(Kind::PreCheckFailed),
+                                         std::nullopt,
+                                         {"The drive on COM1 (/dev/ttyUSB0) gave no usable answer",
+                                          "nothing was written to it", "switched on"},
+                                         {"unlocked"},
+                                         {}},
+                                     ReportCase{
+                                         "NotNeededAndReadWhole", Outcome(Kind::NotNeeded), Read(true), {}, {}, {}},
+                                     ReportCase{"NotNeededAnotherDevice",
+                                                Outcome(Kind::NotNeeded),
+                                                [] {
+                                                  ReadoutResult r;
+                                                  r.identity = IdentityAnswer::OtherDevice;
+                                                  r.answered = "the identity \"0XYZ\"";
+                                                  return r;
+                                                }(),
+                                                {"not an RQN+ drive", "the identity \"0XYZ\""},
+                                                {"written"},
+                                                {}},
+                                     ReportCase{"StoppedForAClose",
+                                                Outcome(Kind::Stopped),
+                                                std::nullopt,
+                                                {},
+                                                {},
+                                                {}}),
+                         [](const auto& row) { return std::string(row.param.name); });
 
 TEST(StepNames, SayWhatEachWriteDoes) {
   EXPECT_EQ(StepName(0), "unlocking its settings");

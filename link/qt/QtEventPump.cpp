@@ -1,12 +1,11 @@
 #include "QtEventPump.h"
 
-#include <algorithm>
-
 #include <QAbstractEventDispatcher>
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QThread>
 #include <QTimer>
+#include <algorithm>
 
 namespace rqn {
 

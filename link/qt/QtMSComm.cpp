@@ -210,10 +210,11 @@ void QtMSComm::Open() {
         readBack.settings ? QString::fromStdString(SettingsNotTaken(settings_, *readBack.settings))
                           : QStringLiteral("its settings cannot be read back");
     if (!wrong.isEmpty()) {
-      FailOpen(CommError::Kind::UnsupportedSettings,
-               QStringLiteral("the device does not take the line settings the drive talks with (%1).")
-                   .arg(wrong),
-               SettingsAskedFor());
+      FailOpen(
+          CommError::Kind::UnsupportedSettings,
+          QStringLiteral("the device does not take the line settings the drive talks with (%1).")
+              .arg(wrong),
+          SettingsAskedFor());
     }
   }
   // Nothing that waited from before this opening belongs to a reply: the system's receive

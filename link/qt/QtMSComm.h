@@ -55,8 +55,7 @@ class QtMSComm final : public MSComm {
   void Close();
   // Closes the port and throws: "<label> cannot be opened: <why>", the system's words in
   // `details`.
-  [[noreturn]] void FailOpen(CommError::Kind kind, const QString& why,
-                             const QString& details = {});
+  [[noreturn]] void FailOpen(CommError::Kind kind, const QString& why, const QString& details = {});
   // "Line settings asked for: 19200,E,7,1.", for a message's details.
   QString SettingsAskedFor() const;
 

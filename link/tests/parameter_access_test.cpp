@@ -157,8 +157,9 @@ TEST_F(ParameterAccess, ALateReplyIsNotTakenForTheNextParameters) {
   };
   EXPECT_EQ(comms.ReadParameter("DF"), "");
   EXPECT_EQ(comms.ReadParameter("DB"), "") << "DF's value was shown as DB's";
-  EXPECT_EQ(comms.LastAnswer().reply, "\x02"
-                                      "DF00\x03");
+  EXPECT_EQ(comms.LastAnswer().reply,
+            "\x02"
+            "DF00\x03");
 }
 
 TEST_F(ParameterAccess, ReceiveFailurePassesOutOfReadIdentityOnly) {

@@ -40,19 +40,18 @@ TEST_P(ReadoutMessages, SayItInWordsWithTheCodesInTheDetails) {
 
 INSTANTIATE_TEST_SUITE_P(
     Readout, ReadoutMessages,
-    ::testing::Values(
-        MessageCase{"TwoParametersUnread", Identified({"DF", "DB"}),
-                    "asked for its default frequency and brake switch", "DF",
-                    "Parameters that gave no value: DF and DB."},
-        MessageCase{"Garbled",
-                    [] {
-                      ReadoutResult r;
-                      r.identity = IdentityAnswer::Garbled;
-                      return r;
-                    }(),
-                    "19200 baud, 7 data bits, even parity and 1 stop bit", "19200,E,7,1",
-                    "Line settings used: 19200,E,7,1."},
-        MessageCase{"NoAnswer", ReadoutResult{}, "No drive answered", "", ""}),
+    ::testing::Values(MessageCase{"TwoParametersUnread", Identified({"DF", "DB"}),
+                                  "asked for its default frequency and brake switch", "DF",
+                                  "Parameters that gave no value: DF and DB."},
+                      MessageCase{"Garbled",
+                                  [] {
+                                    ReadoutResult r;
+                                    r.identity = IdentityAnswer::Garbled;
+                                    return r;
+                                  }(),
+                                  "19200 baud, 7 data bits, even parity and 1 stop bit",
+                                  "19200,E,7,1", "Line settings used: 19200,E,7,1."},
+                      MessageCase{"NoAnswer", ReadoutResult{}, "No drive answered", "", ""}),
     [](const auto& row) { return std::string(row.param.name); });
 
 TEST(ReadoutMessage, NoneForAReadoutThatReadEverything) {

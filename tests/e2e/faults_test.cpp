@@ -258,7 +258,8 @@ TEST_F(Faults, ARefusedLockIsToldAndTheFixOfferedAgain) {
   Press(window->CommandFix);
   ASSERT_NE(FailureMessage(), nullptr);
   const QString text = FailureText();
-  EXPECT_TRUE(text.contains(QStringLiteral("It refused locking its settings again."))) << text.toStdString();
+  EXPECT_TRUE(text.contains(QStringLiteral("It refused locking its settings again.")))
+      << text.toStdString();
   EXPECT_TRUE(text.contains(QStringLiteral("may be left unlocked"))) << text.toStdString();
   EXPECT_EQ(window->BrakeSwitch->text(), QStringLiteral("Fitted"));
   EXPECT_FALSE(window->CommandFix->isHidden());

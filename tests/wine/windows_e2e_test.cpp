@@ -248,7 +248,8 @@ TEST_F(FaultyDrives, ARefusedLockIsToldAndTheFixOfferedAgain) {
   EXPECT_TRUE(window->CommandFix->toolTip().isEmpty()) << "COM1's correction is not COM2's";
   Click(window->CommandFix);
   const QString text = MessageText();
-  EXPECT_TRUE(text.contains(QStringLiteral("It refused locking its settings again."))) << text.toStdString();
+  EXPECT_TRUE(text.contains(QStringLiteral("It refused locking its settings again.")))
+      << text.toStdString();
   EXPECT_TRUE(text.contains(QStringLiteral("may be left unlocked"))) << text.toStdString();
   EXPECT_EQ(window->BrakeSwitch->text(), QStringLiteral("Fitted"));
   EXPECT_TRUE(window->CommandFix->isVisible());

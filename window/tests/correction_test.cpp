@@ -189,19 +189,19 @@ INSTANTIATE_TEST_SUITE_P(
             {"Its answer to unlocking its settings could not be read.", "may be left unlocked"},
             true,
             true},
-        OutcomeCase{"BrakeSwitchWriteEndedWithEot",
-                    At(5, Hex("04")),
-                    {"did not confirm the new brake switch setting",
-                     "It refused the new brake switch setting.", "may be left unlocked",
-                     "read Not Fitted"},
-                    true,
-                    true},
-        OutcomeCase{"ReadoutUnansweredAfterConfirmedWrites",
-                    From(8, ""),
-                    {"confirmed every step", "it did not answer",
-                     "press Refresh to see its brake switch"},
-                    false,
-                    false},
+        OutcomeCase{
+            "BrakeSwitchWriteEndedWithEot",
+            At(5, Hex("04")),
+            {"did not confirm the new brake switch setting",
+             "It refused the new brake switch setting.", "may be left unlocked", "read Not Fitted"},
+            true,
+            true},
+        OutcomeCase{
+            "ReadoutUnansweredAfterConfirmedWrites",
+            From(8, ""),
+            {"confirmed every step", "it did not answer", "press Refresh to see its brake switch"},
+            false,
+            false},
         OutcomeCase{"PreCheckUnanswered",
                     From(1, ""),
                     {"gave no usable answer", "nothing was written"},
@@ -361,7 +361,8 @@ TEST_F(CutShort, ALineThatFailsBeforeTheFirstWriteChangedNothing) {
   port->failOutputFrom = port->outputs + 4;
   Fix();
   EXPECT_EQ(Conversation(), PreCheck());
-  EXPECT_NE(MessageText().find("nothing went out to the drive"), std::string::npos) << MessageText();
+  EXPECT_NE(MessageText().find("nothing went out to the drive"), std::string::npos)
+      << MessageText();
   LineComesBack();
   drive.values().brakeSwitch = 0;
   Refresh();
