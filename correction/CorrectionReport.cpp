@@ -1,6 +1,8 @@
 #include "CorrectionReport.h"
 
 #include <algorithm>
+#include <array>
+#include <string_view>
 #include <vector>
 
 namespace rqn {
@@ -186,17 +188,13 @@ std::string ReadAgain(const CorrectionOutcome& outcome, const ReadoutResult& rea
 }  // namespace
 
 std::string StepName(std::size_t index) {
-  switch (index) {
-    case kUnlock:
-      return "unlocking its settings";
-    case kBrakeSwitchSetting:
-      return "the new brake switch setting";
-    case kLock:
-      return "locking its settings again";
-    default:
-      break;
-  }
-  return "the command after the setting";
+  // Kept whole in one table (not built from literals in the code, which the compiler may cut into
+  // immediate stores that spell odd words in the binary).
+  static constexpr std::array<std::string_view, kCorrectionWrites> kSteps = {
+      "unlocking its settings", "the new brake switch setting", "the command after the setting",
+      "locking its settings again"};
+  static_assert(kUnlock == 0 && kBrakeSwitchSetting == 1 && kLock == 3);
+  return std::string(kSteps.at(index));
 }
 
 std::optional<Message> CorrectionMessage(std::string_view port, const CorrectionOutcome& outcome,
