@@ -109,7 +109,8 @@ std::string StepsInWords(const CorrectionOutcome& outcome) {
         text += drive + " did not answer " + list + ".";
         break;
       case Told::Garbled:
-        text += "Its answer to " + list + " could not be read.";
+        text += (names.size() == 1 ? "The drive's answer to " : "The drive's answers to ") + list +
+                " could not be read.";
         break;
       case Told::Unexpected:
         text += drive + " answered " + list + " with something other than a confirmation.";
@@ -129,16 +130,17 @@ std::string StepsInWords(const CorrectionOutcome& outcome) {
 // What happened to the drive, in one sentence, for a correction that went out but was not
 // confirmed whole.
 std::string WhatHappened(const std::string& at, const CorrectionOutcome& outcome) {
-  const bool settingTaken = outcome.answers[kBrakeSwitchSetting] == WriteAnswer::Confirmed;
+  // Only the drive's confirmations are told: whether it keeps the setting, the readout after the
+  // writes says.
+  const bool settingConfirmed = outcome.answers[kBrakeSwitchSetting] == WriteAnswer::Confirmed;
   const bool locked = outcome.answers[kLock] == WriteAnswer::Confirmed;
-  if (settingTaken && !locked) {
+  if (settingConfirmed && !locked) {
     return "The drive on " + at +
-           " took the new brake switch setting, but did not confirm that it locked its settings "
-           "again.";
+           " confirmed the new brake switch setting, but not that it locked its settings again.";
   }
-  if (settingTaken) {
+  if (settingConfirmed) {
     return "The drive on " + at +
-           " took the new brake switch setting, but did not confirm every step of the correction.";
+           " confirmed the new brake switch setting, but not every step of the correction.";
   }
   return "The drive on " + at + " did not confirm the new brake switch setting.";
 }
@@ -174,7 +176,7 @@ std::string ReadAgain(const CorrectionOutcome& outcome, const ReadoutResult& rea
     return "Reading the drive again afterwards failed: " + readout.lineFailure;
   }
   if (!readout.Complete()) {
-    return "When the drive was read again afterwards, " + ReadoutShortfall(readout) + ".";
+    return ShortfallSentence(readout, ShortfallLead::ReadAgain);
   }
   if (outcome.AllConfirmed()) {
     if (readout.brakeSwitchFitted) return {};
@@ -252,21 +254,31 @@ std::optional<Message> CorrectionMessage(std::string_view port, const Correction
     paragraphs.push_back("The drive on " + at +
                          " confirmed every step of the brake switch correction.");
   }
-  if (!outcome.AllConfirmed()) {
+  if (outcome.answers[kLock] != WriteAnswer::Confirmed) {
     paragraphs.emplace_back(
-        "Its settings may be left unlocked, that is open to changes, until a correction the "
-        "drive confirms locks them again.");
+        "The drive's settings may be left unlocked, that is, open to changes, until a correction "
+        "the drive confirms locks them again.");
+  } else if (outcome.answers[kBrakeSwitchSetting] != WriteAnswer::Confirmed) {
+    paragraphs.emplace_back(
+        "The drive confirmed that it locked its settings again, but not the new brake switch "
+        "setting: it may not have been made.");
+  } else if (!outcome.AllConfirmed()) {
+    paragraphs.emplace_back(
+        "The drive confirmed that it locked its settings again, but not every step before it.");
   }
   if (readout != nullptr) paragraphs.push_back(ReadAgain(outcome, *readout));
 
   if (!outcome.AllConfirmed()) {
-    // A drive that answered every write, but refused one, has no cable to check.
+    // A drive that answered every write, and refused one, has no cable to check.
+    const auto refused = [](WriteAnswer a) {
+      return a == WriteAnswer::Refused || a == WriteAnswer::Ended;
+    };
     const bool answeredEach =
-        std::all_of(outcome.answers.begin(), outcome.answers.end(), [](WriteAnswer a) {
-          return a == WriteAnswer::Confirmed || a == WriteAnswer::Refused ||
-                 a == WriteAnswer::Ended || a == WriteAnswer::Unexpected;
+        std::all_of(outcome.answers.begin(), outcome.answers.end(), [&](WriteAnswer a) {
+          return a == WriteAnswer::Confirmed || refused(a) || a == WriteAnswer::Unexpected;
         });
-    paragraphs.emplace_back(answeredEach ? kAgainAfterARefusal : kAgain);
+    const bool anyRefused = std::any_of(outcome.answers.begin(), outcome.answers.end(), refused);
+    paragraphs.emplace_back(answeredEach && anyRefused ? kAgainAfterARefusal : kAgain);
   } else if (readout != nullptr && !readout->Complete()) {
     paragraphs.emplace_back("Check the cable, then press Refresh to see its brake switch.");
   } else if (readout != nullptr && !readout->brakeSwitchFitted) {

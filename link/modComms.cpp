@@ -9,6 +9,17 @@ namespace rqn {
 
 namespace {
 
+// The system's own words on a port's failure, for the trace; empty for any other failure.
+std::string DetailsOf(const std::exception& e) {
+  const auto* port = dynamic_cast<const CommError*>(&e);
+  return port != nullptr && !port->details().empty() ? " (" + port->details() + ")" : "";
+}
+
+// A data reply (more than one character) that names another mnemonic than `mnemonic`.
+bool IsForAnother(const std::string& reply, const std::string& mnemonic) {
+  return reply.size() > 1 && !RepliesTo(reply, mnemonic);
+}
+
 // Ends an operation of a command that AbortWait has stopped; trapped like any other failure.
 class CommandAborted : public std::exception {
  public:
@@ -70,7 +81,7 @@ bool modComms::OpenComms(std::int16_t portNumber, const std::string& settings) {
     MSComm1_.Input();  // whatever waited from before this command is not part of any reply
     MSComm1_.SetInputLen(1);
   } catch (const std::exception& e) {
-    if (trace_.Enabled()) Trace(std::string("not opened: ") + e.what());
+    if (trace_.Enabled()) Trace(std::string("not opened: ") + e.what() + DetailsOf(e));
     throw;
   }
   if (trace_.Enabled()) Trace("opened " + MSComm1_.DescribePort(portNumber) + " at " + settings);
@@ -84,7 +95,7 @@ bool modComms::CloseComms() {
     if (wasOpen) Trace("closed");
     return true;
   } catch (const std::exception& e) {
-    if (trace_.Enabled()) Trace(std::string("not closed cleanly: ") + e.what());
+    if (trace_.Enabled()) Trace(std::string("not closed cleanly: ") + e.what() + DetailsOf(e));
     return false;
   }
 }
@@ -206,11 +217,18 @@ std::string modComms::ReadParameter(const std::string& mnemonic) {
     if (mnemonic.size() != 2) return {};
     ThrowIfAborted();
     Send(PollFrame(mnemonic));
-    const std::string reply = ReceiveReply();
-    // A reply that names another parameter is no answer to this poll: most likely the late reply
-    // to the one before, whose value would be shown in this one's place.
+    std::string reply = ReceiveReply();
+    // A data reply that names another parameter is no answer to this poll, but most likely the
+    // late reply to the one before, whose value would be shown in this one's place: it is passed
+    // over, and this poll's own reply, which follows it, is waited for once more.
+    if (IsForAnother(reply, mnemonic)) {
+      if (trace_.Enabled()) Trace("not a reply to " + mnemonic + ": passed over");
+      reply = ReceiveReply();
+    }
     if (!RepliesTo(reply, mnemonic)) {
-      if (!reply.empty() && trace_.Enabled()) Trace("not a reply to " + mnemonic + ": no value");
+      if (IsForAnother(reply, mnemonic) && trace_.Enabled()) {
+        Trace("not a reply to " + mnemonic + ": no value");
+      }
       return {};
     }
     return ValueTextOf(reply);

@@ -2,12 +2,15 @@
 
 #include <algorithm>
 
+#include "Translate.h"
+
 namespace rqn {
 
 namespace {
 
-// A paragraph break: the fact, then what to do.
-constexpr std::string_view kThen = "\n\n";
+constexpr const char* kContext = "ReadoutReport";
+
+std::string Tr(const char* source) { return Translate(kContext, source); }
 
 // The parameters the readout could not read, in words.
 std::string UnreadInWords(const ReadoutResult& result) {
@@ -24,30 +27,40 @@ std::string Trimmed(std::string_view text) {
 
 }  // namespace
 
+std::string NotRead() { return Tr("not read"); }
+
 std::string ReadoutCopyText(const ReadoutCopy& r) {
   const auto value = [&r](std::string_view mnemonic, const std::string& shown) {
     const bool unread = std::find(r.unread.begin(), r.unread.end(), mnemonic) != r.unread.end();
-    return unread ? std::string(kNotRead) : Trimmed(shown);
+    return unread ? NotRead() : Trimmed(shown);
   };
+  // The product's name and version are never translated.
   std::string text = "RQN+ Product Info " + r.version + "\n";
   if (r.valuesShown) {
-    text += "Read " + r.when + " on " + r.port + "\n";
-    text += "Frame: " + value("PB", r.frame) + "\n";
-    text += "Power rating: " + value("PB", r.rating) + "\n";
-    text += "Default Language: " + value("DL", r.language) + "\n";
-    text += "Default Frequency: " + value("DF", r.frequency) + "\n";
-    text += "Brake Switch: " + value("DB", r.brakeSwitch) + "\n";
+    text += Fill(Tr("Read %1 on %2"), {r.when, r.port}) + "\n";
+    text += Fill(Tr("Frame: %1"), {value("PB", r.frame)}) + "\n";
+    text += Fill(Tr("Power rating: %1"), {value("PB", r.rating)}) + "\n";
+    text += Fill(Tr("Default Language: %1"), {value("DL", r.language)}) + "\n";
+    text += Fill(Tr("Default Frequency: %1"), {value("DF", r.frequency)}) + "\n";
+    text += Fill(Tr("Brake Switch: %1"), {value("DB", r.brakeSwitch)}) + "\n";
   }
   if (r.correction) text += CorrectionRecordLine(*r.correction, !r.valuesShown) + "\n";
   return text;
 }
 
 std::string CorrectionRecordLine(const CorrectionRecord& record, bool withPort) {
-  return "Correction " + record.when + (withPort ? " through " + record.port : "") + ": " +
-         record.before + " \u2192 " +
-         (record.after.empty() ? std::string(kNotRead) : record.after) +
-         (record.confirmed ? ", confirmed by the drive"
-                           : ", not confirmed: the drive may be left unlocked");
+  const std::string after = record.after.empty() ? NotRead() : record.after;
+  if (withPort) {
+    return Fill(record.confirmed
+                    ? Tr("Correction %1 through %2: %3 \u2192 %4, confirmed by the drive")
+                    : Tr("Correction %1 through %2: %3 \u2192 %4, not confirmed: the drive may "
+                         "be left unlocked"),
+                {record.when, record.port, record.before, after});
+  }
+  return Fill(record.confirmed ? Tr("Correction %1: %2 \u2192 %3, confirmed by the drive")
+                               : Tr("Correction %1: %2 \u2192 %3, not confirmed: the drive may be "
+                                    "left unlocked"),
+              {record.when, record.before, after});
 }
 
 bool ReadoutResult::Unread(std::string_view mnemonic) const {
@@ -59,83 +72,93 @@ bool ReadoutResult::FixCondition() const {
 }
 
 std::string ParameterName(std::string_view mnemonic) {
-  if (mnemonic == "PB") return "power board";
-  if (mnemonic == "DL") return "default language";
-  if (mnemonic == "DF") return "default frequency";
-  if (mnemonic == "DB") return "brake switch";
+  if (mnemonic == "PB") return Tr("power board");
+  if (mnemonic == "DL") return Tr("default language");
+  if (mnemonic == "DF") return Tr("default frequency");
+  if (mnemonic == "DB") return Tr("brake switch");
   return std::string(mnemonic);
 }
 
 std::string ListInWords(const std::vector<std::string>& items) {
-  std::string text;
-  for (std::size_t i = 0; i < items.size(); ++i) {
-    if (i > 0) text += i + 1 == items.size() ? " and " : ", ";
-    text += items[i];
+  if (items.empty()) return {};
+  std::string text = items.front();
+  for (std::size_t i = 1; i < items.size(); ++i) {
+    text = Fill(i + 1 == items.size() ? Tr("%1 and %2") : Tr("%1, %2"), {text, items[i]});
   }
   return text;
 }
 
-std::string ReadoutShortfall(const ReadoutResult& result) {
+std::string ShortfallSentence(const ReadoutResult& result, ShortfallLead lead) {
+  const bool again = lead == ShortfallLead::ReadAgain;
   switch (result.identity) {
     case IdentityAnswer::NoAnswer:
-      return "it did not answer";
+      return again ? Tr("When the drive was read again afterwards, it did not answer.")
+                   : Tr("The readout is not complete: it did not answer.");
     case IdentityAnswer::Garbled:
-      return "its answer was garbled";
+      return again ? Tr("When the drive was read again afterwards, its answer was garbled.")
+                   : Tr("The readout is not complete: its answer was garbled.");
     case IdentityAnswer::OtherDevice:
-      return "a device that is not an RQN+ drive answered, with " + result.answered;
+      return Fill(again ? Tr("When the drive was read again afterwards, a device that is not an "
+                             "RQN+ drive answered, with %1.")
+                        : Tr("The readout is not complete: a device that is not an RQN+ drive "
+                             "answered, with %1."),
+                  {result.answered});
     case IdentityAnswer::Expected:
       break;
   }
   if (result.unread.empty()) return {};
-  return "its " + UnreadInWords(result) + " could not be read";
+  return Fill(again ? Tr("When the drive was read again afterwards, its %1 could not be read.")
+                    : Tr("The readout is not complete: its %1 could not be read."),
+              {UnreadInWords(result)});
 }
 
 std::string UnreadDetails(const ReadoutResult& result) {
   if (result.unread.empty()) return {};
-  return "Parameters that gave no value: " + ListInWords(result.unread) + ".";
+  return Fill(Tr("Parameters that gave no value: %1."), {ListInWords(result.unread)});
 }
 
 std::optional<Message> ReadoutMessage(std::string_view port, const ReadoutResult& result) {
   if (result.Complete()) return std::nullopt;
   const std::string at(port);
   if (!result.lineFailure.empty()) {
-    std::string text = result.lineFailure + std::string(kThen);
+    std::string text = result.lineFailure + "\n\n";
     if (!result.Shown()) {
-      text += "Nothing was read from the drive.";
+      text += Tr("Nothing was read from the drive.") + " ";
     } else if (!result.unread.empty()) {
-      text += "The readout is not complete: " + ReadoutShortfall(result) + ".";
+      text += ShortfallSentence(result, ShortfallLead::NotComplete) + " ";
     }
-    return Message{text + " Check the cable and the adapter, then press Refresh.",
+    return Message{text + Tr("Check the cable and the adapter, then press Refresh."),
                    UnreadDetails(result)};
   }
   switch (result.identity) {
     case IdentityAnswer::NoAnswer:
-      return Message{"No drive answered on " + at + "." + std::string(kThen) +
-                         "Check the cable, and that the drive is switched on, then press "
-                         "Refresh. If the cable may be on another port, press " +
-                         std::string(kSearchTheOtherPorts),
+      return Message{Fill(Tr("No drive answered on %1.\n\nCheck the cable, and that the drive is "
+                             "switched on, then press Refresh. If the cable may be on another "
+                             "port, press Search for the drive to try every port, or right-click "
+                             "a port button to choose one."),
+                          {at}),
                      {}};
     case IdentityAnswer::Garbled:
-      return Message{"Characters came back on " + at +
-                         ", but no readable answer: the drive's line settings, the wiring or "
-                         "noise garbled them." +
-                         std::string(kThen) +
-                         "Check the cable, and that the drive talks at 19200 baud, 7 data bits, "
-                         "even parity and 1 stop bit. Then press Refresh.",
-                     "Line settings used: " + std::string(kDriveLineSettings) + "."};
-    case IdentityAnswer::OtherDevice:
       return Message{
-          "The device on " + at + " answered, but it is not an RQN+ drive: it answered with " +
-              result.answered + "." + std::string(kThen) +
-              "If the drive is on another port, press " + std::string(kSearchTheOtherPorts),
-          {}};
+          Fill(Tr("Characters came back on %1, but no readable answer: the drive's line settings, "
+                  "the wiring or noise garbled them.\n\nCheck the cable, and that the drive talks "
+                  "at 19200 baud, 7 data bits, even parity and 1 stop bit. Then press Refresh."),
+               {at}),
+          Fill(Tr("Line settings used: %1."), {kDriveLineSettings})};
+    case IdentityAnswer::OtherDevice:
+      return Message{Fill(Tr("The device on %1 answered, but it is not an RQN+ drive: it answered "
+                             "with %2.\n\nIf the drive is on another port, press Search for the "
+                             "drive to try every port, or right-click a port button to choose "
+                             "one."),
+                          {at, result.answered}),
+                     {}};
     case IdentityAnswer::Expected:
       break;
   }
-  return Message{"The drive on " + at + " gave no usable answer when asked for its " +
-                     UnreadInWords(result) +
-                     ", so what the window shows for those is not the drive's." +
-                     std::string(kThen) + "Check the cable, then press Refresh.",
+  return Message{Fill(Tr("The drive on %1 gave no usable answer when asked for its %2, so what "
+                         "the window shows for those is not the drive's.\n\nCheck the cable, "
+                         "then press Refresh."),
+                      {at, UnreadInWords(result)}),
                  UnreadDetails(result)};
 }
 

@@ -47,13 +47,8 @@ std::string ParameterName(std::string_view mnemonic);
 // "A", "A and B", "A, B and C".
 std::string ListInWords(const std::vector<std::string>& items);
 
-// The end of the advice where the drive may be on another port; the window offers the search
-// beside such a message.
-inline constexpr std::string_view kSearchTheOtherPorts =
-    "Search for the drive to try every port, or right-click a port button to choose one.";
-
-// What Copy readout says for a value the drive did not give.
-inline constexpr std::string_view kNotRead = "not read";
+// What Copy readout says for a value the drive did not give: "not read".
+std::string NotRead();
 
 // A brake switch correction, for a service report.
 struct CorrectionRecord {
@@ -79,7 +74,7 @@ struct ReadoutCopy {
   std::string language;
   std::string frequency;
   std::string brakeSwitch;
-  // The parameters the drive gave no value for (PB, DL, DF, DB): those lines say kNotRead.
+  // The parameters the drive gave no value for (PB, DL, DF, DB): those lines say NotRead().
   std::vector<std::string> unread;
   bool valuesShown = true;  // false: no values on show, only the correction's record
   // The last correction through this port, where there was one.
@@ -110,9 +105,12 @@ std::optional<Message> ReadoutMessage(std::string_view port, const ReadoutResult
 // did.
 std::string UnreadDetails(const ReadoutResult& result);
 
-// Why a readout is not complete, as the end of a sentence ("it did not answer"), for a message
-// that tells more around it; empty for a complete readout. A failing line is told apart, by the
+// Why a readout is not complete, as one sentence for a message that tells more around it, led in
+// as a readout of its own ("The readout is not complete: it did not answer.") or as the readout
+// after a correction ("When the drive was read again afterwards, it did not answer."); empty
+// where the drive was identified and every value read. A failing line is told apart, by the
 // port's own words in `lineFailure`.
-std::string ReadoutShortfall(const ReadoutResult& result);
+enum class ShortfallLead { NotComplete, ReadAgain };
+std::string ShortfallSentence(const ReadoutResult& result, ShortfallLead lead);
 
 }  // namespace rqn

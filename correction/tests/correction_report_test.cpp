@@ -134,16 +134,15 @@ INSTANTIATE_TEST_SUITE_P(Correction, Report,
                                          Outcome(Kind::Written, {A::Confirmed, A::Confirmed,
                                                                  A::NoAnswer, A::NoAnswer}),
                                          Unanswered(),
-                                         {"The drive on COM1 (/dev/ttyUSB0) took the new brake "
-                                          "switch setting, but did "
-                                          "not confirm that it locked its settings again.",
+                                         {"The drive on COM1 (/dev/ttyUSB0) confirmed the new brake "
+                                          "switch setting, but not that it locked its settings again.",
                                           "The drive confirmed unlocking its settings and the new "
                                           "brake switch "
                                           "setting.",
                                           "It did not answer the command after the setting and "
                                           "locking its settings "
                                           "again.",
-                                          "may be left unlocked, that is open to changes",
+                                          "may be left unlocked, that is, open to changes",
                                           "read again afterwards, it did not answer",
                                           "run the correction again",
                                           "If the drive still does not confirm it, contact RQN+ "
@@ -157,9 +156,7 @@ INSTANTIATE_TEST_SUITE_P(Correction, Report,
                                          Outcome(Kind::Written, {A::Confirmed, A::Confirmed,
                                                                  A::Confirmed, A::Refused}),
                                          Read(true),
-                                         {"took the new brake switch setting, but did not confirm "
-                                          "that it locked its "
-                                          "settings again.",
+                                         {"confirmed the new brake switch setting, but not that it locked its settings again.",
                                           "It refused locking its settings again.",
                                           "may be left unlocked", "its brake switch read Fitted",
                                           "run the correction again",
@@ -182,7 +179,23 @@ INSTANTIATE_TEST_SUITE_P(Correction, Report,
                                           "working"},
                                          {"confirmed", "went through"},
                                          {"1. !1>1111: refused (NAK)", "2. DB>00: refused (EOT)"}},
-                                     ReportCase{"ConfirmedThenTheReadoutUnanswered",
+                                     ReportCase{"UnlockRefusedButLockConfirmed",
+               Outcome(Kind::Written, {A::Refused, A::Refused, A::Confirmed, A::Confirmed}),
+               Read(false),
+               {"did not confirm the new brake switch setting.",
+                "confirmed that it locked its settings again, but not the new brake switch "
+                "setting: it may not have been made.",
+                "its brake switch read Not Fitted"},
+               {"unlocked"},
+               {"1. !1>1111: refused (NAK)", "4. !1>0000: confirmed (ACK)"}},
+    // Nothing refused: no word of a refusal, the plain advice to run it again.
+    ReportCase{"AnUnexpectedAnswerIsNoRefusal",
+               Outcome(Kind::Written, {A::Confirmed, A::Confirmed, A::Unexpected, A::NoAnswer}),
+               std::nullopt,
+               {"may be left unlocked", "If the drive still does not confirm it"},
+               {"refuse"},
+               {"3. !3>3333: a data reply, no confirmation"}},
+    ReportCase{"ConfirmedThenTheReadoutUnanswered",
                                                 Outcome(Kind::Written, kAllConfirmed),
                                                 Unanswered(),
                                                 {"confirmed every step", "it did not answer",
@@ -194,10 +207,8 @@ INSTANTIATE_TEST_SUITE_P(Correction, Report,
                                          Outcome(Kind::Written, {A::Garbled, A::Confirmed,
                                                                  A::Unexpected, A::Confirmed}),
                                          Read(true),
-                                         {"took the new brake switch setting, but did not confirm "
-                                          "every step of the "
-                                          "correction.",
-                                          "Its answer to unlocking its settings could not be read.",
+                                         {"confirmed the new brake switch setting, but not every step of the correction.",
+                                          "The drive's answer to unlocking its settings could not be read.",
                                           "It confirmed the new brake switch setting and locking "
                                           "its settings again.",
                                           "It answered the command after the setting with "

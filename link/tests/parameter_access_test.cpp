@@ -62,8 +62,9 @@ INSTANTIATE_TEST_SUITE_P(
         ResultCase{"EightCharacters", DataReply("II", "X0RQ"), "0RQ" + Hex("03"), "X0RQ",
                    "\x02IIX0RQ\x03"},
         ResultCase{"NineCharacters", DataReply("II", "X0RQN"), "0RQN", "X0RQN", "\x02IIX0RQN\x03"},
-        // A reply for another mnemonic gives the identity all the same (which is then no
-        // RQN+'s), but no value: it is no answer to the poll.
+        // A reply for another mnemonic is cut as the identity all the same (the identity poll
+        // is the first after the opening's flush, where no late reply waits), but gives no
+        // value: it is no answer to the poll.
         ResultCase{"OtherMnemonic", DataReply("DF", "X0RQN12"), "0RQN", "",
                    "\x02"
                    "DFX0RQN12\x03"}),
@@ -149,17 +150,25 @@ TEST_F(ParameterAccess, AnAbortWithinAUnitWaitsForItsEnd) {
   EXPECT_EQ(line.port.frames.size(), 2u) << "nothing goes on the line once the unit has ended";
 }
 
-TEST_F(ParameterAccess, ALateReplyIsNotTakenForTheNextParameters) {
-  // DF answers after its wait gave up, while DB is waited for; DB's own answer comes after it.
+TEST_F(ParameterAccess, ALateReplyIsPassedOverAndTheNextParametersAreRead) {
+  // DF answers after its wait gave up, while DB is waited for; DB's own answer comes after it,
+  // and so on for the next poll.
   line.port.respond = [this](const std::string& frame) {
     if (frame == PollFrame("DF")) line.port.Arrive(DataReply("DF", "00"), 1100ms);
     if (frame == PollFrame("DB")) line.port.Arrive(DataReply("DB", "01"), 200ms);
+    if (frame == PollFrame("PB")) line.port.Arrive(DataReply("PB", "000000001200"), 2ms);
   };
   EXPECT_EQ(comms.ReadParameter("DF"), "");
-  EXPECT_EQ(comms.ReadParameter("DB"), "") << "DF's value was shown as DB's";
-  EXPECT_EQ(comms.LastAnswer().reply,
-            "\x02"
-            "DF00\x03");
+  EXPECT_EQ(comms.ReadParameter("DB"), "01") << "DF's value shown as DB's, or DB's own lost";
+  EXPECT_EQ(comms.ReadParameter("PB"), "000000001200");
+}
+
+// Only one late reply is passed over: a drive that answers every poll with another parameter
+// gives no value, and the poll is not answered twice over.
+TEST_F(ParameterAccess, AReplyForAnotherParameterGivesNoValue) {
+  AnswerWith(DataReply("DF", "00"));
+  EXPECT_EQ(comms.ReadParameter("DB"), "");
+  EXPECT_EQ(line.port.frames.size(), 1u);
 }
 
 TEST_F(ParameterAccess, ReceiveFailurePassesOutOfReadIdentityOnly) {

@@ -103,13 +103,14 @@ TEST_F(Trace, AStreamWithoutEtxIsShownShort) {
                                 "... 1024 characters without ETX: no reply");
 }
 
-TEST_F(Trace, AReplyForAnotherParameterIsNamedAsNoValue) {
+TEST_F(Trace, AReplyForAnotherParameterIsPassedOver) {
   Answers({DataReply("DF", "00")});
   comms.OpenComms(1, "19200,E,7,1");
   comms.ReadParameter("DB");
-  ASSERT_EQ(trace.lines.size(), 4u);
+  ASSERT_EQ(trace.lines.size(), 5u);
   EXPECT_EQ(trace.lines[2], "     2.0 ms  received <STX>DF00<ETX><SOH>");
-  EXPECT_EQ(trace.lines[3], "     2.0 ms  not a reply to DB: no value");
+  EXPECT_EQ(trace.lines[3], "     2.0 ms  not a reply to DB: passed over");
+  EXPECT_EQ(trace.lines[4], "  1007.0 ms  gave up: nothing came within 1005 ms");
 }
 
 TEST_F(Trace, AStoppedWaitSaysSo) {

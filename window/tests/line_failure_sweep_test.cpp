@@ -157,7 +157,11 @@ TEST_P(LineFailureSweep, EveryPointEndsTheCommandCleanlyAndIsTold) {
     EXPECT_EQ(text.find("frame"), std::string::npos) << text;
     if (correction && writes > 0) {
       if (inTheWrites) {
-        EXPECT_NE(text.find("may be left unlocked"), std::string::npos) << text;
+        // Unlocked, or locked again without every step before it: either way it is said.
+        EXPECT_TRUE(text.find("may be left unlocked") != std::string::npos ||
+                    text.find("confirmed that it locked its settings again, but not") !=
+                        std::string::npos)
+            << text;
         EXPECT_EQ(text.find("confirmed every step"), std::string::npos) << text;
       } else {
         EXPECT_EQ(text.find("unlocked"), std::string::npos) << text;
