@@ -5,21 +5,32 @@
 #include <string_view>
 #include <vector>
 
+#include "Translate.h"
+
 namespace rqn {
 
 namespace {
 
 using Kind = CorrectionOutcome::Kind;
 
+constexpr const char* kContext = "CorrectionReport";
+
+std::string Tr(const char* source) { return Translate(kContext, source); }
+
 // What to do after a correction the drive did not confirm: run it again, and where that fails too,
 // hand the message with its details to support.
-constexpr std::string_view kAgain =
-    "Check the cable and the drive's power, press Refresh, and run the correction again. If the "
-    "drive still does not confirm it, contact RQN+ service and give them this message with its "
-    "details.";
-constexpr std::string_view kAgainAfterARefusal =
-    "Press Refresh, and run the correction again. If the drive refuses it again, it does not take "
-    "this correction: contact RQN+ service and give them this message with its details.";
+std::string Again() {
+  return Tr(
+      "Check the cable and the drive's power, press Refresh, and run the correction again. "
+      "If the drive still does not confirm it, contact RQN+ service and give them this "
+      "message with its details.");
+}
+std::string AgainAfterARefusal() {
+  return Tr(
+      "Press Refresh, and run the correction again. If the drive refuses it again, it does "
+      "not take this correction: contact RQN+ service and give them this message with its "
+      "details.");
+}
 
 // Which write is which, by its place in the sequence.
 constexpr std::size_t kUnlock = 0;
@@ -54,35 +65,52 @@ Told HowTold(WriteAnswer answer) {
 std::string AnswerForSupport(WriteAnswer answer) {
   switch (answer) {
     case WriteAnswer::Confirmed:
-      return "confirmed (ACK)";
+      return Tr("confirmed (ACK)");
     case WriteAnswer::Refused:
-      return "refused (NAK)";
+      return Tr("refused (NAK)");
     case WriteAnswer::Ended:
-      return "refused (EOT)";
+      return Tr("refused (EOT)");
     case WriteAnswer::NoAnswer:
-      return "no answer";
+      return Tr("no answer");
     case WriteAnswer::Garbled:
-      return "an answer that could not be read";
+      return Tr("an answer that could not be read");
     case WriteAnswer::Unexpected:
-      return "a data reply, no confirmation";
+      return Tr("a data reply, no confirmation");
     case WriteAnswer::LineFailed:
-      return "the line failed before an answer came";
+      return Tr("the line failed before an answer came");
     case WriteAnswer::NotSent:
       break;
   }
-  return "not sent";
+  return Tr("not sent");
 }
 
-std::string Capitalised(std::string text) {
-  if (!text.empty() && text.front() >= 'a' && text.front() <= 'z') {
-    text.front() = static_cast<char>(text.front() - 'a' + 'A');
+// One sentence for the steps the drive answered in one way; `first` for the first sentence of
+// the paragraph, which names the drive, the others say "It".
+std::string StepsSentence(Told told, bool first, bool several) {
+  switch (told) {
+    case Told::Confirmed:
+      return first ? Tr("The drive confirmed %1.") : Tr("It confirmed %1.");
+    case Told::Refused:
+      return first ? Tr("The drive refused %1.") : Tr("It refused %1.");
+    case Told::NoAnswer:
+      return first ? Tr("The drive did not answer %1.") : Tr("It did not answer %1.");
+    case Told::Garbled:
+      return several ? Tr("The drive's answers to %1 could not be read.")
+                     : Tr("The drive's answer to %1 could not be read.");
+    case Told::Unexpected:
+      return first ? Tr("The drive answered %1 with something other than a confirmation.")
+                   : Tr("It answered %1 with something other than a confirmation.");
+    case Told::LineFailed:
+      return Tr("The line failed before the drive answered %1.");
+    case Told::NotSent:
+      break;
   }
-  return text;
+  return several ? Tr("These steps were not sent: %1.") : Tr("This step was not sent: %1.");
 }
 
 // What the drive made of each step, a sentence for each way, in the order the steps went out:
 // "The drive confirmed unlocking its settings and the new brake switch setting. It did not answer
-// the command after it and locking its settings again."
+// the command after the setting and locking its settings again."
 std::string StepsInWords(const CorrectionOutcome& outcome) {
   std::vector<Told> order;
   for (WriteAnswer a : outcome.answers) {
@@ -90,39 +118,16 @@ std::string StepsInWords(const CorrectionOutcome& outcome) {
     if (std::find(order.begin(), order.end(), told) == order.end()) order.push_back(told);
   }
   std::string text;
-  std::string drive = "The drive";
+  bool first = true;
   for (Told told : order) {
     std::vector<std::string> names;
     for (std::size_t i = 0; i < outcome.answers.size(); ++i) {
       if (HowTold(outcome.answers[i]) == told) names.push_back(StepName(i));
     }
-    const std::string list = ListInWords(names);
     if (!text.empty()) text += ' ';
-    switch (told) {
-      case Told::Confirmed:
-        text += drive + " confirmed " + list + ".";
-        break;
-      case Told::Refused:
-        text += drive + " refused " + list + ".";
-        break;
-      case Told::NoAnswer:
-        text += drive + " did not answer " + list + ".";
-        break;
-      case Told::Garbled:
-        text += (names.size() == 1 ? "The drive's answer to " : "The drive's answers to ") + list +
-                " could not be read.";
-        break;
-      case Told::Unexpected:
-        text += drive + " answered " + list + " with something other than a confirmation.";
-        break;
-      case Told::LineFailed:
-        text += "The line failed before the drive answered " + list + ".";
-        break;
-      case Told::NotSent:
-        text += Capitalised(list) + (names.size() == 1 ? " was" : " were") + " not sent.";
-        break;
-    }
-    drive = "It";
+    text += Fill(StepsSentence(told, first, names.size() > 1), {ListInWords(names)});
+    // Sentences that name no drive of their own leave the next one to name it.
+    first = first && (told == Told::Garbled || told == Told::LineFailed || told == Told::NotSent);
   }
   return text;
 }
@@ -135,24 +140,26 @@ std::string WhatHappened(const std::string& at, const CorrectionOutcome& outcome
   const bool settingConfirmed = outcome.answers[kBrakeSwitchSetting] == WriteAnswer::Confirmed;
   const bool locked = outcome.answers[kLock] == WriteAnswer::Confirmed;
   if (settingConfirmed && !locked) {
-    return "The drive on " + at +
-           " confirmed the new brake switch setting, but not that it locked its settings again.";
+    return Fill(Tr("The drive on %1 confirmed the new brake switch setting, but not that it "
+                   "locked its settings again."),
+                {at});
   }
   if (settingConfirmed) {
-    return "The drive on " + at +
-           " confirmed the new brake switch setting, but not every step of the correction.";
+    return Fill(Tr("The drive on %1 confirmed the new brake switch setting, but not every step of "
+                   "the correction."),
+                {at});
   }
-  return "The drive on " + at + " did not confirm the new brake switch setting.";
+  return Fill(Tr("The drive on %1 did not confirm the new brake switch setting."), {at});
 }
 
 // The details for support: each write as it went on the line and what came of it, then the
 // system's own words where the port failed.
 std::string Details(const CorrectionOutcome& outcome) {
   const std::array<std::string, kCorrectionWrites> writes = CorrectionWrites();
-  std::string text = "The correction's writes and the drive's answers:";
+  std::string text = Tr("The correction's writes and the drive's answers:");
   for (std::size_t i = 0; i < writes.size(); ++i) {
-    text += "\n  " + std::to_string(i + 1) + ". " + writes[i] + ": " +
-            AnswerForSupport(outcome.answers[i]);
+    text += "\n  " + Fill(Tr("%1. %2: %3"),
+                          {std::to_string(i + 1), writes[i], AnswerForSupport(outcome.answers[i])});
   }
   if (outcome.failure && !outcome.failure->details().empty()) {
     text += "\n" + outcome.failure->details();
@@ -173,30 +180,34 @@ std::string Joined(const std::vector<std::string>& paragraphs) {
 // What the readout after the writes found, where it bears on them; empty where it adds nothing.
 std::string ReadAgain(const CorrectionOutcome& outcome, const ReadoutResult& readout) {
   if (!readout.lineFailure.empty()) {
-    return "Reading the drive again afterwards failed: " + readout.lineFailure;
+    return Fill(Tr("Reading the drive again afterwards failed: %1"), {readout.lineFailure});
   }
   if (!readout.Complete()) {
     return ShortfallSentence(readout, ShortfallLead::ReadAgain);
   }
   if (outcome.AllConfirmed()) {
     if (readout.brakeSwitchFitted) return {};
-    return "But when the drive was read again afterwards, its brake switch still read " +
-           readout.brakeSwitch + ".";
+    return Fill(Tr("But when the drive was read again afterwards, its brake switch still read %1."),
+                {readout.brakeSwitch});
   }
-  return "When the drive was read again afterwards, its brake switch read " + readout.brakeSwitch +
-         ".";
+  return Fill(Tr("When the drive was read again afterwards, its brake switch read %1."),
+              {readout.brakeSwitch});
 }
 
 }  // namespace
 
 std::string StepName(std::size_t index) {
-  // Kept whole in one table (not built from literals in the code, which the compiler may cut into
-  // immediate stores that spell odd words in the binary).
-  static constexpr std::array<std::string_view, kCorrectionWrites> kSteps = {
-      "unlocking its settings", "the new brake switch setting", "the command after the setting",
-      "locking its settings again"};
-  static_assert(kUnlock == 0 && kBrakeSwitchSetting == 1 && kLock == 3);
-  return std::string(kSteps.at(index));
+  switch (index) {
+    case kUnlock:
+      return Tr("unlocking its settings");
+    case kBrakeSwitchSetting:
+      return Tr("the new brake switch setting");
+    case kLock:
+      return Tr("locking its settings again");
+    default:
+      break;
+  }
+  return Tr("the command after the setting");
 }
 
 std::optional<Message> CorrectionMessage(std::string_view port, const CorrectionOutcome& outcome,
@@ -209,16 +220,17 @@ std::optional<Message> CorrectionMessage(std::string_view port, const Correction
       return readout != nullptr ? ReadoutMessage(port, *readout) : std::nullopt;
     case Kind::PreCheckFailed:
       if (outcome.failure) {
-        return Message{outcome.failure->fact() +
-                           "\n\nThe brake switch correction did not start: nothing was written "
-                           "to the drive. Check the cable and the adapter, then press Refresh.",
+        return Message{Fill(Tr("%1\n\nThe brake switch correction did not start: nothing was "
+                               "written to the drive. Check the cable and the adapter, then "
+                               "press Refresh."),
+                            {outcome.failure->fact()}),
                        outcome.failure->details()};
       }
-      return Message{"The drive on " + at +
-                         " gave no usable answer when the tool checked it before the brake "
-                         "switch correction, so nothing was written to it.\n\nCheck the cable, "
-                         "that the drive is switched on, and that this is its port. Then press "
-                         "Refresh.",
+      return Message{Fill(Tr("The drive on %1 gave no usable answer when the tool checked it "
+                             "before the brake switch correction, so nothing was written to "
+                             "it.\n\nCheck the cable, that the drive is switched on, and that "
+                             "this is its port. Then press Refresh."),
+                          {at}),
                      {}};
     case Kind::Written:
     case Kind::CutShort:
@@ -233,38 +245,40 @@ std::optional<Message> CorrectionMessage(std::string_view port, const Correction
   if (outcome.failure) paragraphs.push_back(outcome.failure->fact());
   const int sent = outcome.WritesSent();
   if (sent == 0) {
-    paragraphs.emplace_back(
-        "The brake switch correction did not start: nothing went out to the drive, and it was "
-        "not changed. Check the cable, then press Refresh.");
+    paragraphs.push_back(
+        Tr("The brake switch correction did not start: nothing went out to the drive, and it was "
+           "not changed. Check the cable, then press Refresh."));
     return Message{Joined(paragraphs), Details(outcome)};
   }
 
   const int total = static_cast<int>(kCorrectionWrites);
   if (outcome.kind == Kind::CutShort) {
-    paragraphs.push_back(
-        (sent < total ? "The brake switch correction stopped after " + std::to_string(sent) +
-                            " of its " + std::to_string(total) + " steps."
-                      : "The brake switch correction stopped before the drive answered the last "
-                        "of its " +
-                            std::to_string(total) + " steps.") +
-        " " + StepsInWords(outcome));
+    const std::string stopped =
+        sent < total
+            ? Fill(Tr("The brake switch correction stopped after %1 of its %2 steps."),
+                   {std::to_string(sent), std::to_string(total)})
+            : Fill(Tr("The brake switch correction stopped before the drive answered the last of "
+                      "its %1 steps."),
+                   {std::to_string(total)});
+    paragraphs.push_back(stopped + " " + StepsInWords(outcome));
   } else if (!outcome.AllConfirmed()) {
     paragraphs.push_back(WhatHappened(at, outcome) + " " + StepsInWords(outcome));
   } else {
-    paragraphs.push_back("The drive on " + at +
-                         " confirmed every step of the brake switch correction.");
+    paragraphs.push_back(
+        Fill(Tr("The drive on %1 confirmed every step of the brake switch correction."), {at}));
   }
   if (outcome.answers[kLock] != WriteAnswer::Confirmed) {
-    paragraphs.emplace_back(
-        "The drive's settings may be left unlocked, that is, open to changes, until a correction "
-        "the drive confirms locks them again.");
+    paragraphs.push_back(
+        Tr("The drive's settings may be left unlocked, that is, open to changes, until a "
+           "correction the drive confirms locks them again."));
   } else if (outcome.answers[kBrakeSwitchSetting] != WriteAnswer::Confirmed) {
-    paragraphs.emplace_back(
-        "The drive confirmed that it locked its settings again, but not the new brake switch "
-        "setting: it may not have been made.");
+    paragraphs.push_back(
+        Tr("The drive confirmed that it locked its settings again, but not the new brake switch "
+           "setting: it may not have been made."));
   } else if (!outcome.AllConfirmed()) {
-    paragraphs.emplace_back(
-        "The drive confirmed that it locked its settings again, but not every step before it.");
+    paragraphs.push_back(
+        Tr("The drive confirmed that it locked its settings again, but not every step before "
+           "it."));
   }
   if (readout != nullptr) paragraphs.push_back(ReadAgain(outcome, *readout));
 
@@ -278,14 +292,14 @@ std::optional<Message> CorrectionMessage(std::string_view port, const Correction
           return a == WriteAnswer::Confirmed || refused(a) || a == WriteAnswer::Unexpected;
         });
     const bool anyRefused = std::any_of(outcome.answers.begin(), outcome.answers.end(), refused);
-    paragraphs.emplace_back(answeredEach && anyRefused ? kAgainAfterARefusal : kAgain);
+    paragraphs.push_back(answeredEach && anyRefused ? AgainAfterARefusal() : Again());
   } else if (readout != nullptr && !readout->Complete()) {
-    paragraphs.emplace_back("Check the cable, then press Refresh to see its brake switch.");
+    paragraphs.push_back(Tr("Check the cable, then press Refresh to see its brake switch."));
   } else if (readout != nullptr && !readout->brakeSwitchFitted) {
-    paragraphs.emplace_back(
-        "Run the correction again. If the brake switch still reads Not Fitted afterwards, the "
-        "drive does not keep the setting: contact RQN+ service and give them this message with "
-        "its details.");
+    paragraphs.push_back(
+        Tr("Run the correction again. If the brake switch still reads Not Fitted afterwards, the "
+           "drive does not keep the setting: contact RQN+ service and give them this message "
+           "with its details."));
   }
   return Message{Joined(paragraphs), Details(outcome)};
 }

@@ -5,6 +5,7 @@
 #include "CommError.h"
 #include "PortChoice.h"
 #include "Readout.h"
+#include "Translate.h"
 
 namespace rqn {
 
@@ -42,22 +43,26 @@ PortProbe Ask(modComms& link, const PortEntry& port) {
   return probe;
 }
 
+constexpr const char* kContext = "DriveSearch";
+
+std::string Tr(const char* source) { return Translate(kContext, source); }
+
 // One line of the list of what each port gave. A port's own failure names the port already.
 std::string WhatItGave(const PortProbe& probe) {
-  const std::string port = PortLabelOf(probe.port) + ": ";
+  const std::string port = PortLabelOf(probe.port);
   switch (probe.result) {
     case Result::Drive:
-      return port + "an RQN+ drive answered";
+      return Fill(Tr("%1: an RQN+ drive answered"), {port});
     case Result::NoAnswer:
-      return port + "no answer";
+      return Fill(Tr("%1: no answer"), {port});
     case Result::Garbled:
-      return port + "characters, but no readable answer";
+      return Fill(Tr("%1: characters, but no readable answer"), {port});
     case Result::OtherDevice:
-      return port + "another device answered, with " + probe.detail;
+      return Fill(Tr("%1: another device answered, with %2"), {port, probe.detail});
     case Result::InUse:
-      return port + "in use by another program, so it was left alone";
+      return Fill(Tr("%1: in use by another program, so it was left alone"), {port});
     case Result::NotOpenedInTime:
-      return port + "did not open in time, so it was given up";
+      return Fill(Tr("%1: did not open in time, so it was given up"), {port});
     case Result::NotOpened:
     case Result::Failed:
     case Result::Stopped:
@@ -164,29 +169,29 @@ std::string SearchProgressText(const SearchTally& tally) {
 
 Message NoDriveFoundMessage(const SearchOutcome& outcome) {
   if (outcome.probes.empty()) {
-    return {
-        "No RQN+ drive was found: this computer has no serial port now.\n\nPlug the adapter "
-        "in, then search again.",
-        {}};
+    return {Tr("No RQN+ drive was found: this computer has no serial port now.\n\nPlug the "
+               "adapter in, then search again."),
+            {}};
   }
-  std::string text = "No RQN+ drive answered on any serial port of this computer:";
+  std::string list;
   std::string details;
   for (const PortProbe& probe : outcome.probes) {
-    text += "\n  " + WhatItGave(probe);
+    list += "\n  " + WhatItGave(probe);
     if (!probe.systemWords.empty()) {
       if (!details.empty()) details += '\n';
-      details += PortLabelOf(probe.port);
-      details += ": ";
-      details += probe.systemWords;
+      details += Fill(Tr("%1: %2"), {PortLabelOf(probe.port), probe.systemWords});
     }
   }
   const bool inUse =
       std::any_of(outcome.probes.begin(), outcome.probes.end(),
                   [](const PortProbe& probe) { return probe.result == Result::InUse; });
-  return {text + "\n\nCheck the cable, and that the drive is switched on." +
-              (inUse ? " A port in use is free once the program holding it is closed." : "") +
-              " Then search again.",
-          details};
+  const std::string text =
+      inUse ? Tr("No RQN+ drive answered on any serial port of this computer:%1\n\nCheck the "
+                 "cable, and that the drive is switched on. A port in use is free once the "
+                 "program holding it is closed. Then search again.")
+            : Tr("No RQN+ drive answered on any serial port of this computer:%1\n\nCheck the "
+                 "cable, and that the drive is switched on. Then search again.");
+  return {Fill(text, {list}), details};
 }
 
 }  // namespace rqn

@@ -209,8 +209,7 @@ INSTANTIATE_TEST_SUITE_P(Correction, Report,
                                          Read(true),
                                          {"confirmed the new brake switch setting, but not every step of the correction.",
                                           "The drive's answer to unlocking its settings could not be read.",
-                                          "It confirmed the new brake switch setting and locking "
-                                          "its settings again.",
+                                          "The drive confirmed the new brake switch setting and locking its settings again.",
                                           "It answered the command after the setting with "
                                           "something other than a "
                                           "confirmation."},
@@ -231,7 +230,7 @@ INSTANTIATE_TEST_SUITE_P(Correction, Report,
                                           "setting.",
                                           "The line failed before the drive answered the command "
                                           "after the setting.",
-                                          "Locking its settings again was not sent.",
+                                          "This step was not sent: locking its settings again.",
                                           "may be left unlocked", "run the correction again"},
                                          {"every step of", "went through"},
                                          {"3. !3>3333: the line failed before an answer came",
