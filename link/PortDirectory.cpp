@@ -4,6 +4,8 @@
 #include <charconv>
 #include <string_view>
 
+#include "Translate.h"
+
 namespace rqn {
 
 std::string AdapterText(const std::string& product, const std::string& maker,
@@ -41,7 +43,8 @@ std::string DescribePortNumber(const std::vector<PortEntry>& ports, std::int16_t
   for (const PortEntry& port : ports) {
     if (port.number == n) return DescribePortEntry(port);
   }
-  return PortName(n) + ": no such serial port on this computer";
+  return Fill(Translate("PortDirectory", "%1: no such serial port on this computer"),
+              {PortName(n)});
 }
 
 std::string DescribePortNumber(const PortDirectory& ports, std::int16_t n) {
@@ -74,13 +77,27 @@ std::string PortAdvice(const PortDirectory& ports, std::int16_t n) {
   for (const PortEntry& port : ports.Ports()) {
     if (port.number != n) have += "\n  " + DescribePortEntry(port);
   }
-  if (have.empty()) return "This computer has no other serial port now. " + ports.HowToGetPort();
-  return "The serial ports this computer has now:" + have + "\n\n" + kChooseAnotherPort;
+  if (have.empty()) {
+    return Fill(Translate("PortDirectory", "This computer has no other serial port now. %1"),
+                {ports.HowToGetPort()});
+  }
+  return Fill(Translate("PortDirectory", "The serial ports this computer has now:%1\n\n%2"),
+              {have, ChooseAnotherPort()});
+}
+
+std::string ChooseAnotherPort() {
+  return Translate("PortDirectory",
+                   "Press Search for the drive to try each of them, or right-click a port button "
+                   "(or give it the focus and press the Menu key) to choose the port the drive is "
+                   "on.");
 }
 
 CommError MissingPort(const PortDirectory& ports, std::int16_t n, const std::string& label) {
   return CommError(CommError::Kind::NoSuchPort,
-                   label + " cannot be opened: there is no such serial port on this computer.",
+                   Fill(Translate("PortDirectory",
+                                  "%1 cannot be opened: there is no such serial port on this "
+                                  "computer."),
+                        {label}),
                    PortAdvice(ports, n));
 }
 

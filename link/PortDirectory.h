@@ -83,9 +83,7 @@ std::string PortAdvice(const PortDirectory& ports, std::int16_t n);
 
 // The advice for a port that leads to no drive, where the computer has others: search them, or
 // choose one.
-inline constexpr const char* kChooseAnotherPort =
-    "Press Search for the drive to try each of them, or right-click a port button (or give it the "
-    "focus and press the Menu key) to choose the port the drive is on.";
+std::string ChooseAnotherPort();
 
 // The failure for opening port n (named `label` in the message) where this computer has no such
 // port, with PortAdvice.

@@ -173,8 +173,8 @@ TEST(PortDescription, AMissingPortListsThePortsThereAreAndHowToReachTheDrive) {
   EXPECT_EQ(std::string(missing.what()),
             "COM2 cannot be opened: there is no such serial port on this computer. The serial "
             "ports this computer has now:\n  COM1: /dev/ttyS1\n\n" +
-                std::string(kChooseAnotherPort));
-  EXPECT_EQ(std::string(kChooseAnotherPort).find("Plug"), std::string::npos);
+                ChooseAnotherPort());
+  EXPECT_EQ(ChooseAnotherPort().find("Plug"), std::string::npos);
 
   const testsupport::FixedPorts none([](std::int16_t) { return kNone; });
   EXPECT_EQ(MissingPort(none, 1, "COM1").advice(),

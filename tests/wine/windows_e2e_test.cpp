@@ -203,7 +203,7 @@ TEST_F(Com2LeadsNowhere, ItsMessageNamesThePortAndTheWindowStaysUsable) {
   EXPECT_FALSE(text.contains(QStringLiteral(".."))) << text.toStdString();
   EXPECT_TRUE(text.contains(QStringLiteral("The serial ports this computer has now:")))
       << text.toStdString();
-  EXPECT_TRUE(text.contains(QString::fromLatin1(kChooseAnotherPort)) ||
+  EXPECT_TRUE(text.contains(QString::fromStdString(ChooseAnotherPort())) ||
               text.contains(QStringLiteral("This computer has no other serial port now. Plug the "
                                            "adapter in")))
       << text.toStdString();
