@@ -42,6 +42,11 @@ inline bool WaitForCommand(const frmMain& window,
   return WaitUntil([&] { return !window.CommandRunning() && LinkTask::Running() == 0; }, bound);
 }
 
+// The longest gap, in milliseconds, that a window which answers the system leaves between two
+// turns of its event loop, even on a busy machine. A window held up by a port's opening leaves
+// one as long as the opening (the tests make it take seconds), far beyond this.
+inline constexpr qint64 kLongestGapOfAnAnsweringWindow = 500;
+
 // The longest gap between two turns of this thread's event loop since it was made, in
 // milliseconds: a window that answers the system turns its loop every few milliseconds.
 class EventLoopGaps {

@@ -184,7 +184,8 @@ TEST_F(SlowOpening, TheWindowAnswersWhileCom1OpensAndEscapeEndsTheWait) {
   window->CommandRefresh->click();
   ASSERT_TRUE(
       testsupport::WaitUntil([&] { return Progress() != nullptr && gaps.Elapsed() > 1500; }, 5s));
-  EXPECT_LT(gaps.Longest(), 100) << "the window stopped answering while COM1 opened";
+  EXPECT_LT(gaps.Longest(), testsupport::kLongestGapOfAnAnsweringWindow)
+      << "the window stopped answering while COM1 opened";
   EXPECT_TRUE(window->CommandRunning());
   EXPECT_EQ(Progress()->labelText(), QStringLiteral("Opening COM1 (/dev/ttyS0)\u2026"));
   QTest::keyClick(Progress(), Qt::Key_Escape);

@@ -450,7 +450,8 @@ TEST_F(SlowCom1, TheWindowAnswersWhileCom1OpensAndEscapeEndsTheWait) {
   QTest::mouseClick(window->CommandRefresh, Qt::LeftButton);
   ASSERT_TRUE(testsupport::WaitUntil([&] { return Progress() != nullptr && gaps.Elapsed() > 1500; },
                                      std::chrono::seconds(5)));
-  EXPECT_LT(gaps.Longest(), 100) << "the window stopped answering while COM1 opened";
+  EXPECT_LT(gaps.Longest(), testsupport::kLongestGapOfAnAnsweringWindow)
+      << "the window stopped answering while COM1 opened";
   EXPECT_TRUE(window->CommandRunning());
   EXPECT_EQ(Progress()->labelText(), QStringLiteral("Opening COM1\u2026"));
   QTest::keyClick(Progress(), Qt::Key_Escape);

@@ -49,7 +49,8 @@ class BlockedOpening : public testsupport::WindowFixture {
 
 TEST_F(BlockedOpening, TheWindowAnswersAndSaysWhatItWaitsFor) {
   const qint64 longestGap = PressAndWaitForTheProgress();
-  EXPECT_LT(longestGap, 100) << "the window stopped answering while the port opened";
+  EXPECT_LT(longestGap, testsupport::kLongestGapOfAnAnsweringWindow)
+      << "the window stopped answering while the port opened";
   EXPECT_TRUE(window->CommandRunning());
   QProgressDialog* progress = Progress();
   ASSERT_NE(progress, nullptr);
