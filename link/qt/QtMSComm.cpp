@@ -1,5 +1,6 @@
 #include "QtMSComm.h"
 
+#include <QCoreApplication>
 #include <QtGlobal>
 #include <mutex>
 #include <set>
@@ -10,15 +11,24 @@ namespace rqn {
 
 namespace {
 
-constexpr const char* kCheckTheCable = "Check the cable and the adapter, then try again.";
+// The port's messages in the user's language.
+QString Tr(const char* source) { return QCoreApplication::translate("QtMSComm", source); }
+
+QString CheckTheCable() { return Tr("Check the cable and the adapter, then try again."); }
+
+// Another program holds the port `label` names.
+QString InUse(const QString& label) {
+  return Tr("%1 cannot be opened: another program is using it. Close that program and try again.")
+      .arg(label);
+}
 
 // The system's own words on the port's last error, for a message's details: support can look
 // them up, a field engineer need not read them.
 QString SystemWords(const QSerialPort& port) {
   const QString text = port.errorString().trimmed();
   if (text.isEmpty()) return {};
-  return QStringLiteral("The system says: ") + text +
-         (text.endsWith(QLatin1Char('.')) ? QString() : QStringLiteral("."));
+  return Tr("The system says: %1")
+      .arg(text.endsWith(QLatin1Char('.')) ? text : text + QLatin1Char('.'));
 }
 
 QSerialPort::Parity ToQt(LineSettings::Parity p) {
@@ -103,7 +113,7 @@ void QtMSComm::SetCommPort(std::int16_t n) {
   if (port_.isOpen()) {
     throw CommError(
         CommError::Kind::AlreadyOpen,
-        (Label() + QStringLiteral(" is open; the port number cannot change now.")).toStdString());
+        Tr("%1 is open; the port number cannot change now.").arg(Label()).toStdString());
   }
   if (n < 1) {
     throw CommError(CommError::Kind::BadPortNumber,
@@ -124,7 +134,7 @@ void QtMSComm::SetPortOpen(bool open) {
   if (open == port_.isOpen()) {
     if (open) {
       throw CommError(CommError::Kind::AlreadyOpen,
-                      (Label() + QStringLiteral(" is already open.")).toStdString());
+                      Tr("%1 is already open.").arg(Label()).toStdString());
     }
     return;
   }
@@ -136,15 +146,14 @@ void QtMSComm::SetPortOpen(bool open) {
   Close();
   if (port_.error() != QSerialPort::NoError) {
     throw CommError(CommError::Kind::Other,
-                    (Label() + QStringLiteral(" did not close cleanly.")).toStdString(), {},
+                    Tr("%1 did not close cleanly.").arg(Label()).toStdString(), {},
                     SystemWords(port_).toStdString());
   }
 }
 
-void QtMSComm::FailOpen(CommError::Kind kind, const QString& why, const QString& details) {
+void QtMSComm::FailOpen(CommError::Kind kind, const QString& sentence, const QString& details) {
   Close();
-  throw CommError(kind, (Label() + QStringLiteral(" cannot be opened: ") + why).toStdString(), {},
-                  details.toStdString());
+  throw CommError(kind, sentence.toStdString(), {}, details.toStdString());
 }
 
 void QtMSComm::Open() {
@@ -170,8 +179,9 @@ void QtMSComm::Open() {
         (error == QSerialPort::DeviceNotFoundError || error == QSerialPort::ResourceError ||
          error == QSerialPort::UnknownError)) {
       FailOpen(CommError::Kind::NoSuchPort,
-               QStringLiteral("its adapter has gone since it last opened (it was pulled out, or "
-                              "stopped working). Plug it back in, then try again."));
+               Tr("%1 cannot be opened: its adapter has gone since it last opened (it was pulled "
+                  "out, or stopped working). Plug it back in, then try again.")
+                   .arg(Label()));
     }
     switch (error) {
       case QSerialPort::DeviceNotFoundError:
@@ -180,27 +190,28 @@ void QtMSComm::Open() {
       case QSerialPort::PermissionError:
         if (platform::LacksPermission(device)) {
           FailOpen(CommError::Kind::PermissionDenied,
-                   QStringLiteral("permission denied. ") + platform::PermissionAdvice());
+                   Tr("%1 cannot be opened: permission denied. %2")
+                       .arg(Label(), platform::PermissionAdvice()));
         }
-        FailOpen(CommError::Kind::Busy,
-                 QStringLiteral("another program is using it. Close that program and try again."));
+        FailOpen(CommError::Kind::Busy, InUse(Label()));
       case QSerialPort::UnsupportedOperationError:
         FailOpen(CommError::Kind::UnsupportedSettings,
-                 QStringLiteral("it does not take the line settings the drive talks with."),
+                 Tr("%1 cannot be opened: it does not take the line settings the drive talks "
+                    "with.")
+                     .arg(Label()),
                  SettingsAskedFor() + QLatin1Char(' ') + SystemWords(port_));
       default:
         // A device there that is no working serial port (under Wine, a COM port that leads
         // nowhere gives "Invalid function"): the ports there are, and how to get one.
         FailOpen(CommError::Kind::Other,
-                 QStringLiteral("no working serial port answers to that name. ") +
-                     QString::fromStdString(PortAdvice(*ports_, commPort_)),
+                 Tr("%1 cannot be opened: no working serial port answers to that name. %2")
+                     .arg(Label(), QString::fromStdString(PortAdvice(*ports_, commPort_))),
                  SystemWords(port_));
     }
   }
 
   if (!platform::TakeForThisProgram(port_)) {
-    FailOpen(CommError::Kind::Busy,
-             QStringLiteral("another program is using it. Close that program and try again."));
+    FailOpen(CommError::Kind::Busy, InUse(Label()));
   }
   // A device may accept settings it cannot run with (some USB adapters keep 8 data bits without
   // parity): what it really took is read back.
@@ -208,13 +219,13 @@ void QtMSComm::Open() {
   if (readBack.hasLine) {
     const QString wrong =
         readBack.settings ? QString::fromStdString(SettingsNotTaken(settings_, *readBack.settings))
-                          : QStringLiteral("its settings cannot be read back");
+                          : Tr("its settings cannot be read back");
     if (!wrong.isEmpty()) {
-      FailOpen(
-          CommError::Kind::UnsupportedSettings,
-          QStringLiteral("the device does not take the line settings the drive talks with (%1).")
-              .arg(wrong),
-          SettingsAskedFor());
+      FailOpen(CommError::Kind::UnsupportedSettings,
+               Tr("%1 cannot be opened: the device does not take the line settings the drive "
+                  "talks with (%2).")
+                   .arg(Label(), wrong),
+               SettingsAskedFor());
     }
   }
   // Nothing that waited from before this opening belongs to a reply: the system's receive
@@ -226,7 +237,7 @@ void QtMSComm::Open() {
 }
 
 QString QtMSComm::SettingsAskedFor() const {
-  return QStringLiteral("Line settings asked for: %1.").arg(QString::fromStdString(settingsText_));
+  return Tr("Line settings asked for: %1.").arg(QString::fromStdString(settingsText_));
 }
 
 void QtMSComm::SetInputLen(std::int16_t n) { inputLen_ = n < 0 ? std::int16_t{0} : n; }
@@ -237,17 +248,16 @@ void QtMSComm::ThrowIfLineFailed(Doing doing) {
   // line) leaves Qt a text from whatever errno or code was left over ("No such file or
   // directory"), which is no cause a person can act on; what happened is said instead.
   const QString what = doing == Doing::Sending
-                           ? QStringLiteral(
-                                 " stopped working while the tool was sending to the "
-                                 "drive: the adapter or the line went away.")
-                           : QStringLiteral(" stopped working: the adapter or the line went away.");
-  throw CommError(CommError::Kind::LineFailed, (Label() + what).toStdString(), kCheckTheCable);
+                           ? Tr("%1 stopped working while the tool was sending to the drive: the "
+                                "adapter or the line went away.")
+                           : Tr("%1 stopped working: the adapter or the line went away.");
+  throw CommError(CommError::Kind::LineFailed, what.arg(Label()).toStdString(),
+                  CheckTheCable().toStdString());
 }
 
 std::string QtMSComm::Input() {
   if (!port_.isOpen()) {
-    throw CommError(CommError::Kind::NotOpen,
-                    (Label() + QStringLiteral(" is not open.")).toStdString());
+    throw CommError(CommError::Kind::NotOpen, Tr("%1 is not open.").arg(Label()).toStdString());
   }
   // Characters reach Qt's buffer from the event loop; pull in what the system already holds so
   // that a read never misses a character that has arrived.
@@ -261,8 +271,7 @@ std::string QtMSComm::Input() {
 
 void QtMSComm::SetOutput(const std::string& text) {
   if (!port_.isOpen()) {
-    throw CommError(CommError::Kind::NotOpen,
-                    (Label() + QStringLiteral(" is not open.")).toStdString());
+    throw CommError(CommError::Kind::NotOpen, Tr("%1 is not open.").arg(Label()).toStdString());
   }
   ThrowIfLineFailed(Doing::Sending);
   const QByteArray bytes = QByteArray::fromStdString(text);
@@ -274,10 +283,11 @@ void QtMSComm::SetOutput(const std::string& text) {
   ThrowIfLineFailed(Doing::Sending);
   if (port_.bytesToWrite() > 0) {
     throw CommError(CommError::Kind::LineFailed,
-                    (Label() + QStringLiteral(" stopped working while the tool was sending to "
-                                              "the drive: the adapter did not pass it on."))
+                    Tr("%1 stopped working while the tool was sending to the drive: the "
+                       "adapter did not pass it on.")
+                        .arg(Label())
                         .toStdString(),
-                    kCheckTheCable);
+                    CheckTheCable().toStdString());
   }
 }
 

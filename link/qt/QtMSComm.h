@@ -53,9 +53,10 @@ class QtMSComm final : public MSComm {
   void ThrowIfLineFailed(Doing doing);
   // Closes the port, putting back the driver's latency setting first.
   void Close();
-  // Closes the port and throws: "<label> cannot be opened: <why>", the system's words in
-  // `details`.
-  [[noreturn]] void FailOpen(CommError::Kind kind, const QString& why, const QString& details = {});
+  // Closes the port and throws `sentence` ("COM1 cannot be opened: ..."), with the system's words
+  // in `details`.
+  [[noreturn]] void FailOpen(CommError::Kind kind, const QString& sentence,
+                             const QString& details = {});
   // "Line settings asked for: 19200,E,7,1.", for a message's details.
   QString SettingsAskedFor() const;
 
