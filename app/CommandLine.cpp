@@ -1,23 +1,47 @@
 #include "CommandLine.h"
 
 #include <QCommandLineParser>
+#include <QTranslator>
 
 namespace rqn {
 
 namespace {
 
-const QString kHelpText = QStringLiteral(
-    "Usage: rqn-product-info [options]\n"
-    "Reads an RQN+ drive's product information over its serial link, and puts a frame-B "
-    "drive's brake switch back to Fitted.\n"
-    "\n"
-    "Options:\n"
-    "-h, --help or /?: show this help\n"
-    "--help-all: show this help and what Qt takes\n"
-    "-v or --version: show the version\n");
+// The command line's words are translated before the application object exists: through the
+// tool's own translation of the user's language, handed in (none for English).
+QString Tr(const QTranslator* words, const char* source) {
+  const QString translated = words != nullptr ? words->translate("CommandLine", source) : QString();
+  return translated.isEmpty() ? QString::fromUtf8(source) : translated;
+}
 
-const QString kQtOptionsText = QStringLiteral(
-    "\nQt's own options, such as -platform NAME and -style NAME, are taken as well.\n");
+QString HelpText(const QTranslator* words, bool withQtOptions) {
+  QString text = Tr(words, QT_TRANSLATE_NOOP("CommandLine", "Usage: %1 [options]"))
+                     .arg(QStringLiteral("rqn-product-info")) +
+                 QLatin1Char('\n') +
+                 Tr(words, QT_TRANSLATE_NOOP(
+                               "CommandLine",
+                               "Reads an RQN+ drive's product information over its serial "
+                               "link, and puts a frame-B drive's brake switch back to Fitted.")) +
+                 QStringLiteral("\n\n") + Tr(words, QT_TRANSLATE_NOOP("CommandLine", "Options:")) +
+                 QLatin1Char('\n') +
+                 Tr(words, QT_TRANSLATE_NOOP("CommandLine", "%1, %2 or %3: show this help"))
+                     .arg(QStringLiteral("-h"), QStringLiteral("--help"), QStringLiteral("/?")) +
+                 QLatin1Char('\n') +
+                 Tr(words, QT_TRANSLATE_NOOP("CommandLine", "%1: show this help and what Qt takes"))
+                     .arg(QStringLiteral("--help-all")) +
+                 QLatin1Char('\n') +
+                 Tr(words, QT_TRANSLATE_NOOP("CommandLine", "%1 or %2: show the version"))
+                     .arg(QStringLiteral("-v"), QStringLiteral("--version")) +
+                 QLatin1Char('\n');
+  if (withQtOptions) {
+    text += QLatin1Char('\n') +
+            Tr(words, QT_TRANSLATE_NOOP("CommandLine",
+                                        "Qt's own options, such as %1 and %2, are taken as well."))
+                .arg(QStringLiteral("-platform NAME"), QStringLiteral("-style NAME")) +
+            QLatin1Char('\n');
+  }
+  return text;
+}
 
 bool IsWindowsHelp(const QString& argument) { return argument == QStringLiteral("/?"); }
 
@@ -69,7 +93,8 @@ QStringList WithoutQtOptions(const QStringList& arguments) {
   return kept;
 }
 
-CommandLineAnswer ReadCommandLine(const QStringList& given, const QString& version) {
+CommandLineAnswer ReadCommandLine(const QStringList& given, const QString& version,
+                                  const QTranslator* words) {
   const QStringList arguments = WithoutQtOptions(given);
   QCommandLineParser parser;
   // "-stylesheet" is one of Qt's options, not -s -t -y -l -e -s -h (help).
@@ -86,27 +111,32 @@ CommandLineAnswer ReadCommandLine(const QStringList& given, const QString& versi
   // Help and the version are answered whatever stands beside them: Qt's own options may, before
   // the application object has taken them out.
   if (helpAsked) {
-    return {CommandLineAnswer::Kind::Help,
-            kHelpText + (parser.isSet(helpAll) ? kQtOptionsText : QString())};
+    return {CommandLineAnswer::Kind::Help, HelpText(words, parser.isSet(helpAll)), {}};
   }
   if (parser.isSet(showVersion)) {
-    return {CommandLineAnswer::Kind::Version, QStringLiteral("rqn-product-info %1\n").arg(version)};
+    return {
+        CommandLineAnswer::Kind::Version, QStringLiteral("rqn-product-info %1\n").arg(version), {}};
   }
+  const QString hint = Tr(words, QT_TRANSLATE_NOOP("CommandLine", "%1 lists the options."))
+                           .arg(QStringLiteral("rqn-product-info /?"));
   if (!understood) {
     // Named as the user wrote it: "--bogus", not Qt's "bogus".
     for (const QString& argument : arguments.mid(1)) {
       if (argument.startsWith(QLatin1Char('-')) &&
           parser.unknownOptionNames().contains(OptionName(argument))) {
-        return {
-            CommandLineAnswer::Kind::Mistake,
-            QStringLiteral("Unknown option '%1'.").arg(argument.section(QLatin1Char('='), 0, 0))};
+        return {CommandLineAnswer::Kind::Mistake,
+                Tr(words, QT_TRANSLATE_NOOP("CommandLine", "Unknown option '%1'."))
+                    .arg(argument.section(QLatin1Char('='), 0, 0)),
+                hint};
       }
     }
-    return {CommandLineAnswer::Kind::Mistake, parser.errorText()};
+    return {CommandLineAnswer::Kind::Mistake, parser.errorText(), hint};
   }
   if (!parser.positionalArguments().isEmpty()) {
     return {CommandLineAnswer::Kind::Mistake,
-            QStringLiteral("Unexpected argument '%1'.").arg(parser.positionalArguments().first())};
+            Tr(words, QT_TRANSLATE_NOOP("CommandLine", "Unexpected argument '%1'."))
+                .arg(parser.positionalArguments().first()),
+            hint};
   }
   return {};
 }

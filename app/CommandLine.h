@@ -7,6 +7,8 @@
 #include <QString>
 #include <QStringList>
 
+class QTranslator;
+
 namespace rqn {
 
 struct CommandLineAnswer {
@@ -18,6 +20,7 @@ struct CommandLineAnswer {
   };
   Kind kind = Kind::Run;
   QString text;
+  QString hint;  // for a mistake: where the options are listed
 };
 
 // `arguments` without Qt's own options (-platform NAME, -style=NAME, -reverse, ...), which the
@@ -27,6 +30,8 @@ QStringList WithoutQtOptions(const QStringList& arguments);
 
 // What to do about `arguments` (argv as given, the program's name first; Qt's own options are
 // passed over). `version` is the program's. A mistake names the option as the user wrote it.
-CommandLineAnswer ReadCommandLine(const QStringList& arguments, const QString& version);
+// `words` is the tool's own translation of the user's language; none for English.
+CommandLineAnswer ReadCommandLine(const QStringList& arguments, const QString& version,
+                                  const QTranslator* words = nullptr);
 
 }  // namespace rqn

@@ -10,6 +10,6 @@ namespace rqn {
 
 void ShowCommandLineAnswer(const QString& text);
 // `text` is the mistake ("Unknown option 'x'."); the program's name is put in front of it.
-void ShowCommandLineMistake(const QString& text);
+void ShowCommandLineMistake(const QString& text, const QString& hint);
 
 }  // namespace rqn

@@ -9,7 +9,7 @@ void ShowCommandLineAnswer(const QString& text) {
   std::fflush(stdout);
 }
 
-void ShowCommandLineMistake(const QString& text) {
+void ShowCommandLineMistake(const QString& text, const QString& /*hint*/) {
   std::fprintf(stderr, "rqn-product-info: %s\n", text.toLocal8Bit().constData());
 }
 

@@ -34,9 +34,9 @@ void ShowCommandLineAnswer(const QString& text) {
   std::fflush(stdout);
 }
 
-void ShowCommandLineMistake(const QString& text) {
+void ShowCommandLineMistake(const QString& text, const QString& hint) {
   if (!Redirected(STD_ERROR_HANDLE)) {
-    Box(text + QStringLiteral("\n\nrqn-product-info /? lists the options."), MB_ICONERROR);
+    Box(text + QStringLiteral("\n\n") + hint, MB_ICONERROR);
     return;
   }
   std::fprintf(stderr, "rqn-product-info: %s\n", text.toLocal8Bit().constData());

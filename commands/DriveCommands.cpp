@@ -1,6 +1,7 @@
 #include "DriveCommands.h"
 
 #include "CommError.h"
+#include "Translate.h"
 
 namespace rqn {
 
@@ -28,9 +29,12 @@ void OpenRequestedPort(modComms& link, MSComm& port, const PortRequest& request,
   // port that has taken its number.
   if (!found) {
     throw CommError(CommError::Kind::NoSuchPort,
-                    "The port chosen for the " + request.buttonName +
-                        " button is not plugged in now (" + choice.description + ").",
-                    "Plug it in again, then press Refresh; or press Search for the drive.");
+                    Fill(Translate("DriveCommands",
+                                   "The port chosen for the %1 button is not plugged in now (%2)."),
+                         {request.buttonName, choice.description}),
+                    Translate("DriveCommands",
+                              "Plug it in again, then press Refresh; or press Search for the "
+                              "drive."));
   }
   used.port = *found;
   if (stage) stage(CommandStage::Opening, used.port);
@@ -39,10 +43,11 @@ void OpenRequestedPort(modComms& link, MSComm& port, const PortRequest& request,
   // may have given the number to another.
   if (port.DeviceKey() != choice.key) {
     throw CommError(CommError::Kind::NoSuchPort,
-                    "COM" + std::to_string(found->number) +
-                        " was counted afresh as it opened, and led to another adapter than the "
-                        "one chosen: nothing was sent.",
-                    "Press Refresh again.");
+                    Fill(Translate("DriveCommands",
+                                   "%1 was counted afresh as it opened, and led to another adapter "
+                                   "than the one chosen: nothing was sent."),
+                         {PortName(found->number)}),
+                    Translate("DriveCommands", "Press Refresh again."));
   }
 }
 

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "ReadoutReport.h"
 #include "Translate.h"
 
 namespace rqn {
@@ -13,20 +14,18 @@ namespace {
 
 using Kind = CorrectionOutcome::Kind;
 
-constexpr const char* kContext = "CorrectionReport";
-
-std::string Tr(const char* source) { return Translate(kContext, source); }
-
 // What to do after a correction the drive did not confirm: run it again, and where that fails too,
 // hand the message with its details to support.
 std::string Again() {
-  return Tr(
+  return Translate(
+      "CorrectionReport",
       "Check the cable and the drive's power, press Refresh, and run the correction again. "
       "If the drive still does not confirm it, contact RQN+ service and give them this "
       "message with its details.");
 }
 std::string AgainAfterARefusal() {
-  return Tr(
+  return Translate(
+      "CorrectionReport",
       "Press Refresh, and run the correction again. If the drive refuses it again, it does "
       "not take this correction: contact RQN+ service and give them this message with its "
       "details.");
@@ -65,23 +64,23 @@ Told HowTold(WriteAnswer answer) {
 std::string AnswerForSupport(WriteAnswer answer) {
   switch (answer) {
     case WriteAnswer::Confirmed:
-      return Tr("confirmed (ACK)");
+      return Translate("CorrectionReport", "confirmed (ACK)");
     case WriteAnswer::Refused:
-      return Tr("refused (NAK)");
+      return Translate("CorrectionReport", "refused (NAK)");
     case WriteAnswer::Ended:
-      return Tr("refused (EOT)");
+      return Translate("CorrectionReport", "refused (EOT)");
     case WriteAnswer::NoAnswer:
-      return Tr("no answer");
+      return Translate("CorrectionReport", "no answer");
     case WriteAnswer::Garbled:
-      return Tr("an answer that could not be read");
+      return Translate("CorrectionReport", "an answer that could not be read");
     case WriteAnswer::Unexpected:
-      return Tr("a data reply, no confirmation");
+      return Translate("CorrectionReport", "a data reply, no confirmation");
     case WriteAnswer::LineFailed:
-      return Tr("the line failed before an answer came");
+      return Translate("CorrectionReport", "the line failed before an answer came");
     case WriteAnswer::NotSent:
       break;
   }
-  return Tr("not sent");
+  return Translate("CorrectionReport", "not sent");
 }
 
 // One sentence for the steps the drive answered in one way; `first` for the first sentence of
@@ -89,23 +88,29 @@ std::string AnswerForSupport(WriteAnswer answer) {
 std::string StepsSentence(Told told, bool first, bool several) {
   switch (told) {
     case Told::Confirmed:
-      return first ? Tr("The drive confirmed %1.") : Tr("It confirmed %1.");
+      return first ? Translate("CorrectionReport", "The drive confirmed %1.")
+                   : Translate("CorrectionReport", "It confirmed %1.");
     case Told::Refused:
-      return first ? Tr("The drive refused %1.") : Tr("It refused %1.");
+      return first ? Translate("CorrectionReport", "The drive refused %1.")
+                   : Translate("CorrectionReport", "It refused %1.");
     case Told::NoAnswer:
-      return first ? Tr("The drive did not answer %1.") : Tr("It did not answer %1.");
+      return first ? Translate("CorrectionReport", "The drive did not answer %1.")
+                   : Translate("CorrectionReport", "It did not answer %1.");
     case Told::Garbled:
-      return several ? Tr("The drive's answers to %1 could not be read.")
-                     : Tr("The drive's answer to %1 could not be read.");
+      return several ? Translate("CorrectionReport", "The drive's answers to %1 could not be read.")
+                     : Translate("CorrectionReport", "The drive's answer to %1 could not be read.");
     case Told::Unexpected:
-      return first ? Tr("The drive answered %1 with something other than a confirmation.")
-                   : Tr("It answered %1 with something other than a confirmation.");
+      return first ? Translate("CorrectionReport",
+                               "The drive answered %1 with something other than a confirmation.")
+                   : Translate("CorrectionReport",
+                               "It answered %1 with something other than a confirmation.");
     case Told::LineFailed:
-      return Tr("The line failed before the drive answered %1.");
+      return Translate("CorrectionReport", "The line failed before the drive answered %1.");
     case Told::NotSent:
       break;
   }
-  return several ? Tr("These steps were not sent: %1.") : Tr("This step was not sent: %1.");
+  return several ? Translate("CorrectionReport", "These steps were not sent: %1.")
+                 : Translate("CorrectionReport", "This step was not sent: %1.");
 }
 
 // What the drive made of each step, a sentence for each way, in the order the steps went out:
@@ -140,25 +145,31 @@ std::string WhatHappened(const std::string& at, const CorrectionOutcome& outcome
   const bool settingConfirmed = outcome.answers[kBrakeSwitchSetting] == WriteAnswer::Confirmed;
   const bool locked = outcome.answers[kLock] == WriteAnswer::Confirmed;
   if (settingConfirmed && !locked) {
-    return Fill(Tr("The drive on %1 confirmed the new brake switch setting, but not that it "
-                   "locked its settings again."),
+    return Fill(Translate("CorrectionReport",
+                          "The drive on %1 confirmed the new brake switch setting, but not that it "
+                          "locked its settings again."),
                 {at});
   }
   if (settingConfirmed) {
-    return Fill(Tr("The drive on %1 confirmed the new brake switch setting, but not every step of "
-                   "the correction."),
-                {at});
+    return Fill(
+        Translate("CorrectionReport",
+                  "The drive on %1 confirmed the new brake switch setting, but not every step of "
+                  "the correction."),
+        {at});
   }
-  return Fill(Tr("The drive on %1 did not confirm the new brake switch setting."), {at});
+  return Fill(Translate("CorrectionReport",
+                        "The drive on %1 did not confirm the new brake switch setting."),
+              {at});
 }
 
 // The details for support: each write as it went on the line and what came of it, then the
 // system's own words where the port failed.
 std::string Details(const CorrectionOutcome& outcome) {
   const std::array<std::string, kCorrectionWrites> writes = CorrectionWrites();
-  std::string text = Tr("The correction's writes and the drive's answers:");
+  std::string text =
+      Translate("CorrectionReport", "The correction's writes and the drive's answers:");
   for (std::size_t i = 0; i < writes.size(); ++i) {
-    text += "\n  " + Fill(Tr("%1. %2: %3"),
+    text += "\n  " + Fill(Translate("CorrectionReport", "%1. %2: %3"),
                           {std::to_string(i + 1), writes[i], AnswerForSupport(outcome.answers[i])});
   }
   if (outcome.failure && !outcome.failure->details().empty()) {
@@ -180,18 +191,22 @@ std::string Joined(const std::vector<std::string>& paragraphs) {
 // What the readout after the writes found, where it bears on them; empty where it adds nothing.
 std::string ReadAgain(const CorrectionOutcome& outcome, const ReadoutResult& readout) {
   if (!readout.lineFailure.empty()) {
-    return Fill(Tr("Reading the drive again afterwards failed: %1"), {readout.lineFailure});
+    return Fill(Translate("CorrectionReport", "Reading the drive again afterwards failed: %1"),
+                {readout.lineFailure});
   }
   if (!readout.Complete()) {
     return ShortfallSentence(readout, ShortfallLead::ReadAgain);
   }
   if (outcome.AllConfirmed()) {
     if (readout.brakeSwitchFitted) return {};
-    return Fill(Tr("But when the drive was read again afterwards, its brake switch still read %1."),
-                {readout.brakeSwitch});
+    return Fill(
+        Translate("CorrectionReport",
+                  "But when the drive was read again afterwards, its brake switch still read %1."),
+        {ValuesInWords(readout).brakeSwitch});
   }
-  return Fill(Tr("When the drive was read again afterwards, its brake switch read %1."),
-              {readout.brakeSwitch});
+  return Fill(Translate("CorrectionReport",
+                        "When the drive was read again afterwards, its brake switch read %1."),
+              {ValuesInWords(readout).brakeSwitch});
 }
 
 }  // namespace
@@ -199,15 +214,15 @@ std::string ReadAgain(const CorrectionOutcome& outcome, const ReadoutResult& rea
 std::string StepName(std::size_t index) {
   switch (index) {
     case kUnlock:
-      return Tr("unlocking its settings");
+      return Translate("CorrectionReport", "unlocking its settings");
     case kBrakeSwitchSetting:
-      return Tr("the new brake switch setting");
+      return Translate("CorrectionReport", "the new brake switch setting");
     case kLock:
-      return Tr("locking its settings again");
+      return Translate("CorrectionReport", "locking its settings again");
     default:
       break;
   }
-  return Tr("the command after the setting");
+  return Translate("CorrectionReport", "the command after the setting");
 }
 
 std::optional<Message> CorrectionMessage(std::string_view port, const CorrectionOutcome& outcome,
@@ -220,18 +235,22 @@ std::optional<Message> CorrectionMessage(std::string_view port, const Correction
       return readout != nullptr ? ReadoutMessage(port, *readout) : std::nullopt;
     case Kind::PreCheckFailed:
       if (outcome.failure) {
-        return Message{Fill(Tr("%1\n\nThe brake switch correction did not start: nothing was "
-                               "written to the drive. Check the cable and the adapter, then "
-                               "press Refresh."),
-                            {outcome.failure->fact()}),
-                       outcome.failure->details()};
+        return Message{
+            Fill(Translate("CorrectionReport",
+                           "%1\n\nThe brake switch correction did not start: nothing was "
+                           "written to the drive. Check the cable and the adapter, then "
+                           "press Refresh."),
+                 {outcome.failure->fact()}),
+            outcome.failure->details()};
       }
-      return Message{Fill(Tr("The drive on %1 gave no usable answer when the tool checked it "
-                             "before the brake switch correction, so nothing was written to "
-                             "it.\n\nCheck the cable, that the drive is switched on, and that "
-                             "this is its port. Then press Refresh."),
-                          {at}),
-                     {}};
+      return Message{
+          Fill(Translate("CorrectionReport",
+                         "The drive on %1 gave no usable answer when the tool checked it "
+                         "before the brake switch correction, so nothing was written to "
+                         "it.\n\nCheck the cable, that the drive is switched on, and that "
+                         "this is its port. Then press Refresh."),
+               {at}),
+          {}};
     case Kind::Written:
     case Kind::CutShort:
       break;
@@ -245,9 +264,10 @@ std::optional<Message> CorrectionMessage(std::string_view port, const Correction
   if (outcome.failure) paragraphs.push_back(outcome.failure->fact());
   const int sent = outcome.WritesSent();
   if (sent == 0) {
-    paragraphs.push_back(
-        Tr("The brake switch correction did not start: nothing went out to the drive, and it was "
-           "not changed. Check the cable, then press Refresh."));
+    paragraphs.push_back(Translate(
+        "CorrectionReport",
+        "The brake switch correction did not start: nothing went out to the drive, and it was "
+        "not changed. Check the cable, then press Refresh."));
     return Message{Joined(paragraphs), Details(outcome)};
   }
 
@@ -255,30 +275,38 @@ std::optional<Message> CorrectionMessage(std::string_view port, const Correction
   if (outcome.kind == Kind::CutShort) {
     const std::string stopped =
         sent < total
-            ? Fill(Tr("The brake switch correction stopped after %1 of its %2 steps."),
+            ? Fill(Translate("CorrectionReport",
+                             "The brake switch correction stopped after %1 of its %2 steps."),
                    {std::to_string(sent), std::to_string(total)})
-            : Fill(Tr("The brake switch correction stopped before the drive answered the last of "
-                      "its %1 steps."),
+            : Fill(Translate(
+                       "CorrectionReport",
+                       "The brake switch correction stopped before the drive answered the last of "
+                       "its %1 steps."),
                    {std::to_string(total)});
     paragraphs.push_back(stopped + " " + StepsInWords(outcome));
   } else if (!outcome.AllConfirmed()) {
     paragraphs.push_back(WhatHappened(at, outcome) + " " + StepsInWords(outcome));
   } else {
     paragraphs.push_back(
-        Fill(Tr("The drive on %1 confirmed every step of the brake switch correction."), {at}));
+        Fill(Translate("CorrectionReport",
+                       "The drive on %1 confirmed every step of the brake switch correction."),
+             {at}));
   }
   if (outcome.answers[kLock] != WriteAnswer::Confirmed) {
     paragraphs.push_back(
-        Tr("The drive's settings may be left unlocked, that is, open to changes, until a "
-           "correction the drive confirms locks them again."));
+        Translate("CorrectionReport",
+                  "The drive's settings may be left unlocked, that is, open to changes, until a "
+                  "correction the drive confirms locks them again."));
   } else if (outcome.answers[kBrakeSwitchSetting] != WriteAnswer::Confirmed) {
-    paragraphs.push_back(
-        Tr("The drive confirmed that it locked its settings again, but not the new brake switch "
-           "setting: it may not have been made."));
+    paragraphs.push_back(Translate(
+        "CorrectionReport",
+        "The drive confirmed that it locked its settings again, but not the new brake switch "
+        "setting: it may not have been made."));
   } else if (!outcome.AllConfirmed()) {
-    paragraphs.push_back(
-        Tr("The drive confirmed that it locked its settings again, but not every step before "
-           "it."));
+    paragraphs.push_back(Translate(
+        "CorrectionReport",
+        "The drive confirmed that it locked its settings again, but not every step before "
+        "it."));
   }
   if (readout != nullptr) paragraphs.push_back(ReadAgain(outcome, *readout));
 
@@ -294,12 +322,14 @@ std::optional<Message> CorrectionMessage(std::string_view port, const Correction
     const bool anyRefused = std::any_of(outcome.answers.begin(), outcome.answers.end(), refused);
     paragraphs.push_back(answeredEach && anyRefused ? AgainAfterARefusal() : Again());
   } else if (readout != nullptr && !readout->Complete()) {
-    paragraphs.push_back(Tr("Check the cable, then press Refresh to see its brake switch."));
+    paragraphs.push_back(Translate("CorrectionReport",
+                                   "Check the cable, then press Refresh to see its brake switch."));
   } else if (readout != nullptr && !readout->brakeSwitchFitted) {
-    paragraphs.push_back(
-        Tr("Run the correction again. If the brake switch still reads Not Fitted afterwards, the "
-           "drive does not keep the setting: contact RQN+ service and give them this message "
-           "with its details."));
+    paragraphs.push_back(Translate(
+        "CorrectionReport",
+        "Run the correction again. If the brake switch still reads Not Fitted afterwards, the "
+        "drive does not keep the setting: contact RQN+ service and give them this message "
+        "with its details."));
   }
   return Message{Joined(paragraphs), Details(outcome)};
 }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "CommError.h"
+#include "Translate.h"
 
 namespace rqn {
 
@@ -87,29 +88,33 @@ LineSettings ParseSettings(const std::string& text) {
 
 std::string SettingsNotTaken(const LineSettings& want, const LineSettings& took) {
   std::vector<std::string> wrong;
-  if (took.baud != 0 && took.baud != want.baud)
-    wrong.push_back(std::to_string(want.baud) + " baud");
-  if (took.dataBits != want.dataBits) wrong.push_back(std::to_string(want.dataBits) + " data bits");
+  if (took.baud != 0 && took.baud != want.baud) {
+    wrong.push_back(Fill(Translate("LineSettings", "%1 baud"), {std::to_string(want.baud)}));
+  }
+  if (took.dataBits != want.dataBits) {
+    wrong.push_back(
+        Fill(Translate("LineSettings", "%1 data bits"), {std::to_string(want.dataBits)}));
+  }
   if (took.parity != want.parity) {
     switch (want.parity) {
       case LineSettings::Parity::None:
-        wrong.push_back("no parity");
+        wrong.push_back(Translate("LineSettings", "no parity"));
         break;
       case LineSettings::Parity::Even:
-        wrong.push_back("even parity");
+        wrong.push_back(Translate("LineSettings", "even parity"));
         break;
       case LineSettings::Parity::Odd:
-        wrong.push_back("odd parity");
+        wrong.push_back(Translate("LineSettings", "odd parity"));
         break;
       case LineSettings::Parity::Mark:
-        wrong.push_back("mark parity");
+        wrong.push_back(Translate("LineSettings", "mark parity"));
         break;
       case LineSettings::Parity::Space:
-        wrong.push_back("space parity");
+        wrong.push_back(Translate("LineSettings", "space parity"));
         break;
     }
   }
-  if (took.stopBits != want.stopBits) wrong.push_back("the stop bits");
+  if (took.stopBits != want.stopBits) wrong.push_back(Translate("LineSettings", "the stop bits"));
   std::string text;
   for (const std::string& w : wrong) text += (text.empty() ? "" : ", ") + w;
   return text;

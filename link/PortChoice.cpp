@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "Translate.h"
+
 namespace rqn {
 
 namespace {
@@ -44,7 +46,9 @@ std::string DescribeChoice(const PortChoice& choice, const std::vector<PortEntry
   if (const std::optional<PortEntry> port = FindChosenPort(choice, ports)) {
     return DescribePortEntry(*port);
   }
-  return "The port chosen for this button is not plugged in now (" + choice.description + ").";
+  return Fill(
+      Translate("PortChoice", "The port chosen for this button is not plugged in now (%1)."),
+      {choice.description});
 }
 
 }  // namespace rqn

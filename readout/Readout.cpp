@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cctype>
 
+#include "Translate.h"
+
 namespace rqn {
 
 namespace {
@@ -91,9 +93,9 @@ std::string AnswerInWords(std::string_view identity, std::string_view replyText)
   const bool printable =
       !identity.empty() &&
       std::all_of(identity.begin(), identity.end(), [](char c) { return c >= ' ' && c <= '~'; });
-  if (printable) return "the identity \"" + std::string(identity) + "\"";
+  if (printable) return Fill(Translate("Readout", "the identity \"%1\""), {identity});
   const std::string excerpt = PrintableExcerpt(replyText);
-  if (excerpt.empty()) return "only control characters";
+  if (excerpt.empty()) return Translate("Readout", "only control characters");
   return "\"" + excerpt + "\"";
 }
 

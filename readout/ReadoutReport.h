@@ -3,6 +3,7 @@
 // Pure: the window collects the result as it reads and shows the message these give.
 
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -40,6 +41,20 @@ struct ReadoutResult {
   // Everything was read.
   bool Complete() const { return Shown() && unread.empty() && lineFailure.empty(); }
 };
+
+// What the window shows of a readout, in the user's language: the words translated ("Fitted",
+// "German", "Frame", "Unknown"), the data as read (" 4.0kW 400V", "50Hz", the frame letter).
+struct ShownValues {
+  std::string frame;
+  std::string rating;
+  std::string language;
+  std::string frequency;
+  std::string brakeSwitch;
+};
+ShownValues ValuesInWords(const ReadoutResult& readout);
+
+// The code tables' entries that are words, which ValuesInWords translates.
+std::span<const char* const> TableWords();
 
 // What a person calls the value of parameter `mnemonic` ("DL" is "default language").
 std::string ParameterName(std::string_view mnemonic);

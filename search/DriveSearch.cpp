@@ -43,26 +43,24 @@ PortProbe Ask(modComms& link, const PortEntry& port) {
   return probe;
 }
 
-constexpr const char* kContext = "DriveSearch";
-
-std::string Tr(const char* source) { return Translate(kContext, source); }
-
 // One line of the list of what each port gave. A port's own failure names the port already.
 std::string WhatItGave(const PortProbe& probe) {
   const std::string port = PortLabelOf(probe.port);
   switch (probe.result) {
     case Result::Drive:
-      return Fill(Tr("%1: an RQN+ drive answered"), {port});
+      return Fill(Translate("DriveSearch", "%1: an RQN+ drive answered"), {port});
     case Result::NoAnswer:
-      return Fill(Tr("%1: no answer"), {port});
+      return Fill(Translate("DriveSearch", "%1: no answer"), {port});
     case Result::Garbled:
-      return Fill(Tr("%1: characters, but no readable answer"), {port});
+      return Fill(Translate("DriveSearch", "%1: characters, but no readable answer"), {port});
     case Result::OtherDevice:
-      return Fill(Tr("%1: another device answered, with %2"), {port, probe.detail});
+      return Fill(Translate("DriveSearch", "%1: another device answered, with %2"),
+                  {port, probe.detail});
     case Result::InUse:
-      return Fill(Tr("%1: in use by another program, so it was left alone"), {port});
+      return Fill(Translate("DriveSearch", "%1: in use by another program, so it was left alone"),
+                  {port});
     case Result::NotOpenedInTime:
-      return Fill(Tr("%1: did not open in time, so it was given up"), {port});
+      return Fill(Translate("DriveSearch", "%1: did not open in time, so it was given up"), {port});
     case Result::NotOpened:
     case Result::Failed:
     case Result::Stopped:
@@ -158,19 +156,25 @@ SearchOutcome SearchTally::Outcome() const {
 }
 
 std::string SearchProgressText(const SearchTally& tally) {
-  std::string text = std::to_string(tally.EndedCount()) + " of " + std::to_string(tally.Count()) +
-                     (tally.Count() == 1 ? " port has" : " ports have") + " answered.";
+  const std::string ended = std::to_string(tally.EndedCount());
+  const int count = static_cast<int>(tally.Count());
+  // One port is a sentence of its own in English; the others take the count's plural form.
+  const std::string answered =
+      count == 1 ? Fill(Translate("DriveSearch", "%1 of 1 port has answered."), {ended})
+                 : Fill(Translate("DriveSearch", "%1 of %n ports have answered.", nullptr, count),
+                        {ended});
   const std::vector<PortEntry> waiting = tally.Waiting();
-  if (waiting.empty()) return text;
-  text += " Waiting for:";
-  for (const PortEntry& port : waiting) text += "\n  " + PortMenuText(port);
-  return text;
+  if (waiting.empty()) return answered;
+  std::string list;
+  for (const PortEntry& port : waiting) list += "\n  " + PortMenuText(port);
+  return Fill(Translate("DriveSearch", "%1 Waiting for:%2"), {answered, list});
 }
 
 Message NoDriveFoundMessage(const SearchOutcome& outcome) {
   if (outcome.probes.empty()) {
-    return {Tr("No RQN+ drive was found: this computer has no serial port now.\n\nPlug the "
-               "adapter in, then search again."),
+    return {Translate("DriveSearch",
+                      "No RQN+ drive was found: this computer has no serial port now.\n\nPlug the "
+                      "adapter in, then search again."),
             {}};
   }
   std::string list;
@@ -179,18 +183,22 @@ Message NoDriveFoundMessage(const SearchOutcome& outcome) {
     list += "\n  " + WhatItGave(probe);
     if (!probe.systemWords.empty()) {
       if (!details.empty()) details += '\n';
-      details += Fill(Tr("%1: %2"), {PortLabelOf(probe.port), probe.systemWords});
+      details +=
+          Fill(Translate("DriveSearch", "%1: %2"), {PortLabelOf(probe.port), probe.systemWords});
     }
   }
   const bool inUse =
       std::any_of(outcome.probes.begin(), outcome.probes.end(),
                   [](const PortProbe& probe) { return probe.result == Result::InUse; });
   const std::string text =
-      inUse ? Tr("No RQN+ drive answered on any serial port of this computer:%1\n\nCheck the "
-                 "cable, and that the drive is switched on. A port in use is free once the "
-                 "program holding it is closed. Then search again.")
-            : Tr("No RQN+ drive answered on any serial port of this computer:%1\n\nCheck the "
-                 "cable, and that the drive is switched on. Then search again.");
+      inUse
+          ? Translate("DriveSearch",
+                      "No RQN+ drive answered on any serial port of this computer:%1\n\nCheck the "
+                      "cable, and that the drive is switched on. A port in use is free once the "
+                      "program holding it is closed. Then search again.")
+          : Translate("DriveSearch",
+                      "No RQN+ drive answered on any serial port of this computer:%1\n\nCheck the "
+                      "cable, and that the drive is switched on. Then search again.");
   return {Fill(text, {list}), details};
 }
 

@@ -132,16 +132,23 @@ void PortButtons::Update() {
   }
 }
 
+void PortButtons::Retranslate() {
+  for (int i = 0; i < 2; ++i) Describe(i);
+  if (menu_ != nullptr) {
+    menu_->setAccessibleName(tr("Port for the %1 button").arg(buttons_.at(menuButton_)->text()));
+    FillMenu(menuButton_);
+  }
+}
+
 void PortButtons::Describe(int button) {
   // Until the first count has come back, the button's name is all that is known.
   QString text = counted_ ? QString::fromStdString(DescribeChoice(choices_.at(button), ports_))
                           : buttons_.at(button)->text();
   if (counted_ && awaited_.at(button)) {
-    text += QStringLiteral(
-                "\nThe port chosen for this button (%1) is not plugged in, so it "
-                "stands for %2.")
-                .arg(QString::fromStdString(awaited_.at(button)->description),
-                     NameOf(choices_.at(button).defaultNumber));
+    text += QLatin1Char('\n') + tr("The port chosen for this button (%1) is not plugged in, so "
+                                   "it stands for %2.")
+                                    .arg(QString::fromStdString(awaited_.at(button)->description),
+                                         NameOf(choices_.at(button).defaultNumber));
   }
   QRadioButton* b = buttons_.at(button);
   // A count that comes back while the tooltip is on show changes what it says.
@@ -150,8 +157,8 @@ void PortButtons::Describe(int button) {
   }
   b->setToolTip(text);
   b->setAccessibleDescription(
-      text + QStringLiteral("\nIts menu (the Menu key) chooses another port, or searches for the "
-                            "drive."));
+      text + QLatin1Char('\n') +
+      tr("Its menu (the Menu key) chooses another port, or searches for the drive."));
 }
 
 void PortButtons::ShowMenu(int button) {
@@ -168,8 +175,7 @@ void PortButtons::ShowMenuAt(int button, const QPoint& globalPos) {
   menu_ = new QMenu(buttons_.at(button));
   menu_->setAttribute(Qt::WA_DeleteOnClose);
   menu_->setObjectName(QString::fromLatin1(kPortMenuName));
-  menu_->setAccessibleName(
-      QStringLiteral("Port for the %1 button").arg(buttons_.at(button)->text()));
+  menu_->setAccessibleName(tr("Port for the %1 button").arg(buttons_.at(button)->text()));
   connect(menu_, &QMenu::aboutToHide, this, [this] { menu_ = nullptr; });
   FillMenu(button);
   menu_->popup(globalPos, menu_->activeAction());
@@ -190,10 +196,10 @@ void PortButtons::FillMenu(int button) {
             [this, button, port = entry.port] { Choose(button, port); });
   }
   if (ports_.empty() && counted_) {
-    menu_->addAction(QStringLiteral("No serial port on this computer"))->setEnabled(false);
+    menu_->addAction(tr("No serial port on this computer"))->setEnabled(false);
   }
   menu_->addSeparator();
-  QAction* search = menu_->addAction(QString::fromUtf16(kSearchEntryText));
+  QAction* search = menu_->addAction(tr(kSearchEntryText));
   // Once the menu has gone: the search runs for seconds, handling events meanwhile, and the menu
   // that was chosen from is deleted as it closes.
   connect(search, &QAction::triggered, this, [this, button] {

@@ -25,7 +25,8 @@ namespace rqn {
 // The object name of a port button's menu, by which it is found.
 inline constexpr const char* kPortMenuName = "portMenu";
 // The text of the menu's last entry.
-inline constexpr const char16_t* kSearchEntryText = u"Search for the drive\u2026";
+inline constexpr const char* kSearchEntryText =
+    QT_TRANSLATE_NOOP("rqn::PortButtons", "Search for the drive\u2026");
 
 class PortButtons final : public QObject {
   Q_OBJECT
@@ -61,6 +62,9 @@ class PortButtons final : public QObject {
 
   // Opens `button`'s menu at its middle, as the Menu key does.
   void ShowMenu(int button);
+
+  // The descriptions and an open menu anew, in the language on show.
+  void Retranslate();
 
  signals:
   // The menu's last entry was chosen, on `button`; emitted once the menu has closed.

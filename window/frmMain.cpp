@@ -1,18 +1,21 @@
 #include "frmMain.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QDateTime>
 #include <QInputDialog>
 #include <QLabel>
+#include <QMenu>
 #include <QMessageBox>
 #include <QProgressBar>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSettings>
+#include <QStyle>
 
 #include "AppIcon.h"
 #include "BuiltInTables.h"
@@ -56,10 +59,18 @@ constexpr double kWindowFontPoints = 8.25;
 
 const QColor kFixRed(255, 0, 0);
 
+// The room kept between a caption and its value, and after a value at the window's edge, where a
+// translation needs more than the layout gives.
+constexpr int kCaptionGap = 105;
+// A pixel for the last glyph's overhang beyond its advance.
+constexpr int kLabelSlack = 1;
+
 // What the fix button's screen-reader description says it does.
-const char* const kFixDescription =
-    "Writes the brake switch parameter DB back to Fitted on the drive, between the drive's unlock "
-    "and lock commands, then reads the drive again.";
+QString FixDescription() {
+  return frmMain::tr(
+      "Writes the brake switch parameter DB back to Fitted on the drive, between the drive's "
+      "unlock and lock commands, then reads the drive again.");
+}
 
 // "Courier New", or a fixed-pitch face that stands in for it (WindowFonts.h).
 QFont ValueFont() {
@@ -102,6 +113,10 @@ frmMain::frmMain(LinkSetup link, std::unique_ptr<LinkTrace> trace,
   connect(&progressDelay_, &QTimer::timeout, this, &frmMain::ShowCommandProgress);
   stopGrace_.setSingleShot(true);
   connect(&stopGrace_, &QTimer::timeout, this, &frmMain::AbandonCommand);
+  // The language chosen last time, or the system's: before the first text is set.
+  language_ = new UiLanguage(this);
+  language_->Apply(remembered_ ? RememberedLanguageChoice(*remembered_)
+                               : QString::fromLatin1(kSystemLanguage));
   LayOut();
 }
 
@@ -155,17 +170,16 @@ void frmMain::LayOut() {
 
   OptionCom1 = option(QStringLiteral("COM1"), kOptionCom1);
   OptionCom2 = option(QStringLiteral("COM2"), kOptionCom2);
-  CommandRefresh = button(QStringLiteral("Refresh"), kCommandRefresh);
+  CommandRefresh = button(QString(), kCommandRefresh);
   Label9 = label(QString(), kLabel9, ValueFont());
   Label1 = label(QString(), kLabel1, ValueFont());
-  Label3 = label(QStringLiteral("Default Language:"), kLabel3, SansSerifFont(kCaptionFontPoints));
+  Label3 = label(QString(), kLabel3, SansSerifFont(kCaptionFontPoints));
   Language = label(QString(), kLanguage, ValueFont());
-  Label4 = label(QStringLiteral("Default Frequency:"), kLabel4, SansSerifFont(kCaptionFontPoints));
+  Label4 = label(QString(), kLabel4, SansSerifFont(kCaptionFontPoints));
   Frequency = label(QString(), kFrequency, ValueFont());
-  Label5 = label(QStringLiteral("Brake Switch:"), kLabel5, SansSerifFont(kCaptionFontPoints));
+  Label5 = label(QString(), kLabel5, SansSerifFont(kCaptionFontPoints));
   BrakeSwitch = label(QString(), kBrakeSwitch, ValueFont());
-  CommandFix =
-      button(QStringLiteral("Brake Switch Always Fitted on Frame B. Press to Fix"), kCommandFix);
+  CommandFix = button(QString(), kCommandFix);
   CommandFix->hide();
 
   // For a screen reader: each value label keeps the value as its name, and says what it is by
@@ -180,15 +194,13 @@ void frmMain::LayOut() {
     value->setTextInteractionFlags(Qt::TextSelectableByMouse);
     value->setFocusPolicy(Qt::NoFocus);
   }
-  CopyReadout = new QAction(QStringLiteral("Copy readout"), this);
+  CopyReadout = new QAction(this);
   CopyReadout->setShortcut(QKeySequence::Copy);
   CopyReadout->setEnabled(false);
   addAction(CopyReadout);
   setContextMenuPolicy(Qt::ActionsContextMenu);
   connect(CopyReadout, &QAction::triggered, this, &frmMain::CopyReadout_Triggered);
-  Label9->setAccessibleDescription(QStringLiteral("Frame"));
-  Label1->setAccessibleDescription(QStringLiteral("Power rating"));
-  CommandFix->setAccessibleDescription(QString::fromLatin1(kFixDescription));
+  AddLanguageMenu();
 
   setTabOrder(OptionCom1, OptionCom2);
   setTabOrder(OptionCom2, CommandRefresh);
@@ -213,6 +225,133 @@ void frmMain::LayOut() {
     lastCorrection_.reset();  // it was another port's
     ClearReadout();
   });
+  Retranslate();
+}
+
+void frmMain::AddLanguageMenu() {
+  // "System language", then each language named in itself, whatever the language on show.
+  languageMenu_ = new QMenu(this);
+  auto* group = new QActionGroup(languageMenu_);
+  auto add = [&](const QString& choice, const QString& name) {
+    QAction* action = languageMenu_->addAction(name);
+    action->setCheckable(true);
+    action->setData(choice);
+    action->setChecked(choice == language_->Choice());
+    group->addAction(action);
+    connect(action, &QAction::triggered, this, [this, choice] { ChooseLanguage(choice); });
+    return action;
+  };
+  systemLanguage_ = add(QString::fromLatin1(kSystemLanguage), QString());
+  languageMenu_->addSeparator();
+  for (const LanguageOffered& language : kLanguagesOffered) {
+    add(QString::fromLatin1(language.code), QString::fromUtf8(language.nameInItself));
+  }
+  QAction* submenu = languageMenu_->menuAction();
+  submenu->setObjectName(QString::fromLatin1(kLanguageMenuName));
+  addAction(submenu);
+}
+
+void frmMain::ChooseLanguage(const QString& choice) {
+  if (remembered_ != nullptr) RememberLanguageChoice(*remembered_, choice);
+  language_->Apply(choice);  // every window gets its LanguageChange
+  for (QAction* action : languageMenu_->actions()) {
+    if (action->isCheckable()) action->setChecked(action->data().toString() == choice);
+  }
+}
+
+void frmMain::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::LanguageChange) Retranslate();
+  QWidget::changeEvent(event);
+}
+
+void frmMain::Retranslate() {
+  CommandRefresh->setText(tr("Refresh"));
+  Label3->setText(tr("Default Language:"));
+  Label4->setText(tr("Default Frequency:"));
+  Label5->setText(tr("Brake Switch:"));
+  CommandFix->setText(tr("Brake Switch Always Fitted on Frame B. Press to Fix"));
+  CopyReadout->setText(tr("Copy readout"));
+  languageMenu_->setTitle(tr("Language"));
+  systemLanguage_->setText(tr("System language"));
+  Label9->setAccessibleDescription(tr("Frame"));
+  Label1->setAccessibleDescription(tr("Power rating"));
+  portButtons_->Retranslate();
+  if (shownReadout_) {
+    ShowValues(*shownReadout_);
+  } else {
+    DescribeFix();
+  }
+  if (progress_ != nullptr) Stage(stage_, stagePort_);
+  if (searchDialog_ != nullptr) {
+    searchDialog_->setWindowTitle(tr("Search for the drive"));
+    searchDialog_->setAccessibleName(searchDialog_->windowTitle());
+    ShowSearchProgress();
+  }
+  FitTexts();
+}
+
+void frmMain::FitTexts() {
+  // Each control at its place, then grown where its text in the language on show needs more
+  // room: English fits as laid out, so English keeps the layout exactly.
+  auto place = [this](QWidget* w, const Place& p) {
+    w->setGeometry(TwipsX(p.left), TwipsY(p.top), TwipsX(p.width), TwipsY(p.height));
+  };
+  for (const auto& [w, p] : {std::pair<QWidget*, Place>{CommandRefresh, kCommandRefresh},
+                             {Label3, kLabel3},
+                             {Language, kLanguage},
+                             {Label4, kLabel4},
+                             {Frequency, kFrequency},
+                             {Label5, kLabel5},
+                             {BrakeSwitch, kBrakeSwitch},
+                             {CommandFix, kCommandFix},
+                             {Label9, kLabel9},
+                             {Label1, kLabel1}}) {
+    place(w, p);
+  }
+  const int gap = TwipsX(kCaptionGap);
+  int right = TwipsX(kClientWidth);
+  auto widen = [](QWidget* w, int width) {
+    if (width > w->width()) w->resize(width, w->height());
+  };
+  // Refresh grows to the right, into free space.
+  widen(CommandRefresh, TextWidth(CommandRefresh));
+  // The captions grow to the right; where one needs more than there is before the values, the
+  // values move right with it.
+  int captionWidth = Label3->width();
+  for (QLabel* caption : {Label3, Label4, Label5}) {
+    captionWidth = std::max(captionWidth, TextWidth(caption));
+  }
+  const int valueLeft = std::max(Language->x(), Label3->x() + captionWidth + gap);
+  for (QLabel* caption : {Label3, Label4, Label5}) widen(caption, captionWidth);
+  for (QLabel* value : {Language, Frequency, BrakeSwitch}) value->move(valueLeft, value->y());
+  // The values are boxes wider than the window; the window grows where a value would be cut.
+  for (QLabel* value : {Label9, Label1, Language, Frequency, BrakeSwitch}) {
+    right = std::max(right, value->x() + TextWidth(value) + gap);
+  }
+  // The fix button stays centred, and may take the whole width but a margin at each side.
+  const int margin = TwipsX(kOptionCom1.left);
+  const int fixWidth = std::max(CommandFix->width(), TextWidth(CommandFix));
+  right = std::max({right, fixWidth + 2 * margin, CommandRefresh->geometry().right() + margin});
+  if (fixWidth > CommandFix->width()) {
+    CommandFix->setGeometry((right - fixWidth) / 2, CommandFix->y(), fixWidth,
+                            CommandFix->height());
+  }
+  setFixedSize(right, TwipsY(kClientHeight));
+}
+
+int frmMain::TextWidth(const QLabel* label) {
+  // A label's text with the margins QLabel keeps around it.
+  return label->fontMetrics().horizontalAdvance(label->text()) + 2 * label->margin() +
+         2 * label->frameWidth() + kLabelSlack;
+}
+
+int frmMain::TextWidth(const QPushButton* button) {
+  // The caption with the style's margin and frame at each side (the style's minimum width for a
+  // button does not count: a short caption fits its box as laid out).
+  const QStyle* style = button->style();
+  return button->fontMetrics().horizontalAdvance(button->text()) +
+         2 * (style->pixelMetric(QStyle::PM_ButtonMargin, nullptr, button) +
+              style->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, button));
 }
 
 CodeTable frmMain::FillPowerBoards() { return Filled(PowerBoardTexts()); }
@@ -240,16 +379,16 @@ QString PortInWords(const PortEntry& port) {
 
 // What the progress says a command waits for.
 QString WaitingFor(CommandStage stage, const PortEntry& port) {
-  if (port.number == 0) return QStringLiteral("Counting the serial ports\u2026");
+  if (port.number == 0) return frmMain::tr("Counting the serial ports\u2026");
   switch (stage) {
     case CommandStage::Opening:
-      return QStringLiteral("Opening %1\u2026").arg(PortInWords(port));
+      return frmMain::tr("Opening %1\u2026").arg(PortInWords(port));
     case CommandStage::Talking:
-      return QStringLiteral("Waiting for the drive on %1\u2026").arg(PortInWords(port));
+      return frmMain::tr("Waiting for the drive on %1\u2026").arg(PortInWords(port));
     case CommandStage::Writing:
       break;
   }
-  return QStringLiteral(
+  return frmMain::tr(
              "Writing to the drive on %1. The four writes run to their end, so that the drive "
              "is locked again\u2026")
       .arg(PortInWords(port));
@@ -477,13 +616,14 @@ void frmMain::CorrectionEnded(CorrectionResult result) {
     // it, whenever a close was asked.
     if (outcome.LeftUnconfirmed()) closeRequested_ = false;
     if (outcome.WritesSent() > 0) {
-      lastCorrection_ = CorrectionRecord{
-          QDateTime::currentDateTime()
-              .toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))
-              .toStdString(),
-          result.at.label, brakeSwitchBefore_,
-          readout != nullptr && readout->Shown() ? readout->brakeSwitch : std::string(),
-          outcome.AllConfirmed()};
+      lastCorrection_ = CorrectionRecord{QDateTime::currentDateTime()
+                                             .toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))
+                                             .toStdString(),
+                                         result.at.label, brakeSwitchBefore_,
+                                         readout != nullptr && readout->Shown()
+                                             ? ValuesInWords(*readout).brakeSwitch
+                                             : std::string(),
+                                         outcome.AllConfirmed()};
       OfferCopy();
     }
   }
@@ -523,14 +663,14 @@ void frmMain::RunSearch(int button) {
   BeginCommand(Running::Search, Qt::BusyCursor);
   searchDialog_ = new QProgressDialog(this);
   searchDialog_->setObjectName(QString::fromLatin1(kSearchProgressName));
-  searchDialog_->setWindowTitle(QStringLiteral("Search for the drive"));
-  searchDialog_->setAccessibleName(QStringLiteral("Search for the drive"));
+  searchDialog_->setWindowTitle(tr("Search for the drive"));
+  searchDialog_->setAccessibleName(searchDialog_->windowTitle());
   searchDialog_->setWindowModality(Qt::WindowModal);
   searchDialog_->setRange(0, 1);  // steps once the ports are counted
   searchDialog_->setMinimumDuration(0);
   searchDialog_->setAutoClose(false);
   searchDialog_->setAutoReset(false);
-  searchDialog_->setLabelText(QStringLiteral("Counting the serial ports\u2026"));
+  searchDialog_->setLabelText(tr("Counting the serial ports\u2026"));
   // Cancel, Escape, or the dialog's close box: the search ends at once.
   connect(searchDialog_, &QProgressDialog::canceled, this, &frmMain::StopCommand);
   searchDialog_->show();
@@ -544,16 +684,17 @@ void frmMain::RunSearch(int button) {
 
 void frmMain::StartSearchOn(const std::vector<PortEntry>& ports) {
   search_ = new SearchRun(ports, link_.makeProbe, trace_, link_.searchOpenBound, this);
-  const auto showProgress = [this] {
-    if (searchDialog_ == nullptr || search_ == nullptr) return;
-    const SearchTally& tally = search_->Tally();
-    searchDialog_->setLabelText(QString::fromStdString(SearchProgressText(tally)));
-    searchDialog_->setValue(static_cast<int>(tally.EndedCount()));
-  };
   if (searchDialog_ != nullptr) searchDialog_->setRange(0, static_cast<int>(ports.size()));
-  showProgress();
-  connect(search_, &SearchRun::progressed, this, showProgress);
+  ShowSearchProgress();
+  connect(search_, &SearchRun::progressed, this, &frmMain::ShowSearchProgress);
   connect(search_, &SearchRun::finished, this, &frmMain::SearchEnded);
+}
+
+void frmMain::ShowSearchProgress() {
+  if (searchDialog_ == nullptr || search_ == nullptr) return;
+  const SearchTally& tally = search_->Tally();
+  searchDialog_->setLabelText(QString::fromStdString(SearchProgressText(tally)));
+  searchDialog_->setValue(static_cast<int>(tally.EndedCount()));
 }
 
 void frmMain::SearchEnded() {
@@ -591,13 +732,11 @@ void frmMain::OfferDrives(int button, const std::vector<PortEntry>& drives) {
   auto* pick = new QInputDialog(this);
   pick->setAttribute(Qt::WA_DeleteOnClose);
   pick->setObjectName(QString::fromLatin1(kDrivePickName));
-  pick->setWindowTitle(QStringLiteral("Search for the drive"));
-  pick->setLabelText(
-      QStringLiteral("An RQN+ drive answered on each of these ports. Choose the "
-                     "one to read:"));
+  pick->setWindowTitle(tr("Search for the drive"));
+  pick->setLabelText(tr("An RQN+ drive answered on each of these ports. Choose the one to read:"));
   pick->setOption(QInputDialog::UseListViewForComboBoxItems);
   pick->setComboBoxItems(items);
-  pick->setOkButtonText(QStringLiteral("Read this drive"));
+  pick->setOkButtonText(tr("Read this drive"));
   connect(pick, &QInputDialog::textValueSelected, this,
           [this, button, items, drives](const QString& text) {
             const auto at = items.indexOf(text);
@@ -629,8 +768,7 @@ void frmMain::ShowFailure(const Message& message, std::optional<int> searchFor) 
   box->addAction(copy);
   if (searchFor) {
     // The way forward is the default: Return searches, Escape closes the message.
-    QPushButton* search =
-        box->addButton(QString::fromLatin1(kSearchButtonText), QMessageBox::AcceptRole);
+    QPushButton* search = box->addButton(tr(kSearchButtonText), QMessageBox::AcceptRole);
     box->setDefaultButton(search);
     box->setEscapeButton(QMessageBox::Ok);
     connect(search, &QPushButton::clicked, this, [this, button = *searchFor] {
@@ -647,28 +785,12 @@ void frmMain::ShowReadout(const ReadoutResult& readout, const PortUsed& at) {
     ClearReadout();
     return;
   }
-  Label9->setText(QString::fromStdString(readout.frame));
-  Label1->setText(QString::fromStdString(readout.rating));
-  Language->setText(QString::fromStdString(readout.language));
-  Frequency->setText(QString::fromStdString(readout.frequency));
-  BrakeSwitch->setText(QString::fromStdString(readout.brakeSwitch));
-
+  shownReadout_ = readout;
   // Red says "Not Fitted where it must be fitted"; the button is offered also to finish a
   // correction that the drive did not confirm, and then says so, with when and where.
-  const std::optional<UnconfirmedCorrection> earlier = corrections_->Find(at.deviceKey);
-  const bool offer = OffersCorrection(readout.board, readout.brakeSwitchValue, earlier.has_value());
-  const QString why = offer && earlier
-                          ? QStringLiteral(
-                                "The drive did not confirm the correction made through %1 on %2, "
-                                "and may be left unlocked: press to run it again.")
-                                .arg(QString::fromStdString(earlier->through),
-                                     QString::fromStdString(earlier->when))
-                          : QString();
-  CommandFix->setToolTip(why);
-  CommandFix->setAccessibleDescription(why.isEmpty() ? QString::fromLatin1(kFixDescription)
-                                                     : why + QLatin1Char(' ') +
-                                                           QString::fromLatin1(kFixDescription));
-  CommandFix->setVisible(offer);
+  earlierCorrection_ = corrections_->Find(at.deviceKey);
+  CommandFix->setVisible(
+      OffersCorrection(readout.board, readout.brakeSwitchValue, earlierCorrection_.has_value()));
   readFrom_ = at.label;
   OfferCopy();
   readAt_ =
@@ -678,6 +800,32 @@ void frmMain::ShowReadout(const ReadoutResult& readout, const PortUsed& at) {
   palette.setColor(QPalette::WindowText,
                    readout.FixCondition() ? kFixRed : palette.color(QPalette::ButtonText));
   BrakeSwitch->setPalette(palette);
+  ShowValues(readout);
+  FitTexts();
+}
+
+void frmMain::ShowValues(const ReadoutResult& readout) {
+  // The words in the language on show; the data (ratings, frequencies, letters) as read.
+  const ShownValues shown = ValuesInWords(readout);
+  Label9->setText(QString::fromStdString(shown.frame));
+  Label1->setText(QString::fromStdString(shown.rating));
+  Language->setText(QString::fromStdString(shown.language));
+  Frequency->setText(QString::fromStdString(shown.frequency));
+  BrakeSwitch->setText(QString::fromStdString(shown.brakeSwitch));
+  DescribeFix();
+}
+
+void frmMain::DescribeFix() {
+  const QString why =
+      !CommandFix->isHidden() && earlierCorrection_
+          ? tr("The drive did not confirm the correction made through %1 on %2, and may be left "
+               "unlocked: press to run it again.")
+                .arg(QString::fromStdString(earlierCorrection_->through),
+                     QString::fromStdString(earlierCorrection_->when))
+          : QString();
+  CommandFix->setToolTip(why);
+  CommandFix->setAccessibleDescription(why.isEmpty() ? FixDescription()
+                                                     : why + QLatin1Char(' ') + FixDescription());
 }
 
 void frmMain::CopyReadout_Triggered() {
@@ -697,14 +845,15 @@ void frmMain::CopyReadout_Triggered() {
 }
 
 void frmMain::ClearReadout() {
+  shownReadout_.reset();
+  earlierCorrection_.reset();
   readFrom_.clear();
   readAt_.clear();
   unread_.clear();
   OfferCopy();
   for (QLabel* value : {Label9, Label1, Language, Frequency, BrakeSwitch}) value->clear();
   CommandFix->hide();
-  CommandFix->setToolTip(QString());
-  CommandFix->setAccessibleDescription(QString::fromLatin1(kFixDescription));
+  DescribeFix();
   QPalette palette = BrakeSwitch->palette();
   palette.setColor(QPalette::WindowText, palette.color(QPalette::ButtonText));
   BrakeSwitch->setPalette(palette);

@@ -24,9 +24,11 @@
 #include "PortButtons.h"
 #include "ReadoutReport.h"
 #include "RememberedCorrections.h"
+#include "UiLanguage.h"
 
 class QAction;
 class QLabel;
+class QMenu;
 class QProgressDialog;
 class QPushButton;
 class QRadioButton;
@@ -43,7 +45,10 @@ inline constexpr const char* kSearchProgressName = "searchProgress";
 inline constexpr const char* kDrivePickName = "drivePick";
 inline constexpr const char* kCommandProgressName = "commandProgress";
 // The caption of the message's button that searches for the drive.
-inline constexpr const char* kSearchButtonText = "Search for the drive";
+inline constexpr const char* kSearchButtonText =
+    QT_TRANSLATE_NOOP("rqn::frmMain", "Search for the drive");
+// The object name of the context menu's "Language" submenu.
+inline constexpr const char* kLanguageMenuName = "languageMenu";
 
 // Put after each "!" of a message, so that a write text such as "!1>0000" is never broken over
 // two lines after its "!": invisible, and passed over by screen readers.
@@ -108,11 +113,22 @@ class frmMain : public QWidget {
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  // The language was switched: every text anew.
+  void changeEvent(QEvent* event) override;
 
  private:
   enum class Running { Nothing, Refresh, Correction, Search };
 
   void LayOut();
+  // Every text of the window in the language on show, and the layout fitted to them.
+  void Retranslate();
+  void FitTexts();
+  // The width `label`'s text needs.
+  static int TextWidth(const QLabel* label);
+  static int TextWidth(const QPushButton* button);
+  // The context menu's "Language" submenu, and the switch to a language chosen from it.
+  void AddLanguageMenu();
+  void ChooseLanguage(const QString& choice);
   // The code tables' contents, for the window's load step (the members below, in this order).
   static CodeTable FillPowerBoards();
   static CodeTable FillLanguages();
@@ -140,6 +156,11 @@ class frmMain : public QWidget {
   // Shows a readout through the port `at`; clears the values where no RQN+ drive was read, so
   // that no other drive's values stay on show.
   void ShowReadout(const ReadoutResult& readout, const PortUsed& at);
+  // The values' texts, in the language on show.
+  void ShowValues(const ReadoutResult& readout);
+  // What the fix button says it does (and why it is offered, after an unconfirmed correction).
+  void DescribeFix();
+  void ShowSearchProgress();
   void ClearReadout();
   // Copy readout is offered while values or a correction's record are on hand, and no command
   // runs.
@@ -208,6 +229,13 @@ class frmMain : public QWidget {
   bool countAgain_ = false;
 
   PortButtons* portButtons_ = nullptr;
+  UiLanguage* language_ = nullptr;
+  QMenu* languageMenu_ = nullptr;
+  QAction* systemLanguage_ = nullptr;
+  // What is on show, kept to be told anew in another language: the readout, and the earlier
+  // correction the drive did not confirm that the fix button offers to run again.
+  std::optional<ReadoutResult> shownReadout_;
+  std::optional<UnconfirmedCorrection> earlierCorrection_;
   // Where and when the values on show were read, and what the drive did not give; empty while
   // none are on show.
   std::string readFrom_;

@@ -12,13 +12,17 @@ namespace rqn {
 namespace {
 
 // The port's messages in the user's language.
-QString Tr(const char* source) { return QCoreApplication::translate("QtMSComm", source); }
 
-QString CheckTheCable() { return Tr("Check the cable and the adapter, then try again."); }
+QString CheckTheCable() {
+  return QCoreApplication::translate("QtMSComm",
+                                     "Check the cable and the adapter, then try again.");
+}
 
 // Another program holds the port `label` names.
 QString InUse(const QString& label) {
-  return Tr("%1 cannot be opened: another program is using it. Close that program and try again.")
+  return QCoreApplication::translate(
+             "QtMSComm",
+             "%1 cannot be opened: another program is using it. Close that program and try again.")
       .arg(label);
 }
 
@@ -27,7 +31,7 @@ QString InUse(const QString& label) {
 QString SystemWords(const QSerialPort& port) {
   const QString text = port.errorString().trimmed();
   if (text.isEmpty()) return {};
-  return Tr("The system says: %1")
+  return QCoreApplication::translate("QtMSComm", "The system says: %1")
       .arg(text.endsWith(QLatin1Char('.')) ? text : text + QLatin1Char('.'));
 }
 
@@ -113,11 +117,15 @@ void QtMSComm::SetCommPort(std::int16_t n) {
   if (port_.isOpen()) {
     throw CommError(
         CommError::Kind::AlreadyOpen,
-        Tr("%1 is open; the port number cannot change now.").arg(Label()).toStdString());
+        QCoreApplication::translate("QtMSComm", "%1 is open; the port number cannot change now.")
+            .arg(Label())
+            .toStdString());
   }
   if (n < 1) {
     throw CommError(CommError::Kind::BadPortNumber,
-                    "There is no serial port number " + std::to_string(n) + ".");
+                    QCoreApplication::translate("QtMSComm", "There is no serial port number %1.")
+                        .arg(n)
+                        .toStdString());
   }
   commPort_ = n;
   device_.clear();
@@ -134,7 +142,9 @@ void QtMSComm::SetPortOpen(bool open) {
   if (open == port_.isOpen()) {
     if (open) {
       throw CommError(CommError::Kind::AlreadyOpen,
-                      Tr("%1 is already open.").arg(Label()).toStdString());
+                      QCoreApplication::translate("QtMSComm", "%1 is already open.")
+                          .arg(Label())
+                          .toStdString());
     }
     return;
   }
@@ -146,8 +156,10 @@ void QtMSComm::SetPortOpen(bool open) {
   Close();
   if (port_.error() != QSerialPort::NoError) {
     throw CommError(CommError::Kind::Other,
-                    Tr("%1 did not close cleanly.").arg(Label()).toStdString(), {},
-                    SystemWords(port_).toStdString());
+                    QCoreApplication::translate("QtMSComm", "%1 did not close cleanly.")
+                        .arg(Label())
+                        .toStdString(),
+                    {}, SystemWords(port_).toStdString());
   }
 }
 
@@ -179,8 +191,10 @@ void QtMSComm::Open() {
         (error == QSerialPort::DeviceNotFoundError || error == QSerialPort::ResourceError ||
          error == QSerialPort::UnknownError)) {
       FailOpen(CommError::Kind::NoSuchPort,
-               Tr("%1 cannot be opened: its adapter has gone since it last opened (it was pulled "
-                  "out, or stopped working). Plug it back in, then try again.")
+               QCoreApplication::translate(
+                   "QtMSComm",
+                   "%1 cannot be opened: its adapter has gone since it last opened (it was pulled "
+                   "out, or stopped working). Plug it back in, then try again.")
                    .arg(Label()));
     }
     switch (error) {
@@ -189,24 +203,29 @@ void QtMSComm::Open() {
         throw MissingPort(*ports_, commPort_, Label().toStdString());
       case QSerialPort::PermissionError:
         if (platform::LacksPermission(device)) {
-          FailOpen(CommError::Kind::PermissionDenied,
-                   Tr("%1 cannot be opened: permission denied. %2")
-                       .arg(Label(), platform::PermissionAdvice()));
+          FailOpen(
+              CommError::Kind::PermissionDenied,
+              QCoreApplication::translate("QtMSComm", "%1 cannot be opened: permission denied. %2")
+                  .arg(Label(), platform::PermissionAdvice()));
         }
         FailOpen(CommError::Kind::Busy, InUse(Label()));
       case QSerialPort::UnsupportedOperationError:
         FailOpen(CommError::Kind::UnsupportedSettings,
-                 Tr("%1 cannot be opened: it does not take the line settings the drive talks "
-                    "with.")
+                 QCoreApplication::translate(
+                     "QtMSComm",
+                     "%1 cannot be opened: it does not take the line settings the drive talks "
+                     "with.")
                      .arg(Label()),
                  SettingsAskedFor() + QLatin1Char(' ') + SystemWords(port_));
       default:
         // A device there that is no working serial port (under Wine, a COM port that leads
         // nowhere gives "Invalid function"): the ports there are, and how to get one.
-        FailOpen(CommError::Kind::Other,
-                 Tr("%1 cannot be opened: no working serial port answers to that name. %2")
-                     .arg(Label(), QString::fromStdString(PortAdvice(*ports_, commPort_))),
-                 SystemWords(port_));
+        FailOpen(
+            CommError::Kind::Other,
+            QCoreApplication::translate(
+                "QtMSComm", "%1 cannot be opened: no working serial port answers to that name. %2")
+                .arg(Label(), QString::fromStdString(PortAdvice(*ports_, commPort_))),
+            SystemWords(port_));
     }
   }
 
@@ -218,12 +237,15 @@ void QtMSComm::Open() {
   const platform::ReadBack readBack = platform::ReadSettingsBack(port_);
   if (readBack.hasLine) {
     const QString wrong =
-        readBack.settings ? QString::fromStdString(SettingsNotTaken(settings_, *readBack.settings))
-                          : Tr("its settings cannot be read back");
+        readBack.settings
+            ? QString::fromStdString(SettingsNotTaken(settings_, *readBack.settings))
+            : QCoreApplication::translate("QtMSComm", "its settings cannot be read back");
     if (!wrong.isEmpty()) {
       FailOpen(CommError::Kind::UnsupportedSettings,
-               Tr("%1 cannot be opened: the device does not take the line settings the drive "
-                  "talks with (%2).")
+               QCoreApplication::translate(
+                   "QtMSComm",
+                   "%1 cannot be opened: the device does not take the line settings the drive "
+                   "talks with (%2).")
                    .arg(Label(), wrong),
                SettingsAskedFor());
     }
@@ -237,7 +259,8 @@ void QtMSComm::Open() {
 }
 
 QString QtMSComm::SettingsAskedFor() const {
-  return Tr("Line settings asked for: %1.").arg(QString::fromStdString(settingsText_));
+  return QCoreApplication::translate("QtMSComm", "Line settings asked for: %1.")
+      .arg(QString::fromStdString(settingsText_));
 }
 
 void QtMSComm::SetInputLen(std::int16_t n) { inputLen_ = n < 0 ? std::int16_t{0} : n; }
@@ -247,17 +270,23 @@ void QtMSComm::ThrowIfLineFailed(Doing doing) {
   // A read or write that ends because the device went away (an unplugged adapter, a hung-up
   // line) leaves Qt a text from whatever errno or code was left over ("No such file or
   // directory"), which is no cause a person can act on; what happened is said instead.
-  const QString what = doing == Doing::Sending
-                           ? Tr("%1 stopped working while the tool was sending to the drive: the "
-                                "adapter or the line went away.")
-                           : Tr("%1 stopped working: the adapter or the line went away.");
+  const QString what =
+      doing == Doing::Sending
+          ? QCoreApplication::translate(
+                "QtMSComm",
+                "%1 stopped working while the tool was sending to the drive: the "
+                "adapter or the line went away.")
+          : QCoreApplication::translate("QtMSComm",
+                                        "%1 stopped working: the adapter or the line went away.");
   throw CommError(CommError::Kind::LineFailed, what.arg(Label()).toStdString(),
                   CheckTheCable().toStdString());
 }
 
 std::string QtMSComm::Input() {
   if (!port_.isOpen()) {
-    throw CommError(CommError::Kind::NotOpen, Tr("%1 is not open.").arg(Label()).toStdString());
+    throw CommError(
+        CommError::Kind::NotOpen,
+        QCoreApplication::translate("QtMSComm", "%1 is not open.").arg(Label()).toStdString());
   }
   // Characters reach Qt's buffer from the event loop; pull in what the system already holds so
   // that a read never misses a character that has arrived.
@@ -271,7 +300,9 @@ std::string QtMSComm::Input() {
 
 void QtMSComm::SetOutput(const std::string& text) {
   if (!port_.isOpen()) {
-    throw CommError(CommError::Kind::NotOpen, Tr("%1 is not open.").arg(Label()).toStdString());
+    throw CommError(
+        CommError::Kind::NotOpen,
+        QCoreApplication::translate("QtMSComm", "%1 is not open.").arg(Label()).toStdString());
   }
   ThrowIfLineFailed(Doing::Sending);
   const QByteArray bytes = QByteArray::fromStdString(text);
@@ -283,8 +314,10 @@ void QtMSComm::SetOutput(const std::string& text) {
   ThrowIfLineFailed(Doing::Sending);
   if (port_.bytesToWrite() > 0) {
     throw CommError(CommError::Kind::LineFailed,
-                    Tr("%1 stopped working while the tool was sending to the drive: the "
-                       "adapter did not pass it on.")
+                    QCoreApplication::translate(
+                        "QtMSComm",
+                        "%1 stopped working while the tool was sending to the drive: the "
+                        "adapter did not pass it on.")
                         .arg(Label())
                         .toStdString(),
                     CheckTheCable().toStdString());

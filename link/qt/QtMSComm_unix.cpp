@@ -9,6 +9,7 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include <QCoreApplication>
 #include <cerrno>
 
 #include "QtMSComm_p.h"
@@ -38,9 +39,10 @@ bool LacksPermission(const QString& device) {
 }
 
 QString PermissionAdvice() {
-  return QStringLiteral(
-      "Your user must be in the group that may open serial devices (dialout "
-      "on Debian: sudo adduser $USER dialout, then log out and in again).");
+  return QCoreApplication::translate(
+      "QtMSComm",
+      "Your user must be in the group that may open serial devices (dialout on Debian: sudo "
+      "adduser $USER dialout, then log out and in again).");
 }
 
 bool TakeForThisProgram(QSerialPort& port) {

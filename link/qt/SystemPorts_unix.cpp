@@ -1,5 +1,7 @@
 // On Linux, COMn is the n-th serial port this computer really has (SerialPortOrder.h), counted
 // anew at every question, so that an adapter plugged in meanwhile counts at once.
+#include <QCoreApplication>
+
 #include "SerialPortScan.h"
 #include "SystemPorts.h"
 
@@ -23,7 +25,10 @@ class LinuxPorts final : public PortDirectory {
   }
 
   // An adapter plugged into a computer without serial ports is its COM1 at once.
-  std::string HowToGetPort() const override { return "Plug the adapter in, then press Refresh."; }
+  std::string HowToGetPort() const override {
+    return QCoreApplication::translate("SystemPorts", "Plug the adapter in, then press Refresh.")
+        .toStdString();
+  }
 };
 
 }  // namespace

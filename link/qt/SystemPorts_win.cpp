@@ -1,6 +1,7 @@
 // On Windows, COMn is the port Windows calls COMn, as in Device Manager; COM10 and above too. What
 // is known of each comes from Windows' own list (QSerialPortInfo reads the SERIALCOMM registry key
 // and the device manager's properties, and opens no port).
+#include <QCoreApplication>
 #include <QSerialPortInfo>
 
 #include "SystemPorts.h"
@@ -29,8 +30,11 @@ class WindowsPorts final : public PortDirectory {
   // Windows gives an adapter a COM number of its own, seldom COM1 or COM2; renumbering it would
   // need an administrator.
   std::string HowToGetPort() const override {
-    return "Plug the adapter in, then press Search for the drive, or right-click a port button to "
-           "choose the COM number Windows gave it.";
+    return QCoreApplication::translate("SystemPorts",
+                                       "Plug the adapter in, then press Search for the drive, or "
+                                       "right-click a port button to choose the COM number "
+                                       "Windows gave it.")
+        .toStdString();
   }
 };
 

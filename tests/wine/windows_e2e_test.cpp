@@ -208,7 +208,7 @@ TEST_F(Com2LeadsNowhere, ItsMessageNamesThePortAndTheWindowStaysUsable) {
                                            "adapter in")))
       << text.toStdString();
   ASSERT_NE(box->defaultButton(), nullptr);
-  EXPECT_EQ(box->defaultButton()->text(), QString::fromLatin1(kSearchButtonText));
+  EXPECT_EQ(box->defaultButton()->text(), QCoreApplication::translate("rqn::frmMain", kSearchButtonText));
   EXPECT_TRUE(window->Label9->text().isEmpty());
   ExpectUsable();
   box->close();
@@ -343,7 +343,7 @@ TEST_F(OnlyCom3, TheMessagesSearchFindsTheDriveAndARestartGoesStraightToIt) {
   EXPECT_FALSE(MessageText().contains(QStringLiteral("Device Manager")))
       << MessageText().toStdString();
   ASSERT_NE(box->defaultButton(), nullptr);
-  EXPECT_EQ(box->defaultButton()->text(), QString::fromLatin1(kSearchButtonText));
+  EXPECT_EQ(box->defaultButton()->text(), QCoreApplication::translate("rqn::frmMain", kSearchButtonText));
   QTest::keyClick(box, Qt::Key_Return);
   WaitUntilIdle();
 
@@ -372,7 +372,7 @@ using Com5AndCom7 = DriveOnAnotherPort;
 TEST_F(Com5AndCom7, TheSearchGoesPastTheSilentPortAndARestartRemembers) {
   QElapsedTimer took;
   took.start();
-  Pick(window->OptionCom2, QString::fromUtf16(kSearchEntryText));
+  Pick(window->OptionCom2, QCoreApplication::translate("rqn::PortButtons", kSearchEntryText));
   WaitUntilIdle();
   // At most one wait bound for the silent COM5, and a poll and a reply for COM7.
   EXPECT_LT(took.elapsed(), 5000);

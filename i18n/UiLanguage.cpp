@@ -1,0 +1,97 @@
+#include "UiLanguage.h"
+
+#include <QCoreApplication>
+#include <QLocale>
+#include <QSettings>
+#include <QTranslator>
+
+#include "Translate.h"
+
+namespace rqn {
+
+namespace {
+
+constexpr const char* kLanguageKey = "language";
+
+bool Offered(const QString& code) {
+  for (const LanguageOffered& language : kLanguagesOffered) {
+    if (code == QLatin1String(language.code)) return true;
+  }
+  return false;
+}
+
+std::unique_ptr<QTranslator> Load(const QString& file) {
+  auto translator = std::make_unique<QTranslator>();
+  if (!translator->load(file)) return nullptr;
+  return translator;
+}
+
+}  // namespace
+
+QString SystemLanguage() {
+  // In the user's order of preference: "de-AT", "de", "en-US", ...; the first of the eight wins.
+  for (const QString& tag : QLocale::system().uiLanguages()) {
+    const QString code = QLocale(tag).name().section(QLatin1Char('_'), 0, 0);
+    if (Offered(code)) return code;
+  }
+  return QStringLiteral("en");
+}
+
+QString LanguageFor(const QString& choice) { return Offered(choice) ? choice : SystemLanguage(); }
+
+QString RememberedLanguageChoice(const QSettings& settings) {
+  const QString choice = settings.value(QString::fromLatin1(kLanguageKey)).toString();
+  return Offered(choice) ? choice : QString::fromLatin1(kSystemLanguage);
+}
+
+void RememberLanguageChoice(QSettings& settings, const QString& choice) {
+  if (choice.isEmpty()) {
+    settings.remove(QString::fromLatin1(kLanguageKey));
+  } else {
+    settings.setValue(QString::fromLatin1(kLanguageKey), choice);
+  }
+  settings.sync();
+}
+
+std::unique_ptr<QTranslator> LoadOwnTranslation(const QString& code) {
+  if (code == QLatin1String("en")) return nullptr;
+  return Load(QStringLiteral(":/i18n/rqn_%1.qm").arg(code));
+}
+
+UiLanguage::UiLanguage(QObject* parent) : QObject(parent) {
+  // The units without Qt (the correction's, the search's and the readout's words, the port
+  // advice) ask Qt's translator, from whichever thread they run on.
+  SetTranslator([](const char* context, const char* source, const char* disambiguation, int n) {
+    return QCoreApplication::translate(context, source, disambiguation, n).toStdString();
+  });
+}
+
+UiLanguage::~UiLanguage() {
+  SetTranslator({});
+  for (const std::unique_ptr<QTranslator>& translator : {std::cref(own_), std::cref(qt_)}) {
+    if (translator.get() != nullptr) QCoreApplication::removeTranslator(translator.get());
+  }
+}
+
+void UiLanguage::Apply(const QString& choice) {
+  choice_ = Offered(choice) ? choice : QString::fromLatin1(kSystemLanguage);
+  const QString code = LanguageFor(choice_);
+  if (code == code_ && (own_ || code == QLatin1String("en"))) return;
+  code_ = code;
+  for (std::unique_ptr<QTranslator>* translator : {&own_, &qt_}) {
+    if (*translator) QCoreApplication::removeTranslator(translator->get());
+    translator->reset();
+  }
+  if (code_ == QLatin1String("en")) {
+    // Removing the translators sent every window its LanguageChange.
+    return;
+  }
+  // Qt's own words in its dialogs (OK, Cancel, Copy, Select All, Show Details...): Qt's
+  // translation where Qt has one, the tool's own for the few that Swedish and Portuguese need.
+  qt_ = Load(QStringLiteral(":/i18n/qtbase_%1.qm").arg(code_));
+  own_ = LoadOwnTranslation(code_);
+  if (qt_) QCoreApplication::installTranslator(qt_.get());
+  if (own_) QCoreApplication::installTranslator(own_.get());
+}
+
+}  // namespace rqn

@@ -1,0 +1,825 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de" sourcelanguage="en">
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Usage: %1 [options]</source>
+        <translation>Aufruf: %1 [Optionen]</translation>
+    </message>
+    <message>
+        <source>Reads an RQN+ drive&apos;s product information over its serial link, and puts a frame-B drive&apos;s brake switch back to Fitted.</source>
+        <translation>Liest die Produktinformationen eines RQN+-Umrichters über seine serielle Schnittstelle aus und setzt bei einem Umrichter der Baugröße B den Bremschopper wieder auf „Eingebaut“.</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>Optionen:</translation>
+    </message>
+    <message>
+        <source>%1, %2 or %3: show this help</source>
+        <translation>%1, %2 oder %3: diese Hilfe anzeigen</translation>
+    </message>
+    <message>
+        <source>%1: show this help and what Qt takes</source>
+        <translation>%1: diese Hilfe und die Optionen von Qt anzeigen</translation>
+    </message>
+    <message>
+        <source>%1 or %2: show the version</source>
+        <translation>%1 oder %2: die Version anzeigen</translation>
+    </message>
+    <message>
+        <source>Qt&apos;s own options, such as %1 and %2, are taken as well.</source>
+        <translation>Die Optionen von Qt selbst, etwa %1 und %2, werden ebenfalls angenommen.</translation>
+    </message>
+    <message>
+        <source>%1 lists the options.</source>
+        <translation>%1 listet die Optionen auf.</translation>
+    </message>
+    <message>
+        <source>Unknown option &apos;%1&apos;.</source>
+        <translation>Unbekannte Option „%1“.</translation>
+    </message>
+    <message>
+        <source>Unexpected argument &apos;%1&apos;.</source>
+        <translation>Unerwartetes Argument „%1“.</translation>
+    </message>
+</context>
+<context>
+    <name>CorrectionReport</name>
+    <message>
+        <source>Check the cable and the drive&apos;s power, press Refresh, and run the correction again. If the drive still does not confirm it, contact RQN+ service and give them this message with its details.</source>
+        <translation>Prüfen Sie das Kabel und die Spannungsversorgung des Umrichters, klicken Sie auf „Aktualisieren“ und führen Sie die Korrektur erneut aus. Bestätigt der Umrichter sie dann immer noch nicht, wenden Sie sich an den RQN+-Service und senden Sie ihm diese Meldung mit den Details.</translation>
+    </message>
+    <message>
+        <source>Press Refresh, and run the correction again. If the drive refuses it again, it does not take this correction: contact RQN+ service and give them this message with its details.</source>
+        <translation>Klicken Sie auf „Aktualisieren“ und führen Sie die Korrektur erneut aus. Lehnt der Umrichter sie wieder ab, nimmt er diese Korrektur nicht an: Wenden Sie sich an den RQN+-Service und senden Sie ihm diese Meldung mit den Details.</translation>
+    </message>
+    <message>
+        <source>confirmed (ACK)</source>
+        <translation>bestätigt (ACK)</translation>
+    </message>
+    <message>
+        <source>refused (NAK)</source>
+        <translation>abgelehnt (NAK)</translation>
+    </message>
+    <message>
+        <source>refused (EOT)</source>
+        <translation>abgelehnt (EOT)</translation>
+    </message>
+    <message>
+        <source>no answer</source>
+        <translation>keine Antwort</translation>
+    </message>
+    <message>
+        <source>an answer that could not be read</source>
+        <translation>eine Antwort, die nicht gelesen werden konnte</translation>
+    </message>
+    <message>
+        <source>a data reply, no confirmation</source>
+        <translation>eine Datenantwort, keine Bestätigung</translation>
+    </message>
+    <message>
+        <source>the line failed before an answer came</source>
+        <translation>die Verbindung brach ab, bevor eine Antwort kam</translation>
+    </message>
+    <message>
+        <source>not sent</source>
+        <translation>nicht gesendet</translation>
+    </message>
+    <message>
+        <source>The drive confirmed %1.</source>
+        <translation>Der Umrichter hat %1 bestätigt.</translation>
+    </message>
+    <message>
+        <source>It confirmed %1.</source>
+        <translation>Er hat %1 bestätigt.</translation>
+    </message>
+    <message>
+        <source>The drive refused %1.</source>
+        <translation>Der Umrichter hat %1 abgelehnt.</translation>
+    </message>
+    <message>
+        <source>It refused %1.</source>
+        <translation>Er hat %1 abgelehnt.</translation>
+    </message>
+    <message>
+        <source>The drive did not answer %1.</source>
+        <translation>Der Umrichter hat auf %1 nicht geantwortet.</translation>
+    </message>
+    <message>
+        <source>It did not answer %1.</source>
+        <translation>Er hat auf %1 nicht geantwortet.</translation>
+    </message>
+    <message>
+        <source>The drive&apos;s answers to %1 could not be read.</source>
+        <translation>Die Antworten des Umrichters auf %1 konnten nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>The drive&apos;s answer to %1 could not be read.</source>
+        <translation>Die Antwort des Umrichters auf %1 konnte nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>The drive answered %1 with something other than a confirmation.</source>
+        <translation>Der Umrichter hat auf %1 mit etwas anderem als einer Bestätigung geantwortet.</translation>
+    </message>
+    <message>
+        <source>It answered %1 with something other than a confirmation.</source>
+        <translation>Er hat auf %1 mit etwas anderem als einer Bestätigung geantwortet.</translation>
+    </message>
+    <message>
+        <source>The line failed before the drive answered %1.</source>
+        <translation>Die Verbindung brach ab, bevor der Umrichter auf %1 antwortete.</translation>
+    </message>
+    <message>
+        <source>These steps were not sent: %1.</source>
+        <translation>Das Programm hat diese Schritte nicht gesendet: %1.</translation>
+    </message>
+    <message>
+        <source>This step was not sent: %1.</source>
+        <translation>Das Programm hat diesen Schritt nicht gesendet: %1.</translation>
+    </message>
+    <message>
+        <source>The drive on %1 confirmed the new brake switch setting, but not that it locked its settings again.</source>
+        <translation>Der Umrichter an %1 hat das Schreiben des Bremschopper-Parameters bestätigt, aber nicht das erneute Sperren der Parameter.</translation>
+    </message>
+    <message>
+        <source>The drive on %1 confirmed the new brake switch setting, but not every step of the correction.</source>
+        <translation>Der Umrichter an %1 hat das Schreiben des Bremschopper-Parameters bestätigt, aber nicht jeden Schritt der Korrektur.</translation>
+    </message>
+    <message>
+        <source>The drive on %1 did not confirm the new brake switch setting.</source>
+        <translation>Der Umrichter an %1 hat das Schreiben des Bremschopper-Parameters nicht bestätigt.</translation>
+    </message>
+    <message>
+        <source>The correction&apos;s writes and the drive&apos;s answers:</source>
+        <translation>Schreibbefehle der Korrektur und Antworten des Umrichters:</translation>
+    </message>
+    <message>
+        <source>%1. %2: %3</source>
+        <translation>%1. %2: %3</translation>
+    </message>
+    <message>
+        <source>Reading the drive again afterwards failed: %1</source>
+        <translation>Das erneute Auslesen des Umrichters danach ist fehlgeschlagen: %1</translation>
+    </message>
+    <message>
+        <source>But when the drive was read again afterwards, its brake switch still read %1.</source>
+        <translation>Beim erneuten Auslesen danach lautete der Bremschopper-Wert aber immer noch: %1.</translation>
+    </message>
+    <message>
+        <source>When the drive was read again afterwards, its brake switch read %1.</source>
+        <translation>Beim erneuten Auslesen danach lautete der Bremschopper-Wert: %1.</translation>
+    </message>
+    <message>
+        <source>unlocking its settings</source>
+        <translation>das Entsperren der Parameter</translation>
+    </message>
+    <message>
+        <source>the new brake switch setting</source>
+        <translation>das Schreiben des Bremschopper-Parameters</translation>
+    </message>
+    <message>
+        <source>locking its settings again</source>
+        <translation>das erneute Sperren der Parameter</translation>
+    </message>
+    <message>
+        <source>the command after the setting</source>
+        <translation>den Befehl nach dem Schreiben</translation>
+    </message>
+    <message>
+        <source>%1
+
+The brake switch correction did not start: nothing was written to the drive. Check the cable and the adapter, then press Refresh.</source>
+        <translation>%1
+
+Die Bremschopper-Korrektur wurde nicht gestartet: Es wurde nichts in den Umrichter geschrieben. Prüfen Sie das Kabel und den Adapter und klicken Sie dann auf „Aktualisieren“.</translation>
+    </message>
+    <message>
+        <source>The drive on %1 gave no usable answer when the tool checked it before the brake switch correction, so nothing was written to it.
+
+Check the cable, that the drive is switched on, and that this is its port. Then press Refresh.</source>
+        <translation>Der Umrichter an %1 gab bei der Prüfung vor der Bremschopper-Korrektur keine verwertbare Antwort, daher wurde nichts in ihn geschrieben.
+
+Prüfen Sie das Kabel, ob der Umrichter eingeschaltet ist und ob er an dieser Schnittstelle angeschlossen ist. Klicken Sie dann auf „Aktualisieren“.</translation>
+    </message>
+    <message>
+        <source>The brake switch correction did not start: nothing went out to the drive, and it was not changed. Check the cable, then press Refresh.</source>
+        <translation>Die Bremschopper-Korrektur wurde nicht gestartet: Es wurde nichts an den Umrichter gesendet, und er wurde nicht verändert. Prüfen Sie das Kabel und klicken Sie dann auf „Aktualisieren“.</translation>
+    </message>
+    <message>
+        <source>The brake switch correction stopped after %1 of its %2 steps.</source>
+        <translation>Die Bremschopper-Korrektur brach nach %1 von %2 Schritten ab.</translation>
+    </message>
+    <message>
+        <source>The brake switch correction stopped before the drive answered the last of its %1 steps.</source>
+        <translation>Die Bremschopper-Korrektur brach ab, bevor der Umrichter auf den letzten ihrer %1 Schritte antwortete.</translation>
+    </message>
+    <message>
+        <source>The drive on %1 confirmed every step of the brake switch correction.</source>
+        <translation>Der Umrichter an %1 hat jeden Schritt der Bremschopper-Korrektur bestätigt.</translation>
+    </message>
+    <message>
+        <source>The drive&apos;s settings may be left unlocked, that is, open to changes, until a correction the drive confirms locks them again.</source>
+        <translation>Die Parameter des Umrichters sind möglicherweise noch entsperrt, also für Änderungen offen, bis eine vom Umrichter bestätigte Korrektur sie wieder sperrt.</translation>
+    </message>
+    <message>
+        <source>The drive confirmed that it locked its settings again, but not the new brake switch setting: it may not have been made.</source>
+        <translation>Der Umrichter hat das erneute Sperren der Parameter bestätigt, aber nicht das Schreiben des Bremschopper-Parameters: Der neue Wert wurde möglicherweise nicht übernommen.</translation>
+    </message>
+    <message>
+        <source>The drive confirmed that it locked its settings again, but not every step before it.</source>
+        <translation>Der Umrichter hat das erneute Sperren der Parameter bestätigt, aber nicht jeden Schritt davor.</translation>
+    </message>
+    <message>
+        <source>Check the cable, then press Refresh to see its brake switch.</source>
+        <translation>Prüfen Sie das Kabel und klicken Sie dann auf „Aktualisieren“, um den Bremschopper-Wert zu sehen.</translation>
+    </message>
+    <message>
+        <source>Run the correction again. If the brake switch still reads Not Fitted afterwards, the drive does not keep the setting: contact RQN+ service and give them this message with its details.</source>
+        <translation>Führen Sie die Korrektur erneut aus. Lautet der Bremschopper-Wert danach immer noch „Nicht eingebaut“, behält der Umrichter den neuen Wert nicht: Wenden Sie sich an den RQN+-Service und senden Sie ihm diese Meldung mit den Details.</translation>
+    </message>
+</context>
+<context>
+    <name>DriveCommands</name>
+    <message>
+        <source>The port chosen for the %1 button is not plugged in now (%2).</source>
+        <translation>Die für die Schaltfläche %1 gewählte Schnittstelle ist zurzeit nicht eingesteckt (%2).</translation>
+    </message>
+    <message>
+        <source>Plug it in again, then press Refresh; or press Search for the drive.</source>
+        <translation>Stecken Sie sie wieder ein und klicken Sie dann auf „Aktualisieren“, oder klicken Sie auf „Umrichter suchen“.</translation>
+    </message>
+    <message>
+        <source>%1 was counted afresh as it opened, and led to another adapter than the one chosen: nothing was sent.</source>
+        <translation>%1 wurde beim Öffnen neu ermittelt und führte zu einem anderen Adapter als dem gewählten: Es wurde nichts gesendet.</translation>
+    </message>
+    <message>
+        <source>Press Refresh again.</source>
+        <translation>Klicken Sie erneut auf „Aktualisieren“.</translation>
+    </message>
+</context>
+<context>
+    <name>DriveSearch</name>
+    <message>
+        <source>%1: an RQN+ drive answered</source>
+        <translation>%1: ein RQN+-Umrichter hat geantwortet</translation>
+    </message>
+    <message>
+        <source>%1: no answer</source>
+        <translation>%1: keine Antwort</translation>
+    </message>
+    <message>
+        <source>%1: characters, but no readable answer</source>
+        <translation>%1: Zeichen empfangen, aber keine lesbare Antwort</translation>
+    </message>
+    <message>
+        <source>%1: another device answered, with %2</source>
+        <translation>%1: ein anderes Gerät hat geantwortet, mit %2</translation>
+    </message>
+    <message>
+        <source>%1: in use by another program, so it was left alone</source>
+        <translation>%1: von einem anderen Programm belegt, daher übergangen</translation>
+    </message>
+    <message>
+        <source>%1: did not open in time, so it was given up</source>
+        <translation>%1: ließ sich nicht rechtzeitig öffnen, daher aufgegeben</translation>
+    </message>
+    <message>
+        <source>%1 of 1 port has answered.</source>
+        <translation>%1 von 1 Schnittstelle hat geantwortet.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n ports have answered.</source>
+        <translation>
+            <numerusform>%1 von %n Schnittstelle hat geantwortet.</numerusform>
+            <numerusform>%1 von %n Schnittstellen haben geantwortet.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 Waiting for:%2</source>
+        <translation>%1 Ausstehend:%2</translation>
+    </message>
+    <message>
+        <source>No RQN+ drive was found: this computer has no serial port now.
+
+Plug the adapter in, then search again.</source>
+        <translation>Es wurde kein RQN+-Umrichter gefunden: Dieser Computer hat zurzeit keine serielle Schnittstelle.
+
+Stecken Sie den Adapter ein und suchen Sie dann erneut.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>No RQN+ drive answered on any serial port of this computer:%1
+
+Check the cable, and that the drive is switched on. A port in use is free once the program holding it is closed. Then search again.</source>
+        <translation>An keiner seriellen Schnittstelle dieses Computers hat ein RQN+-Umrichter geantwortet:%1
+
+Prüfen Sie das Kabel und ob der Umrichter eingeschaltet ist. Eine belegte Schnittstelle wird frei, sobald das Programm geschlossen ist, das sie belegt. Suchen Sie dann erneut.</translation>
+    </message>
+    <message>
+        <source>No RQN+ drive answered on any serial port of this computer:%1
+
+Check the cable, and that the drive is switched on. Then search again.</source>
+        <translation>An keiner seriellen Schnittstelle dieses Computers hat ein RQN+-Umrichter geantwortet:%1
+
+Prüfen Sie das Kabel und ob der Umrichter eingeschaltet ist. Suchen Sie dann erneut.</translation>
+    </message>
+</context>
+<context>
+    <name>DriveValues</name>
+    <message>
+        <source>English</source>
+        <translation>Englisch</translation>
+    </message>
+    <message>
+        <source>German</source>
+        <translation>Deutsch</translation>
+    </message>
+    <message>
+        <source>French</source>
+        <translation>Französisch</translation>
+    </message>
+    <message>
+        <source>Spanish</source>
+        <translation>Spanisch</translation>
+    </message>
+    <message>
+        <source>Italian</source>
+        <translation>Italienisch</translation>
+    </message>
+    <message>
+        <source>Swedish</source>
+        <translation>Schwedisch</translation>
+    </message>
+    <message>
+        <source>Polish</source>
+        <translation>Polnisch</translation>
+    </message>
+    <message>
+        <source>Portugese</source>
+        <translation>Portugiesisch</translation>
+    </message>
+    <message>
+        <source>Language 8</source>
+        <translation>Sprache 8</translation>
+    </message>
+    <message>
+        <source>Language 9</source>
+        <translation>Sprache 9</translation>
+    </message>
+    <message>
+        <source>Language 10</source>
+        <translation>Sprache 10</translation>
+    </message>
+    <message>
+        <source>Fitted</source>
+        <translation>Eingebaut</translation>
+    </message>
+    <message>
+        <source>Not Fitted</source>
+        <translation>Nicht eingebaut</translation>
+    </message>
+</context>
+<context>
+    <name>LineSettings</name>
+    <message>
+        <source>%1 baud</source>
+        <translation>%1 Baud</translation>
+    </message>
+    <message>
+        <source>%1 data bits</source>
+        <translation>%1 Datenbits</translation>
+    </message>
+    <message>
+        <source>no parity</source>
+        <translation>keine Parität</translation>
+    </message>
+    <message>
+        <source>even parity</source>
+        <translation>gerade Parität</translation>
+    </message>
+    <message>
+        <source>odd parity</source>
+        <translation>ungerade Parität</translation>
+    </message>
+    <message>
+        <source>mark parity</source>
+        <translation>Mark-Parität</translation>
+    </message>
+    <message>
+        <source>space parity</source>
+        <translation>Space-Parität</translation>
+    </message>
+    <message>
+        <source>the stop bits</source>
+        <translation>die Stoppbits</translation>
+    </message>
+</context>
+<context>
+    <name>PortChoice</name>
+    <message>
+        <source>The port chosen for this button is not plugged in now (%1).</source>
+        <translation>Die für diese Schaltfläche gewählte Schnittstelle ist zurzeit nicht eingesteckt (%1).</translation>
+    </message>
+</context>
+<context>
+    <name>PortDirectory</name>
+    <message>
+        <source>%1: no such serial port on this computer</source>
+        <translation>%1: diese serielle Schnittstelle gibt es an diesem Computer nicht</translation>
+    </message>
+    <message>
+        <source>This computer has no other serial port now. %1</source>
+        <translation>Dieser Computer hat zurzeit keine andere serielle Schnittstelle. %1</translation>
+    </message>
+    <message>
+        <source>The serial ports this computer has now:%1
+
+%2</source>
+        <translation>Die seriellen Schnittstellen, die dieser Computer zurzeit hat:%1
+
+%2</translation>
+    </message>
+    <message>
+        <source>Press Search for the drive to try each of them, or right-click a port button (or give it the focus and press the Menu key) to choose the port the drive is on.</source>
+        <translation>Klicken Sie auf „Umrichter suchen“, um alle Schnittstellen zu durchsuchen, oder klicken Sie mit der rechten Maustaste auf eine Schnittstellen-Schaltfläche (oder setzen Sie den Fokus darauf und drücken Sie die Menütaste), um die Schnittstelle zu wählen, an der der Umrichter angeschlossen ist.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be opened: there is no such serial port on this computer.</source>
+        <translation>%1 kann nicht geöffnet werden: Diese serielle Schnittstelle gibt es an diesem Computer nicht.</translation>
+    </message>
+</context>
+<context>
+    <name>QtMSComm</name>
+    <message>
+        <source>Check the cable and the adapter, then try again.</source>
+        <translation>Prüfen Sie das Kabel und den Adapter und versuchen Sie es dann erneut.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be opened: another program is using it. Close that program and try again.</source>
+        <translation>%1 kann nicht geöffnet werden: Ein anderes Programm verwendet die Schnittstelle. Schließen Sie dieses Programm und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>The system says: %1</source>
+        <translation>Meldung des Systems: %1</translation>
+    </message>
+    <message>
+        <source>%1 is open; the port number cannot change now.</source>
+        <translation>%1 ist geöffnet; die Schnittstellennummer kann jetzt nicht geändert werden.</translation>
+    </message>
+    <message>
+        <source>There is no serial port number %1.</source>
+        <translation>Es gibt keine serielle Schnittstelle mit der Nummer %1.</translation>
+    </message>
+    <message>
+        <source>%1 is already open.</source>
+        <translation>%1 ist bereits geöffnet.</translation>
+    </message>
+    <message>
+        <source>%1 did not close cleanly.</source>
+        <translation>%1 wurde nicht sauber geschlossen.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be opened: its adapter has gone since it last opened (it was pulled out, or stopped working). Plug it back in, then try again.</source>
+        <translation>%1 kann nicht geöffnet werden: Der zugehörige Adapter ist seit dem letzten Öffnen nicht mehr vorhanden (er wurde abgezogen oder funktioniert nicht mehr). Stecken Sie ihn wieder ein und versuchen Sie es dann erneut.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be opened: permission denied. %2</source>
+        <translation>%1 kann nicht geöffnet werden: Zugriff verweigert. %2</translation>
+    </message>
+    <message>
+        <source>%1 cannot be opened: it does not take the line settings the drive talks with.</source>
+        <translation>%1 kann nicht geöffnet werden: Die Schnittstelle unterstützt die Übertragungsparameter des Umrichters nicht.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be opened: no working serial port answers to that name. %2</source>
+        <translation>%1 kann nicht geöffnet werden: Unter diesem Namen meldet sich keine funktionierende serielle Schnittstelle. %2</translation>
+    </message>
+    <message>
+        <source>its settings cannot be read back</source>
+        <translation>seine Übertragungsparameter lassen sich nicht zurücklesen</translation>
+    </message>
+    <message>
+        <source>%1 cannot be opened: the device does not take the line settings the drive talks with (%2).</source>
+        <translation>%1 kann nicht geöffnet werden: Das Gerät unterstützt die Übertragungsparameter des Umrichters nicht (%2).</translation>
+    </message>
+    <message>
+        <source>Line settings asked for: %1.</source>
+        <translation>Angeforderte Übertragungsparameter: %1.</translation>
+    </message>
+    <message>
+        <source>%1 stopped working while the tool was sending to the drive: the adapter or the line went away.</source>
+        <translation>%1 funktionierte nicht mehr, während das Programm an den Umrichter sendete: Der Adapter oder die Verbindung ist weggefallen.</translation>
+    </message>
+    <message>
+        <source>%1 stopped working: the adapter or the line went away.</source>
+        <translation>%1 funktionierte nicht mehr: Der Adapter oder die Verbindung ist weggefallen.</translation>
+    </message>
+    <message>
+        <source>%1 is not open.</source>
+        <translation>%1 ist nicht geöffnet.</translation>
+    </message>
+    <message>
+        <source>%1 stopped working while the tool was sending to the drive: the adapter did not pass it on.</source>
+        <translation>%1 funktionierte nicht mehr, während das Programm an den Umrichter sendete: Der Adapter hat die Daten nicht weitergegeben.</translation>
+    </message>
+    <message>
+        <source>Your user must be in the group that may open serial devices (dialout on Debian: sudo adduser $USER dialout, then log out and in again).</source>
+        <translation>Ihr Benutzer muss zu der Gruppe gehören, die serielle Geräte öffnen darf (unter Debian dialout: sudo adduser $USER dialout, danach ab- und wieder anmelden).</translation>
+    </message>
+</context>
+<context>
+    <name>Readout</name>
+    <message>
+        <source>the identity &quot;%1&quot;</source>
+        <translation>der Kennung „%1“</translation>
+    </message>
+    <message>
+        <source>only control characters</source>
+        <translation>nur Steuerzeichen</translation>
+    </message>
+</context>
+<context>
+    <name>ReadoutReport</name>
+    <message>
+        <source>Unknown</source>
+        <translation>Unbekannt</translation>
+    </message>
+    <message>
+        <source>Unknown (%1)</source>
+        <translation>Unbekannt (%1)</translation>
+    </message>
+    <message>
+        <source>RQN+ Frame %1</source>
+        <translation>RQN+ Baugröße %1</translation>
+    </message>
+    <message>
+        <source>Unknown board %1</source>
+        <translation>Unbekannte Platine %1</translation>
+    </message>
+    <message>
+        <source>not read</source>
+        <translation>nicht ausgelesen</translation>
+    </message>
+    <message>
+        <source>Read %1 on %2</source>
+        <translation>Ausgelesen am %1 an %2</translation>
+    </message>
+    <message>
+        <source>Frame: %1</source>
+        <translation>Baugröße: %1</translation>
+    </message>
+    <message>
+        <source>Power rating: %1</source>
+        <translation>Nennleistung: %1</translation>
+    </message>
+    <message>
+        <source>Default Language: %1</source>
+        <translation>Standardsprache: %1</translation>
+    </message>
+    <message>
+        <source>Default Frequency: %1</source>
+        <translation>Standardfrequenz: %1</translation>
+    </message>
+    <message>
+        <source>Brake Switch: %1</source>
+        <translation>Bremschopper: %1</translation>
+    </message>
+    <message>
+        <source>Correction %1 through %2: %3 → %4, confirmed by the drive</source>
+        <translation>Korrektur am %1 über %2: %3 → %4, vom Umrichter bestätigt</translation>
+    </message>
+    <message>
+        <source>Correction %1 through %2: %3 → %4, not confirmed: the drive may be left unlocked</source>
+        <translation>Korrektur am %1 über %2: %3 → %4, nicht bestätigt: Der Umrichter ist möglicherweise noch entsperrt</translation>
+    </message>
+    <message>
+        <source>Correction %1: %2 → %3, confirmed by the drive</source>
+        <translation>Korrektur am %1: %2 → %3, vom Umrichter bestätigt</translation>
+    </message>
+    <message>
+        <source>Correction %1: %2 → %3, not confirmed: the drive may be left unlocked</source>
+        <translation>Korrektur am %1: %2 → %3, nicht bestätigt: Der Umrichter ist möglicherweise noch entsperrt</translation>
+    </message>
+    <message>
+        <source>power board</source>
+        <translation>Leistungsplatine</translation>
+    </message>
+    <message>
+        <source>default language</source>
+        <translation>Standardsprache</translation>
+    </message>
+    <message>
+        <source>default frequency</source>
+        <translation>Standardfrequenz</translation>
+    </message>
+    <message>
+        <source>brake switch</source>
+        <translation>Bremschopper</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 und %2</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>When the drive was read again afterwards, it did not answer.</source>
+        <translation>Beim erneuten Auslesen danach hat der Umrichter nicht geantwortet.</translation>
+    </message>
+    <message>
+        <source>The readout is not complete: it did not answer.</source>
+        <translation>Das Auslesen ist unvollständig: Der Umrichter hat nicht geantwortet.</translation>
+    </message>
+    <message>
+        <source>When the drive was read again afterwards, its answer was garbled.</source>
+        <translation>Beim erneuten Auslesen danach war die Antwort des Umrichters verstümmelt.</translation>
+    </message>
+    <message>
+        <source>The readout is not complete: its answer was garbled.</source>
+        <translation>Das Auslesen ist unvollständig: Die Antwort des Umrichters war verstümmelt.</translation>
+    </message>
+    <message>
+        <source>When the drive was read again afterwards, a device that is not an RQN+ drive answered, with %1.</source>
+        <translation>Beim erneuten Auslesen danach hat ein Gerät geantwortet, das kein RQN+-Umrichter ist, und zwar mit %1.</translation>
+    </message>
+    <message>
+        <source>The readout is not complete: a device that is not an RQN+ drive answered, with %1.</source>
+        <translation>Das Auslesen ist unvollständig: Ein Gerät, das kein RQN+-Umrichter ist, hat geantwortet, und zwar mit %1.</translation>
+    </message>
+    <message>
+        <source>When the drive was read again afterwards, its %1 could not be read.</source>
+        <translation>Beim erneuten Auslesen danach konnte Folgendes nicht gelesen werden: %1.</translation>
+    </message>
+    <message>
+        <source>The readout is not complete: its %1 could not be read.</source>
+        <translation>Das Auslesen ist unvollständig. Folgendes konnte nicht gelesen werden: %1.</translation>
+    </message>
+    <message>
+        <source>Parameters that gave no value: %1.</source>
+        <translation>Parameter, die keinen Wert lieferten: %1.</translation>
+    </message>
+    <message>
+        <source>Nothing was read from the drive.</source>
+        <translation>Aus dem Umrichter wurde nichts ausgelesen.</translation>
+    </message>
+    <message>
+        <source>Check the cable and the adapter, then press Refresh.</source>
+        <translation>Prüfen Sie das Kabel und den Adapter und klicken Sie dann auf „Aktualisieren“.</translation>
+    </message>
+    <message>
+        <source>No drive answered on %1.
+
+Check the cable, and that the drive is switched on, then press Refresh. If the cable may be on another port, press Search for the drive to try every port, or right-click a port button to choose one.</source>
+        <translation>An %1 hat kein Umrichter geantwortet.
+
+Prüfen Sie das Kabel und ob der Umrichter eingeschaltet ist, und klicken Sie dann auf „Aktualisieren“. Falls das Kabel an einer anderen Schnittstelle stecken könnte, klicken Sie auf „Umrichter suchen“, um alle Schnittstellen zu durchsuchen, oder klicken Sie mit der rechten Maustaste auf eine Schnittstellen-Schaltfläche, um eine Schnittstelle zu wählen.</translation>
+    </message>
+    <message>
+        <source>Characters came back on %1, but no readable answer: the drive&apos;s line settings, the wiring or noise garbled them.
+
+Check the cable, and that the drive talks at 19200 baud, 7 data bits, even parity and 1 stop bit. Then press Refresh.</source>
+        <translation>An %1 kamen Zeichen zurück, aber keine lesbare Antwort: Die Übertragungsparameter des Umrichters, die Verdrahtung oder Störungen haben sie verfälscht.
+
+Prüfen Sie das Kabel und ob der Umrichter mit 19200 Baud, 7 Datenbits, gerader Parität und 1 Stoppbit arbeitet. Klicken Sie dann auf „Aktualisieren“.</translation>
+    </message>
+    <message>
+        <source>Line settings used: %1.</source>
+        <translation>Verwendete Übertragungsparameter: %1.</translation>
+    </message>
+    <message>
+        <source>The device on %1 answered, but it is not an RQN+ drive: it answered with %2.
+
+If the drive is on another port, press Search for the drive to try every port, or right-click a port button to choose one.</source>
+        <translation>Das Gerät an %1 hat geantwortet, ist aber kein RQN+-Umrichter: Es hat mit %2 geantwortet.
+
+Falls der Umrichter an einer anderen Schnittstelle angeschlossen ist, klicken Sie auf „Umrichter suchen“, um alle Schnittstellen zu durchsuchen, oder klicken Sie mit der rechten Maustaste auf eine Schnittstellen-Schaltfläche, um eine Schnittstelle zu wählen.</translation>
+    </message>
+    <message>
+        <source>The drive on %1 gave no usable answer when asked for its %2, so what the window shows for those is not the drive&apos;s.
+
+Check the cable, then press Refresh.</source>
+        <translation>Der Umrichter an %1 gab keine verwertbare Antwort, als er nach Folgendem gefragt wurde: %2. Was das Fenster dafür anzeigt, stammt daher nicht vom Umrichter.
+
+Prüfen Sie das Kabel und klicken Sie dann auf „Aktualisieren“.</translation>
+    </message>
+</context>
+<context>
+    <name>SystemPorts</name>
+    <message>
+        <source>Plug the adapter in, then press Refresh.</source>
+        <translation>Stecken Sie den Adapter ein und klicken Sie dann auf „Aktualisieren“.</translation>
+    </message>
+    <message>
+        <source>Plug the adapter in, then press Search for the drive, or right-click a port button to choose the COM number Windows gave it.</source>
+        <translation>Stecken Sie den Adapter ein und klicken Sie dann auf „Umrichter suchen“, oder klicken Sie mit der rechten Maustaste auf eine Schnittstellen-Schaltfläche, um die COM-Nummer zu wählen, die Windows dem Adapter gegeben hat.</translation>
+    </message>
+</context>
+<context>
+    <name>rqn::PortButtons</name>
+    <message>
+        <source>Port for the %1 button</source>
+        <translation>Schnittstelle für die Schaltfläche %1</translation>
+    </message>
+    <message>
+        <source>The port chosen for this button (%1) is not plugged in, so it stands for %2.</source>
+        <translation>Die für diese Schaltfläche gewählte Schnittstelle (%1) ist nicht eingesteckt, daher steht die Schaltfläche für %2.</translation>
+    </message>
+    <message>
+        <source>Its menu (the Menu key) chooses another port, or searches for the drive.</source>
+        <translation>Über ihr Menü (Menütaste) wählen Sie eine andere Schnittstelle oder suchen den Umrichter.</translation>
+    </message>
+    <message>
+        <source>No serial port on this computer</source>
+        <translation>Keine serielle Schnittstelle an diesem Computer</translation>
+    </message>
+    <message>
+        <source>Search for the drive…</source>
+        <translation>Umrichter suchen…</translation>
+    </message>
+</context>
+<context>
+    <name>rqn::frmMain</name>
+    <message>
+        <source>Writes the brake switch parameter DB back to Fitted on the drive, between the drive&apos;s unlock and lock commands, then reads the drive again.</source>
+        <translation>Setzt den Bremschopper-Parameter DB im Umrichter wieder auf „Eingebaut“, zwischen den Befehlen zum Entsperren und Sperren der Parameter, und liest den Umrichter danach erneut aus.</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Aktualisieren</translation>
+    </message>
+    <message>
+        <source>Default Language:</source>
+        <translation>Standardsprache:</translation>
+    </message>
+    <message>
+        <source>Default Frequency:</source>
+        <translation>Standardfrequenz:</translation>
+    </message>
+    <message>
+        <source>Brake Switch:</source>
+        <translation>Bremschopper:</translation>
+    </message>
+    <message>
+        <source>Brake Switch Always Fitted on Frame B. Press to Fix</source>
+        <translation>Baugröße B: Bremschopper immer eingebaut. Korrigieren</translation>
+    </message>
+    <message>
+        <source>Copy readout</source>
+        <translation>Ausgelesene Daten kopieren</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Sprache</translation>
+    </message>
+    <message>
+        <source>System language</source>
+        <translation>Systemsprache</translation>
+    </message>
+    <message>
+        <source>Frame</source>
+        <translation>Baugröße</translation>
+    </message>
+    <message>
+        <source>Power rating</source>
+        <translation>Nennleistung</translation>
+    </message>
+    <message>
+        <source>Search for the drive</source>
+        <translation>Umrichter suchen</translation>
+    </message>
+    <message>
+        <source>Counting the serial ports…</source>
+        <translation>Serielle Schnittstellen werden ermittelt…</translation>
+    </message>
+    <message>
+        <source>Opening %1…</source>
+        <translation>%1 wird geöffnet…</translation>
+    </message>
+    <message>
+        <source>Waiting for the drive on %1…</source>
+        <translation>Warten auf den Umrichter an %1…</translation>
+    </message>
+    <message>
+        <source>Writing to the drive on %1. The four writes run to their end, so that the drive is locked again…</source>
+        <translation>Schreiben in den Umrichter an %1. Die vier Schreibbefehle laufen bis zum Ende durch, damit der Umrichter wieder gesperrt ist…</translation>
+    </message>
+    <message>
+        <source>An RQN+ drive answered on each of these ports. Choose the one to read:</source>
+        <translation>An jeder dieser Schnittstellen hat ein RQN+-Umrichter geantwortet. Wählen Sie den Umrichter, der ausgelesen werden soll:</translation>
+    </message>
+    <message>
+        <source>Read this drive</source>
+        <translation>Diesen Umrichter auslesen</translation>
+    </message>
+    <message>
+        <source>The drive did not confirm the correction made through %1 on %2, and may be left unlocked: press to run it again.</source>
+        <translation>Der Umrichter hat die Korrektur über %1 vom %2 nicht bestätigt und ist möglicherweise noch entsperrt: Drücken Sie die Schaltfläche, um die Korrektur erneut auszuführen.</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,825 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es" sourcelanguage="en">
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Usage: %1 [options]</source>
+        <translation>Uso: %1 [opciones]</translation>
+    </message>
+    <message>
+        <source>Reads an RQN+ drive&apos;s product information over its serial link, and puts a frame-B drive&apos;s brake switch back to Fitted.</source>
+        <translation>Lee la información de producto de un variador RQN+ por su enlace serie y vuelve a poner en Montado el chopper de frenado de un variador de tamaño B.</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>Opciones:</translation>
+    </message>
+    <message>
+        <source>%1, %2 or %3: show this help</source>
+        <translation>%1, %2 o %3: muestra esta ayuda</translation>
+    </message>
+    <message>
+        <source>%1: show this help and what Qt takes</source>
+        <translation>%1: muestra esta ayuda y las opciones que admite Qt</translation>
+    </message>
+    <message>
+        <source>%1 or %2: show the version</source>
+        <translation>%1 o %2: muestra la versión</translation>
+    </message>
+    <message>
+        <source>Qt&apos;s own options, such as %1 and %2, are taken as well.</source>
+        <translation>También se admiten las opciones propias de Qt, como %1 y %2.</translation>
+    </message>
+    <message>
+        <source>%1 lists the options.</source>
+        <translation>%1 muestra las opciones.</translation>
+    </message>
+    <message>
+        <source>Unknown option &apos;%1&apos;.</source>
+        <translation>Opción desconocida: «%1».</translation>
+    </message>
+    <message>
+        <source>Unexpected argument &apos;%1&apos;.</source>
+        <translation>Argumento inesperado: «%1».</translation>
+    </message>
+</context>
+<context>
+    <name>CorrectionReport</name>
+    <message>
+        <source>Check the cable and the drive&apos;s power, press Refresh, and run the correction again. If the drive still does not confirm it, contact RQN+ service and give them this message with its details.</source>
+        <translation>Compruebe el cable y la alimentación del variador, pulse Actualizar y vuelva a ejecutar la corrección. Si el variador sigue sin confirmarla, póngase en contacto con el servicio técnico de RQN+ y facilíteles este mensaje con sus detalles.</translation>
+    </message>
+    <message>
+        <source>Press Refresh, and run the correction again. If the drive refuses it again, it does not take this correction: contact RQN+ service and give them this message with its details.</source>
+        <translation>Pulse Actualizar y vuelva a ejecutar la corrección. Si el variador vuelve a rechazarla, es que no admite esta corrección: póngase en contacto con el servicio técnico de RQN+ y facilíteles este mensaje con sus detalles.</translation>
+    </message>
+    <message>
+        <source>confirmed (ACK)</source>
+        <translation>confirmado (ACK)</translation>
+    </message>
+    <message>
+        <source>refused (NAK)</source>
+        <translation>rechazado (NAK)</translation>
+    </message>
+    <message>
+        <source>refused (EOT)</source>
+        <translation>rechazado (EOT)</translation>
+    </message>
+    <message>
+        <source>no answer</source>
+        <translation>sin respuesta</translation>
+    </message>
+    <message>
+        <source>an answer that could not be read</source>
+        <translation>una respuesta que no se pudo leer</translation>
+    </message>
+    <message>
+        <source>a data reply, no confirmation</source>
+        <translation>una respuesta con datos, sin confirmación</translation>
+    </message>
+    <message>
+        <source>the line failed before an answer came</source>
+        <translation>la línea falló antes de que llegara una respuesta</translation>
+    </message>
+    <message>
+        <source>not sent</source>
+        <translation>no enviado</translation>
+    </message>
+    <message>
+        <source>The drive confirmed %1.</source>
+        <translation>El variador confirmó %1.</translation>
+    </message>
+    <message>
+        <source>It confirmed %1.</source>
+        <translation>Confirmó %1.</translation>
+    </message>
+    <message>
+        <source>The drive refused %1.</source>
+        <translation>El variador rechazó %1.</translation>
+    </message>
+    <message>
+        <source>It refused %1.</source>
+        <translation>Rechazó %1.</translation>
+    </message>
+    <message>
+        <source>The drive did not answer %1.</source>
+        <translation>El variador dejó sin respuesta %1.</translation>
+    </message>
+    <message>
+        <source>It did not answer %1.</source>
+        <translation>Dejó sin respuesta %1.</translation>
+    </message>
+    <message>
+        <source>The drive&apos;s answers to %1 could not be read.</source>
+        <translation>No se pudieron leer las respuestas del variador tras enviar %1.</translation>
+    </message>
+    <message>
+        <source>The drive&apos;s answer to %1 could not be read.</source>
+        <translation>No se pudo leer la respuesta del variador tras enviar %1.</translation>
+    </message>
+    <message>
+        <source>The drive answered %1 with something other than a confirmation.</source>
+        <translation>Tras enviar %1, el variador respondió con algo distinto de una confirmación.</translation>
+    </message>
+    <message>
+        <source>It answered %1 with something other than a confirmation.</source>
+        <translation>Tras enviar %1, respondió con algo distinto de una confirmación.</translation>
+    </message>
+    <message>
+        <source>The line failed before the drive answered %1.</source>
+        <translation>La línea falló tras enviar %1, antes de que el variador respondiera.</translation>
+    </message>
+    <message>
+        <source>These steps were not sent: %1.</source>
+        <translation>Estos pasos no se enviaron: %1.</translation>
+    </message>
+    <message>
+        <source>This step was not sent: %1.</source>
+        <translation>Este paso no se envió: %1.</translation>
+    </message>
+    <message>
+        <source>The drive on %1 confirmed the new brake switch setting, but not that it locked its settings again.</source>
+        <translation>El variador conectado a %1 confirmó el nuevo valor del chopper de frenado, pero no que volviera a bloquear sus parámetros.</translation>
+    </message>
+    <message>
+        <source>The drive on %1 confirmed the new brake switch setting, but not every step of the correction.</source>
+        <translation>El variador conectado a %1 confirmó el nuevo valor del chopper de frenado, pero no todos los pasos de la corrección.</translation>
+    </message>
+    <message>
+        <source>The drive on %1 did not confirm the new brake switch setting.</source>
+        <translation>El variador conectado a %1 no confirmó el nuevo valor del chopper de frenado.</translation>
+    </message>
+    <message>
+        <source>The correction&apos;s writes and the drive&apos;s answers:</source>
+        <translation>Escrituras de la corrección y respuestas del variador:</translation>
+    </message>
+    <message>
+        <source>%1. %2: %3</source>
+        <translation>%1. %2: %3</translation>
+    </message>
+    <message>
+        <source>Reading the drive again afterwards failed: %1</source>
+        <translation>Falló la nueva lectura del variador tras la corrección: %1</translation>
+    </message>
+    <message>
+        <source>But when the drive was read again afterwards, its brake switch still read %1.</source>
+        <translation>Pero al volver a leer el variador tras la corrección, su chopper de frenado seguía indicando %1.</translation>
+    </message>
+    <message>
+        <source>When the drive was read again afterwards, its brake switch read %1.</source>
+        <translation>Al volver a leer el variador tras la corrección, su chopper de frenado indicaba %1.</translation>
+    </message>
+    <message>
+        <source>unlocking its settings</source>
+        <translation>el desbloqueo de los parámetros</translation>
+    </message>
+    <message>
+        <source>the new brake switch setting</source>
+        <translation>el nuevo valor del chopper de frenado</translation>
+    </message>
+    <message>
+        <source>locking its settings again</source>
+        <translation>el nuevo bloqueo de los parámetros</translation>
+    </message>
+    <message>
+        <source>the command after the setting</source>
+        <translation>el comando posterior al nuevo valor</translation>
+    </message>
+    <message>
+        <source>%1
+
+The brake switch correction did not start: nothing was written to the drive. Check the cable and the adapter, then press Refresh.</source>
+        <translation>%1
+
+La corrección del chopper de frenado no se inició: no se escribió nada en el variador. Compruebe el cable y el adaptador, y después pulse Actualizar.</translation>
+    </message>
+    <message>
+        <source>The drive on %1 gave no usable answer when the tool checked it before the brake switch correction, so nothing was written to it.
+
+Check the cable, that the drive is switched on, and that this is its port. Then press Refresh.</source>
+        <translation>El variador conectado a %1 no dio una respuesta útil cuando el programa lo comprobó antes de la corrección del chopper de frenado, así que no se escribió nada en él.
+
+Compruebe el cable, que el variador esté encendido y que este sea su puerto. Después pulse Actualizar.</translation>
+    </message>
+    <message>
+        <source>The brake switch correction did not start: nothing went out to the drive, and it was not changed. Check the cable, then press Refresh.</source>
+        <translation>La corrección del chopper de frenado no se inició: no se envió nada al variador y este no se modificó. Compruebe el cable y después pulse Actualizar.</translation>
+    </message>
+    <message>
+        <source>The brake switch correction stopped after %1 of its %2 steps.</source>
+        <translation>La corrección del chopper de frenado se detuvo después de %1 de sus %2 pasos.</translation>
+    </message>
+    <message>
+        <source>The brake switch correction stopped before the drive answered the last of its %1 steps.</source>
+        <translation>La corrección del chopper de frenado se detuvo antes de que el variador respondiera al último de sus %1 pasos.</translation>
+    </message>
+    <message>
+        <source>The drive on %1 confirmed every step of the brake switch correction.</source>
+        <translation>El variador conectado a %1 confirmó todos los pasos de la corrección del chopper de frenado.</translation>
+    </message>
+    <message>
+        <source>The drive&apos;s settings may be left unlocked, that is, open to changes, until a correction the drive confirms locks them again.</source>
+        <translation>Es posible que los parámetros del variador sigan desbloqueados, es decir, abiertos a cambios, hasta que una corrección confirmada por el variador vuelva a bloquearlos.</translation>
+    </message>
+    <message>
+        <source>The drive confirmed that it locked its settings again, but not the new brake switch setting: it may not have been made.</source>
+        <translation>El variador confirmó que volvió a bloquear sus parámetros, pero no el nuevo valor del chopper de frenado: es posible que no se haya aplicado.</translation>
+    </message>
+    <message>
+        <source>The drive confirmed that it locked its settings again, but not every step before it.</source>
+        <translation>El variador confirmó que volvió a bloquear sus parámetros, pero no todos los pasos anteriores.</translation>
+    </message>
+    <message>
+        <source>Check the cable, then press Refresh to see its brake switch.</source>
+        <translation>Compruebe el cable y después pulse Actualizar para ver el chopper de frenado del variador.</translation>
+    </message>
+    <message>
+        <source>Run the correction again. If the brake switch still reads Not Fitted afterwards, the drive does not keep the setting: contact RQN+ service and give them this message with its details.</source>
+        <translation>Vuelva a ejecutar la corrección. Si después el chopper de frenado sigue indicando No montado, el variador no conserva el valor: póngase en contacto con el servicio técnico de RQN+ y facilíteles este mensaje con sus detalles.</translation>
+    </message>
+</context>
+<context>
+    <name>DriveCommands</name>
+    <message>
+        <source>The port chosen for the %1 button is not plugged in now (%2).</source>
+        <translation>El puerto elegido para el botón %1 no está conectado ahora (%2).</translation>
+    </message>
+    <message>
+        <source>Plug it in again, then press Refresh; or press Search for the drive.</source>
+        <translation>Vuelva a conectarlo y pulse Actualizar, o pulse Buscar el variador.</translation>
+    </message>
+    <message>
+        <source>%1 was counted afresh as it opened, and led to another adapter than the one chosen: nothing was sent.</source>
+        <translation>Al abrir %1 se volvieron a contar los puertos, y ese puerto correspondía ahora a un adaptador distinto del elegido: no se envió nada.</translation>
+    </message>
+    <message>
+        <source>Press Refresh again.</source>
+        <translation>Vuelva a pulsar Actualizar.</translation>
+    </message>
+</context>
+<context>
+    <name>DriveSearch</name>
+    <message>
+        <source>%1: an RQN+ drive answered</source>
+        <translation>%1: respondió un variador RQN+</translation>
+    </message>
+    <message>
+        <source>%1: no answer</source>
+        <translation>%1: sin respuesta</translation>
+    </message>
+    <message>
+        <source>%1: characters, but no readable answer</source>
+        <translation>%1: llegaron caracteres, pero ninguna respuesta legible</translation>
+    </message>
+    <message>
+        <source>%1: another device answered, with %2</source>
+        <translation>%1: respondió otro dispositivo, con %2</translation>
+    </message>
+    <message>
+        <source>%1: in use by another program, so it was left alone</source>
+        <translation>%1: en uso por otro programa, por lo que se dejó sin tocar</translation>
+    </message>
+    <message>
+        <source>%1: did not open in time, so it was given up</source>
+        <translation>%1: no se abrió a tiempo, por lo que se descartó</translation>
+    </message>
+    <message>
+        <source>%1 of 1 port has answered.</source>
+        <translation>%1 de 1 puerto ha respondido.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n ports have answered.</source>
+        <translation>
+            <numerusform>%1 de %n puerto ha respondido.</numerusform>
+            <numerusform>%1 de %n puertos han respondido.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 Waiting for:%2</source>
+        <translation>%1 En espera de:%2</translation>
+    </message>
+    <message>
+        <source>No RQN+ drive was found: this computer has no serial port now.
+
+Plug the adapter in, then search again.</source>
+        <translation>No se encontró ningún variador RQN+: este ordenador no tiene ahora ningún puerto serie.
+
+Conecte el adaptador USB-serie y vuelva a buscar.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>No RQN+ drive answered on any serial port of this computer:%1
+
+Check the cable, and that the drive is switched on. A port in use is free once the program holding it is closed. Then search again.</source>
+        <translation>Ningún variador RQN+ respondió en los puertos serie de este ordenador:%1
+
+Compruebe el cable y que el variador esté encendido. Un puerto en uso queda libre en cuanto se cierra el programa que lo ocupa. Después vuelva a buscar.</translation>
+    </message>
+    <message>
+        <source>No RQN+ drive answered on any serial port of this computer:%1
+
+Check the cable, and that the drive is switched on. Then search again.</source>
+        <translation>Ningún variador RQN+ respondió en los puertos serie de este ordenador:%1
+
+Compruebe el cable y que el variador esté encendido. Después vuelva a buscar.</translation>
+    </message>
+</context>
+<context>
+    <name>DriveValues</name>
+    <message>
+        <source>English</source>
+        <translation>Inglés</translation>
+    </message>
+    <message>
+        <source>German</source>
+        <translation>Alemán</translation>
+    </message>
+    <message>
+        <source>French</source>
+        <translation>Francés</translation>
+    </message>
+    <message>
+        <source>Spanish</source>
+        <translation>Español</translation>
+    </message>
+    <message>
+        <source>Italian</source>
+        <translation>Italiano</translation>
+    </message>
+    <message>
+        <source>Swedish</source>
+        <translation>Sueco</translation>
+    </message>
+    <message>
+        <source>Polish</source>
+        <translation>Polaco</translation>
+    </message>
+    <message>
+        <source>Portugese</source>
+        <translation>Portugués</translation>
+    </message>
+    <message>
+        <source>Language 8</source>
+        <translation>Idioma 8</translation>
+    </message>
+    <message>
+        <source>Language 9</source>
+        <translation>Idioma 9</translation>
+    </message>
+    <message>
+        <source>Language 10</source>
+        <translation>Idioma 10</translation>
+    </message>
+    <message>
+        <source>Fitted</source>
+        <translation>Montado</translation>
+    </message>
+    <message>
+        <source>Not Fitted</source>
+        <translation>No montado</translation>
+    </message>
+</context>
+<context>
+    <name>LineSettings</name>
+    <message>
+        <source>%1 baud</source>
+        <translation>%1 baudios</translation>
+    </message>
+    <message>
+        <source>%1 data bits</source>
+        <translation>%1 bits de datos</translation>
+    </message>
+    <message>
+        <source>no parity</source>
+        <translation>sin paridad</translation>
+    </message>
+    <message>
+        <source>even parity</source>
+        <translation>paridad par</translation>
+    </message>
+    <message>
+        <source>odd parity</source>
+        <translation>paridad impar</translation>
+    </message>
+    <message>
+        <source>mark parity</source>
+        <translation>paridad de marca</translation>
+    </message>
+    <message>
+        <source>space parity</source>
+        <translation>paridad de espacio</translation>
+    </message>
+    <message>
+        <source>the stop bits</source>
+        <translation>los bits de parada</translation>
+    </message>
+</context>
+<context>
+    <name>PortChoice</name>
+    <message>
+        <source>The port chosen for this button is not plugged in now (%1).</source>
+        <translation>El puerto elegido para este botón no está conectado ahora (%1).</translation>
+    </message>
+</context>
+<context>
+    <name>PortDirectory</name>
+    <message>
+        <source>%1: no such serial port on this computer</source>
+        <translation>%1: este ordenador no tiene ese puerto serie</translation>
+    </message>
+    <message>
+        <source>This computer has no other serial port now. %1</source>
+        <translation>Este ordenador no tiene ahora ningún otro puerto serie. %1</translation>
+    </message>
+    <message>
+        <source>The serial ports this computer has now:%1
+
+%2</source>
+        <translation>Puertos serie que tiene ahora este ordenador:%1
+
+%2</translation>
+    </message>
+    <message>
+        <source>Press Search for the drive to try each of them, or right-click a port button (or give it the focus and press the Menu key) to choose the port the drive is on.</source>
+        <translation>Pulse Buscar el variador para probar cada uno de ellos, o haga clic con el botón derecho en un botón de puerto (o dele el foco y pulse la tecla Menú) para elegir el puerto al que está conectado el variador.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be opened: there is no such serial port on this computer.</source>
+        <translation>No se puede abrir %1: este ordenador no tiene ese puerto serie.</translation>
+    </message>
+</context>
+<context>
+    <name>QtMSComm</name>
+    <message>
+        <source>Check the cable and the adapter, then try again.</source>
+        <translation>Compruebe el cable y el adaptador, y vuelva a intentarlo.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be opened: another program is using it. Close that program and try again.</source>
+        <translation>No se puede abrir %1: otro programa lo está usando. Cierre ese programa y vuelva a intentarlo.</translation>
+    </message>
+    <message>
+        <source>The system says: %1</source>
+        <translation>Mensaje del sistema: %1</translation>
+    </message>
+    <message>
+        <source>%1 is open; the port number cannot change now.</source>
+        <translation>%1 está abierto; el número de puerto no se puede cambiar ahora.</translation>
+    </message>
+    <message>
+        <source>There is no serial port number %1.</source>
+        <translation>No existe el puerto serie número %1.</translation>
+    </message>
+    <message>
+        <source>%1 is already open.</source>
+        <translation>%1 ya está abierto.</translation>
+    </message>
+    <message>
+        <source>%1 did not close cleanly.</source>
+        <translation>%1 no se cerró correctamente.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be opened: its adapter has gone since it last opened (it was pulled out, or stopped working). Plug it back in, then try again.</source>
+        <translation>No se puede abrir %1: su adaptador ha desaparecido desde la última vez que se abrió (se desconectó o dejó de funcionar). Conéctelo de nuevo y vuelva a intentarlo.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be opened: permission denied. %2</source>
+        <translation>No se puede abrir %1: permiso denegado. %2</translation>
+    </message>
+    <message>
+        <source>%1 cannot be opened: it does not take the line settings the drive talks with.</source>
+        <translation>No se puede abrir %1: no admite los parámetros de comunicación que usa el variador.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be opened: no working serial port answers to that name. %2</source>
+        <translation>No se puede abrir %1: ningún puerto serie en funcionamiento responde a ese nombre. %2</translation>
+    </message>
+    <message>
+        <source>its settings cannot be read back</source>
+        <translation>no se pueden volver a leer sus parámetros de comunicación</translation>
+    </message>
+    <message>
+        <source>%1 cannot be opened: the device does not take the line settings the drive talks with (%2).</source>
+        <translation>No se puede abrir %1: el dispositivo no admite los parámetros de comunicación que usa el variador (%2).</translation>
+    </message>
+    <message>
+        <source>Line settings asked for: %1.</source>
+        <translation>Parámetros de comunicación solicitados: %1.</translation>
+    </message>
+    <message>
+        <source>%1 stopped working while the tool was sending to the drive: the adapter or the line went away.</source>
+        <translation>%1 dejó de funcionar mientras el programa enviaba datos al variador: se desconectó el adaptador o se cortó la línea.</translation>
+    </message>
+    <message>
+        <source>%1 stopped working: the adapter or the line went away.</source>
+        <translation>%1 dejó de funcionar: se desconectó el adaptador o se cortó la línea.</translation>
+    </message>
+    <message>
+        <source>%1 is not open.</source>
+        <translation>%1 no está abierto.</translation>
+    </message>
+    <message>
+        <source>%1 stopped working while the tool was sending to the drive: the adapter did not pass it on.</source>
+        <translation>%1 dejó de funcionar mientras el programa enviaba datos al variador: el adaptador no los transmitió.</translation>
+    </message>
+    <message>
+        <source>Your user must be in the group that may open serial devices (dialout on Debian: sudo adduser $USER dialout, then log out and in again).</source>
+        <translation>Su usuario debe pertenecer al grupo que puede abrir dispositivos serie (dialout en Debian: sudo adduser $USER dialout; después cierre la sesión y vuelva a iniciarla).</translation>
+    </message>
+</context>
+<context>
+    <name>Readout</name>
+    <message>
+        <source>the identity &quot;%1&quot;</source>
+        <translation>la identidad «%1»</translation>
+    </message>
+    <message>
+        <source>only control characters</source>
+        <translation>solo caracteres de control</translation>
+    </message>
+</context>
+<context>
+    <name>ReadoutReport</name>
+    <message>
+        <source>Unknown</source>
+        <translation>Desconocido</translation>
+    </message>
+    <message>
+        <source>Unknown (%1)</source>
+        <translation>Desconocido (%1)</translation>
+    </message>
+    <message>
+        <source>RQN+ Frame %1</source>
+        <translation>RQN+ Tamaño %1</translation>
+    </message>
+    <message>
+        <source>Unknown board %1</source>
+        <translation>Placa desconocida %1</translation>
+    </message>
+    <message>
+        <source>not read</source>
+        <translation>no leído</translation>
+    </message>
+    <message>
+        <source>Read %1 on %2</source>
+        <translation>Leído el %1 en %2</translation>
+    </message>
+    <message>
+        <source>Frame: %1</source>
+        <translation>Tamaño: %1</translation>
+    </message>
+    <message>
+        <source>Power rating: %1</source>
+        <translation>Potencia nominal: %1</translation>
+    </message>
+    <message>
+        <source>Default Language: %1</source>
+        <translation>Idioma por defecto: %1</translation>
+    </message>
+    <message>
+        <source>Default Frequency: %1</source>
+        <translation>Frecuencia por defecto: %1</translation>
+    </message>
+    <message>
+        <source>Brake Switch: %1</source>
+        <translation>Chopper de frenado: %1</translation>
+    </message>
+    <message>
+        <source>Correction %1 through %2: %3 → %4, confirmed by the drive</source>
+        <translation>Corrección %1 a través de %2: %3 → %4, confirmada por el variador</translation>
+    </message>
+    <message>
+        <source>Correction %1 through %2: %3 → %4, not confirmed: the drive may be left unlocked</source>
+        <translation>Corrección %1 a través de %2: %3 → %4, no confirmada: es posible que el variador haya quedado desbloqueado</translation>
+    </message>
+    <message>
+        <source>Correction %1: %2 → %3, confirmed by the drive</source>
+        <translation>Corrección %1: %2 → %3, confirmada por el variador</translation>
+    </message>
+    <message>
+        <source>Correction %1: %2 → %3, not confirmed: the drive may be left unlocked</source>
+        <translation>Corrección %1: %2 → %3, no confirmada: es posible que el variador haya quedado desbloqueado</translation>
+    </message>
+    <message>
+        <source>power board</source>
+        <translation>la placa de potencia</translation>
+    </message>
+    <message>
+        <source>default language</source>
+        <translation>el idioma por defecto</translation>
+    </message>
+    <message>
+        <source>default frequency</source>
+        <translation>la frecuencia por defecto</translation>
+    </message>
+    <message>
+        <source>brake switch</source>
+        <translation>el chopper de frenado</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 y %2</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>When the drive was read again afterwards, it did not answer.</source>
+        <translation>Al volver a leer el variador tras la corrección, el variador no respondió.</translation>
+    </message>
+    <message>
+        <source>The readout is not complete: it did not answer.</source>
+        <translation>La lectura no está completa: el variador no respondió.</translation>
+    </message>
+    <message>
+        <source>When the drive was read again afterwards, its answer was garbled.</source>
+        <translation>Al volver a leer el variador tras la corrección, su respuesta llegó ilegible.</translation>
+    </message>
+    <message>
+        <source>The readout is not complete: its answer was garbled.</source>
+        <translation>La lectura no está completa: la respuesta del variador llegó ilegible.</translation>
+    </message>
+    <message>
+        <source>When the drive was read again afterwards, a device that is not an RQN+ drive answered, with %1.</source>
+        <translation>Al volver a leer el variador tras la corrección, respondió un dispositivo que no es un variador RQN+, con %1.</translation>
+    </message>
+    <message>
+        <source>The readout is not complete: a device that is not an RQN+ drive answered, with %1.</source>
+        <translation>La lectura no está completa: respondió un dispositivo que no es un variador RQN+, con %1.</translation>
+    </message>
+    <message>
+        <source>When the drive was read again afterwards, its %1 could not be read.</source>
+        <translation>Al volver a leer el variador tras la corrección, no se pudo leer %1.</translation>
+    </message>
+    <message>
+        <source>The readout is not complete: its %1 could not be read.</source>
+        <translation>La lectura no está completa: no se pudo leer %1.</translation>
+    </message>
+    <message>
+        <source>Parameters that gave no value: %1.</source>
+        <translation>Parámetros que no dieron ningún valor: %1.</translation>
+    </message>
+    <message>
+        <source>Nothing was read from the drive.</source>
+        <translation>No se leyó nada del variador.</translation>
+    </message>
+    <message>
+        <source>Check the cable and the adapter, then press Refresh.</source>
+        <translation>Compruebe el cable y el adaptador, y después pulse Actualizar.</translation>
+    </message>
+    <message>
+        <source>No drive answered on %1.
+
+Check the cable, and that the drive is switched on, then press Refresh. If the cable may be on another port, press Search for the drive to try every port, or right-click a port button to choose one.</source>
+        <translation>Ningún variador respondió en %1.
+
+Compruebe el cable y que el variador esté encendido, y después pulse Actualizar. Si el cable puede estar en otro puerto, pulse Buscar el variador para probar todos los puertos, o haga clic con el botón derecho en un botón de puerto para elegir uno.</translation>
+    </message>
+    <message>
+        <source>Characters came back on %1, but no readable answer: the drive&apos;s line settings, the wiring or noise garbled them.
+
+Check the cable, and that the drive talks at 19200 baud, 7 data bits, even parity and 1 stop bit. Then press Refresh.</source>
+        <translation>Llegaron caracteres por %1, pero ninguna respuesta legible: los parámetros de comunicación del variador, el cableado o el ruido eléctrico los distorsionaron.
+
+Compruebe el cable y que el variador use 19200 baudios, 7 bits de datos, paridad par y 1 bit de parada. Después pulse Actualizar.</translation>
+    </message>
+    <message>
+        <source>Line settings used: %1.</source>
+        <translation>Parámetros de comunicación usados: %1.</translation>
+    </message>
+    <message>
+        <source>The device on %1 answered, but it is not an RQN+ drive: it answered with %2.
+
+If the drive is on another port, press Search for the drive to try every port, or right-click a port button to choose one.</source>
+        <translation>El dispositivo conectado a %1 respondió, pero no es un variador RQN+: respondió con %2.
+
+Si el variador está en otro puerto, pulse Buscar el variador para probar todos los puertos, o haga clic con el botón derecho en un botón de puerto para elegir uno.</translation>
+    </message>
+    <message>
+        <source>The drive on %1 gave no usable answer when asked for its %2, so what the window shows for those is not the drive&apos;s.
+
+Check the cable, then press Refresh.</source>
+        <translation>El variador conectado a %1 no dio una respuesta útil al pedirle %2, así que lo que muestra la ventana para esos valores no procede del variador.
+
+Compruebe el cable y después pulse Actualizar.</translation>
+    </message>
+</context>
+<context>
+    <name>SystemPorts</name>
+    <message>
+        <source>Plug the adapter in, then press Refresh.</source>
+        <translation>Conecte el adaptador USB-serie y después pulse Actualizar.</translation>
+    </message>
+    <message>
+        <source>Plug the adapter in, then press Search for the drive, or right-click a port button to choose the COM number Windows gave it.</source>
+        <translation>Conecte el adaptador USB-serie y después pulse Buscar el variador, o haga clic con el botón derecho en un botón de puerto para elegir el número COM que le asignó Windows.</translation>
+    </message>
+</context>
+<context>
+    <name>rqn::PortButtons</name>
+    <message>
+        <source>Port for the %1 button</source>
+        <translation>Puerto para el botón %1</translation>
+    </message>
+    <message>
+        <source>The port chosen for this button (%1) is not plugged in, so it stands for %2.</source>
+        <translation>El puerto elegido para este botón (%1) no está conectado, así que el botón corresponde ahora a %2.</translation>
+    </message>
+    <message>
+        <source>Its menu (the Menu key) chooses another port, or searches for the drive.</source>
+        <translation>Su menú (tecla Menú) permite elegir otro puerto o buscar el variador.</translation>
+    </message>
+    <message>
+        <source>No serial port on this computer</source>
+        <translation>Este ordenador no tiene puertos serie</translation>
+    </message>
+    <message>
+        <source>Search for the drive…</source>
+        <translation>Buscar el variador…</translation>
+    </message>
+</context>
+<context>
+    <name>rqn::frmMain</name>
+    <message>
+        <source>Writes the brake switch parameter DB back to Fitted on the drive, between the drive&apos;s unlock and lock commands, then reads the drive again.</source>
+        <translation>Vuelve a poner en Montado el parámetro DB (chopper de frenado) del variador, entre sus comandos de desbloqueo y bloqueo, y después lee de nuevo el variador.</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Actualizar</translation>
+    </message>
+    <message>
+        <source>Default Language:</source>
+        <translation>Idioma por defecto:</translation>
+    </message>
+    <message>
+        <source>Default Frequency:</source>
+        <translation>Frec. por defecto:</translation>
+    </message>
+    <message>
+        <source>Brake Switch:</source>
+        <translation>Chopper de frenado:</translation>
+    </message>
+    <message>
+        <source>Brake Switch Always Fitted on Frame B. Press to Fix</source>
+        <translation>Tamaño B lleva siempre chopper de frenado. Corregir</translation>
+    </message>
+    <message>
+        <source>Copy readout</source>
+        <translation>Copiar lectura</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Idioma</translation>
+    </message>
+    <message>
+        <source>System language</source>
+        <translation>Idioma del sistema</translation>
+    </message>
+    <message>
+        <source>Frame</source>
+        <translation>Tamaño</translation>
+    </message>
+    <message>
+        <source>Power rating</source>
+        <translation>Potencia nominal</translation>
+    </message>
+    <message>
+        <source>Search for the drive</source>
+        <translation>Buscar el variador</translation>
+    </message>
+    <message>
+        <source>Counting the serial ports…</source>
+        <translation>Contando los puertos serie…</translation>
+    </message>
+    <message>
+        <source>Opening %1…</source>
+        <translation>Abriendo %1…</translation>
+    </message>
+    <message>
+        <source>Waiting for the drive on %1…</source>
+        <translation>Esperando al variador en %1…</translation>
+    </message>
+    <message>
+        <source>Writing to the drive on %1. The four writes run to their end, so that the drive is locked again…</source>
+        <translation>Escribiendo en el variador conectado a %1. Las cuatro escrituras se completan hasta el final para que el variador quede bloqueado de nuevo…</translation>
+    </message>
+    <message>
+        <source>An RQN+ drive answered on each of these ports. Choose the one to read:</source>
+        <translation>Un variador RQN+ respondió en cada uno de estos puertos. Elija el que desea leer:</translation>
+    </message>
+    <message>
+        <source>Read this drive</source>
+        <translation>Leer este variador</translation>
+    </message>
+    <message>
+        <source>The drive did not confirm the correction made through %1 on %2, and may be left unlocked: press to run it again.</source>
+        <translation>El variador no confirmó la corrección realizada a través de %1 el %2, y es posible que haya quedado desbloqueado: pulse para volver a ejecutarla.</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,825 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr" sourcelanguage="en">
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Usage: %1 [options]</source>
+        <translation>Utilisation&#xa0;: %1 [options]</translation>
+    </message>
+    <message>
+        <source>Reads an RQN+ drive&apos;s product information over its serial link, and puts a frame-B drive&apos;s brake switch back to Fitted.</source>
+        <translation>Lit les informations produit d&apos;un variateur RQN+ par sa liaison série et remet à Monté le hacheur de freinage d&apos;un variateur de taille B.</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>Options&#xa0;:</translation>
+    </message>
+    <message>
+        <source>%1, %2 or %3: show this help</source>
+        <translation>%1, %2 ou %3&#xa0;: afficher cette aide</translation>
+    </message>
+    <message>
+        <source>%1: show this help and what Qt takes</source>
+        <translation>%1&#xa0;: afficher cette aide et les options acceptées par Qt</translation>
+    </message>
+    <message>
+        <source>%1 or %2: show the version</source>
+        <translation>%1 ou %2&#xa0;: afficher la version</translation>
+    </message>
+    <message>
+        <source>Qt&apos;s own options, such as %1 and %2, are taken as well.</source>
+        <translation>Les options propres à Qt, comme %1 et %2, sont également acceptées.</translation>
+    </message>
+    <message>
+        <source>%1 lists the options.</source>
+        <translation>%1 affiche la liste des options.</translation>
+    </message>
+    <message>
+        <source>Unknown option &apos;%1&apos;.</source>
+        <translation>Option inconnue «&#xa0;%1&#xa0;».</translation>
+    </message>
+    <message>
+        <source>Unexpected argument &apos;%1&apos;.</source>
+        <translation>Argument inattendu «&#xa0;%1&#xa0;».</translation>
+    </message>
+</context>
+<context>
+    <name>CorrectionReport</name>
+    <message>
+        <source>Check the cable and the drive&apos;s power, press Refresh, and run the correction again. If the drive still does not confirm it, contact RQN+ service and give them this message with its details.</source>
+        <translation>Vérifiez le câble et l&apos;alimentation du variateur, cliquez sur Actualiser, puis relancez la correction. Si le variateur ne la confirme toujours pas, contactez l&apos;assistance technique RQN+ et transmettez-lui ce message avec ses détails.</translation>
+    </message>
+    <message>
+        <source>Press Refresh, and run the correction again. If the drive refuses it again, it does not take this correction: contact RQN+ service and give them this message with its details.</source>
+        <translation>Cliquez sur Actualiser, puis relancez la correction. Si le variateur la refuse de nouveau, c&apos;est qu&apos;il n&apos;accepte pas cette correction&#xa0;: contactez l&apos;assistance technique RQN+ et transmettez-lui ce message avec ses détails.</translation>
+    </message>
+    <message>
+        <source>confirmed (ACK)</source>
+        <translation>confirmée (ACK)</translation>
+    </message>
+    <message>
+        <source>refused (NAK)</source>
+        <translation>refusée (NAK)</translation>
+    </message>
+    <message>
+        <source>refused (EOT)</source>
+        <translation>refusée (EOT)</translation>
+    </message>
+    <message>
+        <source>no answer</source>
+        <translation>pas de réponse</translation>
+    </message>
+    <message>
+        <source>an answer that could not be read</source>
+        <translation>une réponse illisible</translation>
+    </message>
+    <message>
+        <source>a data reply, no confirmation</source>
+        <translation>une réponse de données, sans confirmation</translation>
+    </message>
+    <message>
+        <source>the line failed before an answer came</source>
+        <translation>la liaison a été interrompue avant toute réponse</translation>
+    </message>
+    <message>
+        <source>not sent</source>
+        <translation>non envoyée</translation>
+    </message>
+    <message>
+        <source>The drive confirmed %1.</source>
+        <translation>Le variateur a confirmé %1.</translation>
+    </message>
+    <message>
+        <source>It confirmed %1.</source>
+        <translation>Il a confirmé %1.</translation>
+    </message>
+    <message>
+        <source>The drive refused %1.</source>
+        <translation>Le variateur a refusé %1.</translation>
+    </message>
+    <message>
+        <source>It refused %1.</source>
+        <translation>Il a refusé %1.</translation>
+    </message>
+    <message>
+        <source>The drive did not answer %1.</source>
+        <translation>Le variateur a laissé sans réponse %1.</translation>
+    </message>
+    <message>
+        <source>It did not answer %1.</source>
+        <translation>Il a laissé sans réponse %1.</translation>
+    </message>
+    <message>
+        <source>The drive&apos;s answers to %1 could not be read.</source>
+        <translation>Les réponses du variateur concernant %1 n&apos;ont pas pu être lues.</translation>
+    </message>
+    <message>
+        <source>The drive&apos;s answer to %1 could not be read.</source>
+        <translation>La réponse du variateur concernant %1 n&apos;a pas pu être lue.</translation>
+    </message>
+    <message>
+        <source>The drive answered %1 with something other than a confirmation.</source>
+        <translation>Pour %1, le variateur a répondu autre chose qu&apos;une confirmation.</translation>
+    </message>
+    <message>
+        <source>It answered %1 with something other than a confirmation.</source>
+        <translation>Pour %1, il a répondu autre chose qu&apos;une confirmation.</translation>
+    </message>
+    <message>
+        <source>The line failed before the drive answered %1.</source>
+        <translation>La liaison a été interrompue avant la réponse du variateur concernant %1.</translation>
+    </message>
+    <message>
+        <source>These steps were not sent: %1.</source>
+        <translation>Ces étapes n&apos;ont pas été envoyées&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>This step was not sent: %1.</source>
+        <translation>Cette étape n&apos;a pas été envoyée&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>The drive on %1 confirmed the new brake switch setting, but not that it locked its settings again.</source>
+        <translation>Le variateur sur %1 a confirmé le nouveau paramétrage du hacheur de freinage, mais pas qu&apos;il a verrouillé à nouveau ses paramètres.</translation>
+    </message>
+    <message>
+        <source>The drive on %1 confirmed the new brake switch setting, but not every step of the correction.</source>
+        <translation>Le variateur sur %1 a confirmé le nouveau paramétrage du hacheur de freinage, mais pas toutes les étapes de la correction.</translation>
+    </message>
+    <message>
+        <source>The drive on %1 did not confirm the new brake switch setting.</source>
+        <translation>Le variateur sur %1 n&apos;a pas confirmé le nouveau paramétrage du hacheur de freinage.</translation>
+    </message>
+    <message>
+        <source>The correction&apos;s writes and the drive&apos;s answers:</source>
+        <translation>Écritures de la correction et réponses du variateur&#xa0;:</translation>
+    </message>
+    <message>
+        <source>%1. %2: %3</source>
+        <translation>%1. %2&#xa0;: %3</translation>
+    </message>
+    <message>
+        <source>Reading the drive again afterwards failed: %1</source>
+        <translation>Le variateur n&apos;a pas pu être relu ensuite&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>But when the drive was read again afterwards, its brake switch still read %1.</source>
+        <translation>Mais quand le variateur a ensuite été relu, son hacheur de freinage était toujours indiqué %1.</translation>
+    </message>
+    <message>
+        <source>When the drive was read again afterwards, its brake switch read %1.</source>
+        <translation>Quand le variateur a ensuite été relu, son hacheur de freinage était indiqué %1.</translation>
+    </message>
+    <message>
+        <source>unlocking its settings</source>
+        <translation>le déverrouillage de ses paramètres</translation>
+    </message>
+    <message>
+        <source>the new brake switch setting</source>
+        <translation>le nouveau paramétrage du hacheur de freinage</translation>
+    </message>
+    <message>
+        <source>locking its settings again</source>
+        <translation>le reverrouillage de ses paramètres</translation>
+    </message>
+    <message>
+        <source>the command after the setting</source>
+        <translation>la commande qui suit le paramétrage</translation>
+    </message>
+    <message>
+        <source>%1
+
+The brake switch correction did not start: nothing was written to the drive. Check the cable and the adapter, then press Refresh.</source>
+        <translation>%1
+
+La correction du hacheur de freinage n&apos;a pas démarré&#xa0;: rien n&apos;a été écrit dans le variateur. Vérifiez le câble et l&apos;adaptateur USB-série, puis cliquez sur Actualiser.</translation>
+    </message>
+    <message>
+        <source>The drive on %1 gave no usable answer when the tool checked it before the brake switch correction, so nothing was written to it.
+
+Check the cable, that the drive is switched on, and that this is its port. Then press Refresh.</source>
+        <translation>Le variateur sur %1 n&apos;a donné aucune réponse exploitable lors de la vérification faite avant la correction du hacheur de freinage&#xa0;: rien n&apos;y a donc été écrit.
+
+Vérifiez le câble, assurez-vous que le variateur est sous tension et qu&apos;il est bien raccordé à ce port. Cliquez ensuite sur Actualiser.</translation>
+    </message>
+    <message>
+        <source>The brake switch correction did not start: nothing went out to the drive, and it was not changed. Check the cable, then press Refresh.</source>
+        <translation>La correction du hacheur de freinage n&apos;a pas démarré&#xa0;: rien n&apos;a été envoyé au variateur, qui n&apos;a pas été modifié. Vérifiez le câble, puis cliquez sur Actualiser.</translation>
+    </message>
+    <message>
+        <source>The brake switch correction stopped after %1 of its %2 steps.</source>
+        <translation>La correction du hacheur de freinage s&apos;est arrêtée après l&apos;étape %1 sur %2.</translation>
+    </message>
+    <message>
+        <source>The brake switch correction stopped before the drive answered the last of its %1 steps.</source>
+        <translation>La correction du hacheur de freinage s&apos;est arrêtée avant que le variateur ait répondu à la dernière de ses %1 étapes.</translation>
+    </message>
+    <message>
+        <source>The drive on %1 confirmed every step of the brake switch correction.</source>
+        <translation>Le variateur sur %1 a confirmé toutes les étapes de la correction du hacheur de freinage.</translation>
+    </message>
+    <message>
+        <source>The drive&apos;s settings may be left unlocked, that is, open to changes, until a correction the drive confirms locks them again.</source>
+        <translation>Les paramètres du variateur sont peut-être restés déverrouillés, c&apos;est-à-dire modifiables, jusqu&apos;à ce qu&apos;une correction confirmée par le variateur les verrouille à nouveau.</translation>
+    </message>
+    <message>
+        <source>The drive confirmed that it locked its settings again, but not the new brake switch setting: it may not have been made.</source>
+        <translation>Le variateur a confirmé avoir verrouillé à nouveau ses paramètres, mais pas le nouveau paramétrage du hacheur de freinage&#xa0;: celui-ci n&apos;a peut-être pas été appliqué.</translation>
+    </message>
+    <message>
+        <source>The drive confirmed that it locked its settings again, but not every step before it.</source>
+        <translation>Le variateur a confirmé avoir verrouillé à nouveau ses paramètres, mais pas toutes les étapes précédentes.</translation>
+    </message>
+    <message>
+        <source>Check the cable, then press Refresh to see its brake switch.</source>
+        <translation>Vérifiez le câble, puis cliquez sur Actualiser pour voir l&apos;état de son hacheur de freinage.</translation>
+    </message>
+    <message>
+        <source>Run the correction again. If the brake switch still reads Not Fitted afterwards, the drive does not keep the setting: contact RQN+ service and give them this message with its details.</source>
+        <translation>Relancez la correction. Si le hacheur de freinage est encore indiqué Non monté ensuite, c&apos;est que le variateur ne conserve pas ce paramétrage&#xa0;: contactez l&apos;assistance technique RQN+ et transmettez-lui ce message avec ses détails.</translation>
+    </message>
+</context>
+<context>
+    <name>DriveCommands</name>
+    <message>
+        <source>The port chosen for the %1 button is not plugged in now (%2).</source>
+        <translation>Le port choisi pour le bouton %1 n&apos;est pas branché actuellement (%2).</translation>
+    </message>
+    <message>
+        <source>Plug it in again, then press Refresh; or press Search for the drive.</source>
+        <translation>Rebranchez-le, puis cliquez sur Actualiser, ou bien cliquez sur Rechercher le variateur.</translation>
+    </message>
+    <message>
+        <source>%1 was counted afresh as it opened, and led to another adapter than the one chosen: nothing was sent.</source>
+        <translation>Les ports ont été recensés à nouveau à l&apos;ouverture de %1, qui mène maintenant à un autre adaptateur USB-série que celui choisi&#xa0;: rien n&apos;a été envoyé.</translation>
+    </message>
+    <message>
+        <source>Press Refresh again.</source>
+        <translation>Cliquez à nouveau sur Actualiser.</translation>
+    </message>
+</context>
+<context>
+    <name>DriveSearch</name>
+    <message>
+        <source>%1: an RQN+ drive answered</source>
+        <translation>%1&#xa0;: un variateur RQN+ a répondu</translation>
+    </message>
+    <message>
+        <source>%1: no answer</source>
+        <translation>%1&#xa0;: pas de réponse</translation>
+    </message>
+    <message>
+        <source>%1: characters, but no readable answer</source>
+        <translation>%1&#xa0;: des caractères, mais aucune réponse lisible</translation>
+    </message>
+    <message>
+        <source>%1: another device answered, with %2</source>
+        <translation>%1&#xa0;: un autre appareil a répondu par %2</translation>
+    </message>
+    <message>
+        <source>%1: in use by another program, so it was left alone</source>
+        <translation>%1&#xa0;: utilisé par un autre programme, donc laissé de côté</translation>
+    </message>
+    <message>
+        <source>%1: did not open in time, so it was given up</source>
+        <translation>%1&#xa0;: ne s&apos;est pas ouvert à temps, donc abandonné</translation>
+    </message>
+    <message>
+        <source>%1 of 1 port has answered.</source>
+        <translation>Port ayant répondu&#xa0;: %1 sur 1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n ports have answered.</source>
+        <translation>
+            <numerusform>Port ayant répondu&#xa0;: %1 sur %n.</numerusform>
+            <numerusform>Ports ayant répondu&#xa0;: %1 sur %n.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 Waiting for:%2</source>
+        <translation>%1 En attente de&#xa0;:%2</translation>
+    </message>
+    <message>
+        <source>No RQN+ drive was found: this computer has no serial port now.
+
+Plug the adapter in, then search again.</source>
+        <translation>Aucun variateur RQN+ n&apos;a été trouvé&#xa0;: cet ordinateur n&apos;a actuellement aucun port série.
+
+Branchez l&apos;adaptateur USB-série, puis relancez la recherche.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>No RQN+ drive answered on any serial port of this computer:%1
+
+Check the cable, and that the drive is switched on. A port in use is free once the program holding it is closed. Then search again.</source>
+        <translation>Aucun variateur RQN+ n&apos;a répondu sur les ports série de cet ordinateur&#xa0;:%1
+
+Vérifiez le câble et assurez-vous que le variateur est sous tension. Un port utilisé se libère dès que le programme qui l&apos;occupe est fermé. Relancez ensuite la recherche.</translation>
+    </message>
+    <message>
+        <source>No RQN+ drive answered on any serial port of this computer:%1
+
+Check the cable, and that the drive is switched on. Then search again.</source>
+        <translation>Aucun variateur RQN+ n&apos;a répondu sur les ports série de cet ordinateur&#xa0;:%1
+
+Vérifiez le câble et assurez-vous que le variateur est sous tension. Relancez ensuite la recherche.</translation>
+    </message>
+</context>
+<context>
+    <name>DriveValues</name>
+    <message>
+        <source>English</source>
+        <translation>Anglais</translation>
+    </message>
+    <message>
+        <source>German</source>
+        <translation>Allemand</translation>
+    </message>
+    <message>
+        <source>French</source>
+        <translation>Français</translation>
+    </message>
+    <message>
+        <source>Spanish</source>
+        <translation>Espagnol</translation>
+    </message>
+    <message>
+        <source>Italian</source>
+        <translation>Italien</translation>
+    </message>
+    <message>
+        <source>Swedish</source>
+        <translation>Suédois</translation>
+    </message>
+    <message>
+        <source>Polish</source>
+        <translation>Polonais</translation>
+    </message>
+    <message>
+        <source>Portugese</source>
+        <translation>Portugais</translation>
+    </message>
+    <message>
+        <source>Language 8</source>
+        <translation>Langue 8</translation>
+    </message>
+    <message>
+        <source>Language 9</source>
+        <translation>Langue 9</translation>
+    </message>
+    <message>
+        <source>Language 10</source>
+        <translation>Langue 10</translation>
+    </message>
+    <message>
+        <source>Fitted</source>
+        <translation>Monté</translation>
+    </message>
+    <message>
+        <source>Not Fitted</source>
+        <translation>Non monté</translation>
+    </message>
+</context>
+<context>
+    <name>LineSettings</name>
+    <message>
+        <source>%1 baud</source>
+        <translation>%1 bauds</translation>
+    </message>
+    <message>
+        <source>%1 data bits</source>
+        <translation>%1 bits de données</translation>
+    </message>
+    <message>
+        <source>no parity</source>
+        <translation>sans parité</translation>
+    </message>
+    <message>
+        <source>even parity</source>
+        <translation>parité paire</translation>
+    </message>
+    <message>
+        <source>odd parity</source>
+        <translation>parité impaire</translation>
+    </message>
+    <message>
+        <source>mark parity</source>
+        <translation>parité marque</translation>
+    </message>
+    <message>
+        <source>space parity</source>
+        <translation>parité espace</translation>
+    </message>
+    <message>
+        <source>the stop bits</source>
+        <translation>les bits d'arrêt</translation>
+    </message>
+</context>
+<context>
+    <name>PortChoice</name>
+    <message>
+        <source>The port chosen for this button is not plugged in now (%1).</source>
+        <translation>Le port choisi pour ce bouton n&apos;est pas branché actuellement (%1).</translation>
+    </message>
+</context>
+<context>
+    <name>PortDirectory</name>
+    <message>
+        <source>%1: no such serial port on this computer</source>
+        <translation>%1&#xa0;: ce port série n&apos;existe pas sur cet ordinateur</translation>
+    </message>
+    <message>
+        <source>This computer has no other serial port now. %1</source>
+        <translation>Cet ordinateur n&apos;a actuellement aucun autre port série. %1</translation>
+    </message>
+    <message>
+        <source>The serial ports this computer has now:%1
+
+%2</source>
+        <translation>Ports série actuellement présents sur cet ordinateur&#xa0;:%1
+
+%2</translation>
+    </message>
+    <message>
+        <source>Press Search for the drive to try each of them, or right-click a port button (or give it the focus and press the Menu key) to choose the port the drive is on.</source>
+        <translation>Cliquez sur Rechercher le variateur pour les essayer tous, ou faites un clic droit sur un bouton de port (ou donnez-lui le focus et appuyez sur la touche Menu) pour choisir le port auquel le variateur est raccordé.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be opened: there is no such serial port on this computer.</source>
+        <translation>Impossible d&apos;ouvrir %1&#xa0;: ce port série n&apos;existe pas sur cet ordinateur.</translation>
+    </message>
+</context>
+<context>
+    <name>QtMSComm</name>
+    <message>
+        <source>Check the cable and the adapter, then try again.</source>
+        <translation>Vérifiez le câble et l&apos;adaptateur USB-série, puis réessayez.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be opened: another program is using it. Close that program and try again.</source>
+        <translation>Impossible d&apos;ouvrir %1&#xa0;: un autre programme l&apos;utilise. Fermez ce programme et réessayez.</translation>
+    </message>
+    <message>
+        <source>The system says: %1</source>
+        <translation>Message du système&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>%1 is open; the port number cannot change now.</source>
+        <translation>%1 est ouvert&#xa0;; le numéro de port ne peut pas changer maintenant.</translation>
+    </message>
+    <message>
+        <source>There is no serial port number %1.</source>
+        <translation>Il n&apos;existe pas de port série numéro %1.</translation>
+    </message>
+    <message>
+        <source>%1 is already open.</source>
+        <translation>%1 est déjà ouvert.</translation>
+    </message>
+    <message>
+        <source>%1 did not close cleanly.</source>
+        <translation>%1 ne s&apos;est pas fermé correctement.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be opened: its adapter has gone since it last opened (it was pulled out, or stopped working). Plug it back in, then try again.</source>
+        <translation>Impossible d&apos;ouvrir %1&#xa0;: son adaptateur USB-série a disparu depuis sa dernière ouverture (il a été débranché ou ne fonctionne plus). Rebranchez-le, puis réessayez.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be opened: permission denied. %2</source>
+        <translation>Impossible d&apos;ouvrir %1&#xa0;: autorisation refusée. %2</translation>
+    </message>
+    <message>
+        <source>%1 cannot be opened: it does not take the line settings the drive talks with.</source>
+        <translation>Impossible d&apos;ouvrir %1&#xa0;: il n&apos;accepte pas les paramètres de communication du variateur.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be opened: no working serial port answers to that name. %2</source>
+        <translation>Impossible d&apos;ouvrir %1&#xa0;: aucun port série en état de marche ne porte ce nom. %2</translation>
+    </message>
+    <message>
+        <source>its settings cannot be read back</source>
+        <translation>ses paramètres de communication ne peuvent pas être relus</translation>
+    </message>
+    <message>
+        <source>%1 cannot be opened: the device does not take the line settings the drive talks with (%2).</source>
+        <translation>Impossible d&apos;ouvrir %1&#xa0;: le périphérique n&apos;accepte pas les paramètres de communication du variateur (%2).</translation>
+    </message>
+    <message>
+        <source>Line settings asked for: %1.</source>
+        <translation>Paramètres de communication demandés&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>%1 stopped working while the tool was sending to the drive: the adapter or the line went away.</source>
+        <translation>%1 a cessé de fonctionner pendant un envoi au variateur&#xa0;: l&apos;adaptateur USB-série ou la liaison a disparu.</translation>
+    </message>
+    <message>
+        <source>%1 stopped working: the adapter or the line went away.</source>
+        <translation>%1 a cessé de fonctionner&#xa0;: l&apos;adaptateur USB-série ou la liaison a disparu.</translation>
+    </message>
+    <message>
+        <source>%1 is not open.</source>
+        <translation>%1 n&apos;est pas ouvert.</translation>
+    </message>
+    <message>
+        <source>%1 stopped working while the tool was sending to the drive: the adapter did not pass it on.</source>
+        <translation>%1 a cessé de fonctionner pendant un envoi au variateur&#xa0;: l&apos;adaptateur USB-série n&apos;a pas transmis les données.</translation>
+    </message>
+    <message>
+        <source>Your user must be in the group that may open serial devices (dialout on Debian: sudo adduser $USER dialout, then log out and in again).</source>
+        <translation>Votre compte utilisateur doit faire partie du groupe autorisé à ouvrir les périphériques série (dialout sous Debian&#xa0;: sudo adduser $USER dialout, puis fermez la session et rouvrez-la).</translation>
+    </message>
+</context>
+<context>
+    <name>Readout</name>
+    <message>
+        <source>the identity &quot;%1&quot;</source>
+        <translation>l'identité « %1 »</translation>
+    </message>
+    <message>
+        <source>only control characters</source>
+        <translation>uniquement des caractères de contrôle</translation>
+    </message>
+</context>
+<context>
+    <name>ReadoutReport</name>
+    <message>
+        <source>Unknown</source>
+        <translation>Inconnu</translation>
+    </message>
+    <message>
+        <source>Unknown (%1)</source>
+        <translation>Inconnu (%1)</translation>
+    </message>
+    <message>
+        <source>RQN+ Frame %1</source>
+        <translation>RQN+ Taille %1</translation>
+    </message>
+    <message>
+        <source>Unknown board %1</source>
+        <translation>Carte inconnue %1</translation>
+    </message>
+    <message>
+        <source>not read</source>
+        <translation>non lu</translation>
+    </message>
+    <message>
+        <source>Read %1 on %2</source>
+        <translation>Lu le %1 sur %2</translation>
+    </message>
+    <message>
+        <source>Frame: %1</source>
+        <translation>Taille&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Power rating: %1</source>
+        <translation>Puissance nominale&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Default Language: %1</source>
+        <translation>Langue par défaut&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Default Frequency: %1</source>
+        <translation>Fréquence par défaut&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Brake Switch: %1</source>
+        <translation>Hacheur de freinage&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Correction %1 through %2: %3 → %4, confirmed by the drive</source>
+        <translation>Correction du %1 via %2&#xa0;: %3 → %4, confirmée par le variateur</translation>
+    </message>
+    <message>
+        <source>Correction %1 through %2: %3 → %4, not confirmed: the drive may be left unlocked</source>
+        <translation>Correction du %1 via %2&#xa0;: %3 → %4, non confirmée&#xa0;: le variateur est peut-être resté déverrouillé</translation>
+    </message>
+    <message>
+        <source>Correction %1: %2 → %3, confirmed by the drive</source>
+        <translation>Correction du %1&#xa0;: %2 → %3, confirmée par le variateur</translation>
+    </message>
+    <message>
+        <source>Correction %1: %2 → %3, not confirmed: the drive may be left unlocked</source>
+        <translation>Correction du %1&#xa0;: %2 → %3, non confirmée&#xa0;: le variateur est peut-être resté déverrouillé</translation>
+    </message>
+    <message>
+        <source>power board</source>
+        <translation>la carte de puissance</translation>
+    </message>
+    <message>
+        <source>default language</source>
+        <translation>la langue par défaut</translation>
+    </message>
+    <message>
+        <source>default frequency</source>
+        <translation>la fréquence par défaut</translation>
+    </message>
+    <message>
+        <source>brake switch</source>
+        <translation>le hacheur de freinage</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 et %2</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>When the drive was read again afterwards, it did not answer.</source>
+        <translation>Quand le variateur a ensuite été relu, il n&apos;a pas répondu.</translation>
+    </message>
+    <message>
+        <source>The readout is not complete: it did not answer.</source>
+        <translation>La lecture est incomplète&#xa0;: le variateur n&apos;a pas répondu.</translation>
+    </message>
+    <message>
+        <source>When the drive was read again afterwards, its answer was garbled.</source>
+        <translation>Quand le variateur a ensuite été relu, sa réponse était brouillée.</translation>
+    </message>
+    <message>
+        <source>The readout is not complete: its answer was garbled.</source>
+        <translation>La lecture est incomplète&#xa0;: la réponse du variateur était brouillée.</translation>
+    </message>
+    <message>
+        <source>When the drive was read again afterwards, a device that is not an RQN+ drive answered, with %1.</source>
+        <translation>Quand le variateur a ensuite été relu, un appareil qui n&apos;est pas un variateur RQN+ a répondu par %1.</translation>
+    </message>
+    <message>
+        <source>The readout is not complete: a device that is not an RQN+ drive answered, with %1.</source>
+        <translation>La lecture est incomplète&#xa0;: un appareil qui n&apos;est pas un variateur RQN+ a répondu par %1.</translation>
+    </message>
+    <message>
+        <source>When the drive was read again afterwards, its %1 could not be read.</source>
+        <translation>Quand le variateur a ensuite été relu, il a été impossible de lire %1.</translation>
+    </message>
+    <message>
+        <source>The readout is not complete: its %1 could not be read.</source>
+        <translation>La lecture est incomplète&#xa0;: impossible de lire %1.</translation>
+    </message>
+    <message>
+        <source>Parameters that gave no value: %1.</source>
+        <translation>Paramètres qui n&apos;ont renvoyé aucune valeur&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>Nothing was read from the drive.</source>
+        <translation>Rien n&apos;a pu être lu dans le variateur.</translation>
+    </message>
+    <message>
+        <source>Check the cable and the adapter, then press Refresh.</source>
+        <translation>Vérifiez le câble et l&apos;adaptateur USB-série, puis cliquez sur Actualiser.</translation>
+    </message>
+    <message>
+        <source>No drive answered on %1.
+
+Check the cable, and that the drive is switched on, then press Refresh. If the cable may be on another port, press Search for the drive to try every port, or right-click a port button to choose one.</source>
+        <translation>Aucun variateur n&apos;a répondu sur %1.
+
+Vérifiez le câble et assurez-vous que le variateur est sous tension, puis cliquez sur Actualiser. Si le câble est peut-être branché sur un autre port, cliquez sur Rechercher le variateur pour essayer tous les ports, ou faites un clic droit sur un bouton de port pour en choisir un.</translation>
+    </message>
+    <message>
+        <source>Characters came back on %1, but no readable answer: the drive&apos;s line settings, the wiring or noise garbled them.
+
+Check the cable, and that the drive talks at 19200 baud, 7 data bits, even parity and 1 stop bit. Then press Refresh.</source>
+        <translation>Des caractères sont revenus sur %1, mais aucune réponse lisible&#xa0;: les paramètres de communication du variateur, le câblage ou des parasites les ont brouillés.
+
+Vérifiez le câble et assurez-vous que le variateur communique à 19200 bauds, 7 bits de données, parité paire et 1 bit de stop. Cliquez ensuite sur Actualiser.</translation>
+    </message>
+    <message>
+        <source>Line settings used: %1.</source>
+        <translation>Paramètres de communication utilisés&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>The device on %1 answered, but it is not an RQN+ drive: it answered with %2.
+
+If the drive is on another port, press Search for the drive to try every port, or right-click a port button to choose one.</source>
+        <translation>L&apos;appareil sur %1 a répondu, mais ce n&apos;est pas un variateur RQN+&#xa0;: il a répondu par %2.
+
+Si le variateur est raccordé à un autre port, cliquez sur Rechercher le variateur pour essayer tous les ports, ou faites un clic droit sur un bouton de port pour en choisir un.</translation>
+    </message>
+    <message>
+        <source>The drive on %1 gave no usable answer when asked for its %2, so what the window shows for those is not the drive&apos;s.
+
+Check the cable, then press Refresh.</source>
+        <translation>Le variateur sur %1 n&apos;a donné aucune réponse exploitable quand l&apos;outil lui a demandé %2&#xa0;: ce que la fenêtre affiche pour ces valeurs ne vient donc pas du variateur.
+
+Vérifiez le câble, puis cliquez sur Actualiser.</translation>
+    </message>
+</context>
+<context>
+    <name>SystemPorts</name>
+    <message>
+        <source>Plug the adapter in, then press Refresh.</source>
+        <translation>Branchez l&apos;adaptateur USB-série, puis cliquez sur Actualiser.</translation>
+    </message>
+    <message>
+        <source>Plug the adapter in, then press Search for the drive, or right-click a port button to choose the COM number Windows gave it.</source>
+        <translation>Branchez l&apos;adaptateur USB-série, puis cliquez sur Rechercher le variateur, ou faites un clic droit sur un bouton de port pour choisir le numéro COM que Windows lui a attribué.</translation>
+    </message>
+</context>
+<context>
+    <name>rqn::PortButtons</name>
+    <message>
+        <source>Port for the %1 button</source>
+        <translation>Port du bouton %1</translation>
+    </message>
+    <message>
+        <source>The port chosen for this button (%1) is not plugged in, so it stands for %2.</source>
+        <translation>Le port choisi pour ce bouton (%1) n&apos;est pas branché&#xa0;: le bouton correspond donc à %2.</translation>
+    </message>
+    <message>
+        <source>Its menu (the Menu key) chooses another port, or searches for the drive.</source>
+        <translation>Son menu (touche Menu) permet de choisir un autre port ou de rechercher le variateur.</translation>
+    </message>
+    <message>
+        <source>No serial port on this computer</source>
+        <translation>Aucun port série sur cet ordinateur</translation>
+    </message>
+    <message>
+        <source>Search for the drive…</source>
+        <translation>Rechercher le variateur…</translation>
+    </message>
+</context>
+<context>
+    <name>rqn::frmMain</name>
+    <message>
+        <source>Writes the brake switch parameter DB back to Fitted on the drive, between the drive&apos;s unlock and lock commands, then reads the drive again.</source>
+        <translation>Remet à Monté le paramètre DB du hacheur de freinage dans le variateur, entre les commandes de déverrouillage et de verrouillage du variateur, puis relit le variateur.</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Actualiser</translation>
+    </message>
+    <message>
+        <source>Default Language:</source>
+        <translation>Langue par défaut&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Default Frequency:</source>
+        <translation>Fréq. par défaut&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Brake Switch:</source>
+        <translation>Hacheur de frein.&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Brake Switch Always Fitted on Frame B. Press to Fix</source>
+        <translation>Taille B&#xa0;: hacheur de freinage toujours monté. Corriger</translation>
+    </message>
+    <message>
+        <source>Copy readout</source>
+        <translation>Copier la lecture</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Langue</translation>
+    </message>
+    <message>
+        <source>System language</source>
+        <translation>Langue du système</translation>
+    </message>
+    <message>
+        <source>Frame</source>
+        <translation>Taille</translation>
+    </message>
+    <message>
+        <source>Power rating</source>
+        <translation>Puissance nominale</translation>
+    </message>
+    <message>
+        <source>Search for the drive</source>
+        <translation>Rechercher le variateur</translation>
+    </message>
+    <message>
+        <source>Counting the serial ports…</source>
+        <translation>Recensement des ports série…</translation>
+    </message>
+    <message>
+        <source>Opening %1…</source>
+        <translation>Ouverture de %1…</translation>
+    </message>
+    <message>
+        <source>Waiting for the drive on %1…</source>
+        <translation>Attente du variateur sur %1…</translation>
+    </message>
+    <message>
+        <source>Writing to the drive on %1. The four writes run to their end, so that the drive is locked again…</source>
+        <translation>Écriture dans le variateur sur %1. Les quatre écritures vont jusqu&apos;au bout, pour que le variateur soit de nouveau verrouillé…</translation>
+    </message>
+    <message>
+        <source>An RQN+ drive answered on each of these ports. Choose the one to read:</source>
+        <translation>Un variateur RQN+ a répondu sur chacun de ces ports. Choisissez celui à lire&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Read this drive</source>
+        <translation>Lire ce variateur</translation>
+    </message>
+    <message>
+        <source>The drive did not confirm the correction made through %1 on %2, and may be left unlocked: press to run it again.</source>
+        <translation>Le variateur n&apos;a pas confirmé la correction faite via %1 le %2 et est peut-être resté déverrouillé&#xa0;: cliquez pour la relancer.</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,825 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="it" sourcelanguage="en">
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Usage: %1 [options]</source>
+        <translation>Uso: %1 [opzioni]</translation>
+    </message>
+    <message>
+        <source>Reads an RQN+ drive&apos;s product information over its serial link, and puts a frame-B drive&apos;s brake switch back to Fitted.</source>
+        <translation>Legge i dati di prodotto di un inverter RQN+ tramite la linea seriale e riporta a Montato il chopper di frenatura di un inverter taglia B.</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>Opzioni:</translation>
+    </message>
+    <message>
+        <source>%1, %2 or %3: show this help</source>
+        <translation>%1, %2 o %3: mostra questo aiuto</translation>
+    </message>
+    <message>
+        <source>%1: show this help and what Qt takes</source>
+        <translation>%1: mostra questo aiuto e le opzioni accettate da Qt</translation>
+    </message>
+    <message>
+        <source>%1 or %2: show the version</source>
+        <translation>%1 o %2: mostra la versione</translation>
+    </message>
+    <message>
+        <source>Qt&apos;s own options, such as %1 and %2, are taken as well.</source>
+        <translation>Sono accettate anche le opzioni proprie di Qt, come %1 e %2.</translation>
+    </message>
+    <message>
+        <source>%1 lists the options.</source>
+        <translation>%1 elenca le opzioni.</translation>
+    </message>
+    <message>
+        <source>Unknown option &apos;%1&apos;.</source>
+        <translation>Opzione sconosciuta &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <source>Unexpected argument &apos;%1&apos;.</source>
+        <translation>Argomento inatteso &apos;%1&apos;.</translation>
+    </message>
+</context>
+<context>
+    <name>CorrectionReport</name>
+    <message>
+        <source>Check the cable and the drive&apos;s power, press Refresh, and run the correction again. If the drive still does not confirm it, contact RQN+ service and give them this message with its details.</source>
+        <translation>Controllare il cavo e l&apos;alimentazione dell&apos;inverter, premere Aggiorna ed eseguire di nuovo la correzione. Se l&apos;inverter continua a non confermarla, contattare l&apos;assistenza RQN+ e fornire questo messaggio con i relativi dettagli.</translation>
+    </message>
+    <message>
+        <source>Press Refresh, and run the correction again. If the drive refuses it again, it does not take this correction: contact RQN+ service and give them this message with its details.</source>
+        <translation>Premere Aggiorna ed eseguire di nuovo la correzione. Se l&apos;inverter la rifiuta di nuovo, non accetta questa correzione: contattare l&apos;assistenza RQN+ e fornire questo messaggio con i relativi dettagli.</translation>
+    </message>
+    <message>
+        <source>confirmed (ACK)</source>
+        <translation>confermato (ACK)</translation>
+    </message>
+    <message>
+        <source>refused (NAK)</source>
+        <translation>rifiutato (NAK)</translation>
+    </message>
+    <message>
+        <source>refused (EOT)</source>
+        <translation>rifiutato (EOT)</translation>
+    </message>
+    <message>
+        <source>no answer</source>
+        <translation>nessuna risposta</translation>
+    </message>
+    <message>
+        <source>an answer that could not be read</source>
+        <translation>una risposta non leggibile</translation>
+    </message>
+    <message>
+        <source>a data reply, no confirmation</source>
+        <translation>una risposta con dati, nessuna conferma</translation>
+    </message>
+    <message>
+        <source>the line failed before an answer came</source>
+        <translation>la linea seriale si è interrotta prima della risposta</translation>
+    </message>
+    <message>
+        <source>not sent</source>
+        <translation>non inviato</translation>
+    </message>
+    <message>
+        <source>The drive confirmed %1.</source>
+        <translation>L&apos;inverter ha confermato %1.</translation>
+    </message>
+    <message>
+        <source>It confirmed %1.</source>
+        <translation>Ha confermato %1.</translation>
+    </message>
+    <message>
+        <source>The drive refused %1.</source>
+        <translation>L&apos;inverter ha rifiutato %1.</translation>
+    </message>
+    <message>
+        <source>It refused %1.</source>
+        <translation>Ha rifiutato %1.</translation>
+    </message>
+    <message>
+        <source>The drive did not answer %1.</source>
+        <translation>L&apos;inverter non ha dato risposta per %1.</translation>
+    </message>
+    <message>
+        <source>It did not answer %1.</source>
+        <translation>Non ha dato risposta per %1.</translation>
+    </message>
+    <message>
+        <source>The drive&apos;s answers to %1 could not be read.</source>
+        <translation>Non è stato possibile leggere le risposte dell&apos;inverter per %1.</translation>
+    </message>
+    <message>
+        <source>The drive&apos;s answer to %1 could not be read.</source>
+        <translation>Non è stato possibile leggere la risposta dell&apos;inverter per %1.</translation>
+    </message>
+    <message>
+        <source>The drive answered %1 with something other than a confirmation.</source>
+        <translation>Per %1 l&apos;inverter ha risposto con qualcosa di diverso da una conferma.</translation>
+    </message>
+    <message>
+        <source>It answered %1 with something other than a confirmation.</source>
+        <translation>Per %1 ha risposto con qualcosa di diverso da una conferma.</translation>
+    </message>
+    <message>
+        <source>The line failed before the drive answered %1.</source>
+        <translation>La linea seriale si è interrotta prima della risposta dell&apos;inverter per %1.</translation>
+    </message>
+    <message>
+        <source>These steps were not sent: %1.</source>
+        <translation>Questi passi non sono stati inviati: %1.</translation>
+    </message>
+    <message>
+        <source>This step was not sent: %1.</source>
+        <translation>Questo passo non è stato inviato: %1.</translation>
+    </message>
+    <message>
+        <source>The drive on %1 confirmed the new brake switch setting, but not that it locked its settings again.</source>
+        <translation>L&apos;inverter su %1 ha confermato il nuovo valore del chopper di frenatura, ma non di aver bloccato di nuovo i parametri.</translation>
+    </message>
+    <message>
+        <source>The drive on %1 confirmed the new brake switch setting, but not every step of the correction.</source>
+        <translation>L&apos;inverter su %1 ha confermato il nuovo valore del chopper di frenatura, ma non tutti i passi della correzione.</translation>
+    </message>
+    <message>
+        <source>The drive on %1 did not confirm the new brake switch setting.</source>
+        <translation>L&apos;inverter su %1 non ha confermato il nuovo valore del chopper di frenatura.</translation>
+    </message>
+    <message>
+        <source>The correction&apos;s writes and the drive&apos;s answers:</source>
+        <translation>Scritture della correzione e risposte dell&apos;inverter:</translation>
+    </message>
+    <message>
+        <source>%1. %2: %3</source>
+        <translation>%1. %2: %3</translation>
+    </message>
+    <message>
+        <source>Reading the drive again afterwards failed: %1</source>
+        <translation>La rilettura dell&apos;inverter dopo la correzione non è riuscita: %1</translation>
+    </message>
+    <message>
+        <source>But when the drive was read again afterwards, its brake switch still read %1.</source>
+        <translation>Però, alla rilettura dell&apos;inverter dopo la correzione, il chopper di frenatura risultava ancora %1.</translation>
+    </message>
+    <message>
+        <source>When the drive was read again afterwards, its brake switch read %1.</source>
+        <translation>Alla rilettura dell&apos;inverter dopo la correzione, il chopper di frenatura risultava %1.</translation>
+    </message>
+    <message>
+        <source>unlocking its settings</source>
+        <translation>lo sblocco dei parametri</translation>
+    </message>
+    <message>
+        <source>the new brake switch setting</source>
+        <translation>il nuovo valore del chopper di frenatura</translation>
+    </message>
+    <message>
+        <source>locking its settings again</source>
+        <translation>il ripristino del blocco dei parametri</translation>
+    </message>
+    <message>
+        <source>the command after the setting</source>
+        <translation>il comando successivo al nuovo valore</translation>
+    </message>
+    <message>
+        <source>%1
+
+The brake switch correction did not start: nothing was written to the drive. Check the cable and the adapter, then press Refresh.</source>
+        <translation>%1
+
+La correzione del chopper di frenatura non è iniziata: non è stato scritto nulla sull&apos;inverter. Controllare il cavo e l&apos;adattatore USB-seriale, quindi premere Aggiorna.</translation>
+    </message>
+    <message>
+        <source>The drive on %1 gave no usable answer when the tool checked it before the brake switch correction, so nothing was written to it.
+
+Check the cable, that the drive is switched on, and that this is its port. Then press Refresh.</source>
+        <translation>L&apos;inverter su %1 non ha dato una risposta utilizzabile al controllo eseguito prima della correzione del chopper di frenatura, quindi non è stato scritto nulla sull&apos;inverter.
+
+Controllare il cavo, che l&apos;inverter sia acceso e che questa sia la sua porta. Quindi premere Aggiorna.</translation>
+    </message>
+    <message>
+        <source>The brake switch correction did not start: nothing went out to the drive, and it was not changed. Check the cable, then press Refresh.</source>
+        <translation>La correzione del chopper di frenatura non è iniziata: non è stato inviato nulla all&apos;inverter, che non è stato modificato. Controllare il cavo, quindi premere Aggiorna.</translation>
+    </message>
+    <message>
+        <source>The brake switch correction stopped after %1 of its %2 steps.</source>
+        <translation>La correzione del chopper di frenatura si è interrotta dopo %1 dei suoi %2 passi.</translation>
+    </message>
+    <message>
+        <source>The brake switch correction stopped before the drive answered the last of its %1 steps.</source>
+        <translation>La correzione del chopper di frenatura si è interrotta prima che l&apos;inverter rispondesse all&apos;ultimo dei suoi %1 passi.</translation>
+    </message>
+    <message>
+        <source>The drive on %1 confirmed every step of the brake switch correction.</source>
+        <translation>L&apos;inverter su %1 ha confermato tutti i passi della correzione del chopper di frenatura.</translation>
+    </message>
+    <message>
+        <source>The drive&apos;s settings may be left unlocked, that is, open to changes, until a correction the drive confirms locks them again.</source>
+        <translation>I parametri dell&apos;inverter potrebbero essere rimasti sbloccati, cioè modificabili, finché una correzione confermata dall&apos;inverter non li blocca di nuovo.</translation>
+    </message>
+    <message>
+        <source>The drive confirmed that it locked its settings again, but not the new brake switch setting: it may not have been made.</source>
+        <translation>L&apos;inverter ha confermato di aver bloccato di nuovo i parametri, ma non il nuovo valore del chopper di frenatura: il valore potrebbe non essere stato applicato.</translation>
+    </message>
+    <message>
+        <source>The drive confirmed that it locked its settings again, but not every step before it.</source>
+        <translation>L&apos;inverter ha confermato di aver bloccato di nuovo i parametri, ma non tutti i passi precedenti.</translation>
+    </message>
+    <message>
+        <source>Check the cable, then press Refresh to see its brake switch.</source>
+        <translation>Controllare il cavo, quindi premere Aggiorna per vedere lo stato del chopper di frenatura.</translation>
+    </message>
+    <message>
+        <source>Run the correction again. If the brake switch still reads Not Fitted afterwards, the drive does not keep the setting: contact RQN+ service and give them this message with its details.</source>
+        <translation>Eseguire di nuovo la correzione. Se poi il chopper di frenatura risulta ancora Non montato, l&apos;inverter non mantiene il valore: contattare l&apos;assistenza RQN+ e fornire questo messaggio con i relativi dettagli.</translation>
+    </message>
+</context>
+<context>
+    <name>DriveCommands</name>
+    <message>
+        <source>The port chosen for the %1 button is not plugged in now (%2).</source>
+        <translation>La porta scelta per il pulsante %1 ora non è collegata (%2).</translation>
+    </message>
+    <message>
+        <source>Plug it in again, then press Refresh; or press Search for the drive.</source>
+        <translation>Ricollegarla, quindi premere Aggiorna; oppure premere Cerca l&apos;inverter.</translation>
+    </message>
+    <message>
+        <source>%1 was counted afresh as it opened, and led to another adapter than the one chosen: nothing was sent.</source>
+        <translation>All&apos;apertura le porte sono state contate di nuovo e %1 corrisponde ora a un adattatore USB-seriale diverso da quello scelto: non è stato inviato nulla.</translation>
+    </message>
+    <message>
+        <source>Press Refresh again.</source>
+        <translation>Premere di nuovo Aggiorna.</translation>
+    </message>
+</context>
+<context>
+    <name>DriveSearch</name>
+    <message>
+        <source>%1: an RQN+ drive answered</source>
+        <translation>%1: ha risposto un inverter RQN+</translation>
+    </message>
+    <message>
+        <source>%1: no answer</source>
+        <translation>%1: nessuna risposta</translation>
+    </message>
+    <message>
+        <source>%1: characters, but no readable answer</source>
+        <translation>%1: caratteri ricevuti, ma nessuna risposta leggibile</translation>
+    </message>
+    <message>
+        <source>%1: another device answered, with %2</source>
+        <translation>%1: ha risposto un altro dispositivo, con %2</translation>
+    </message>
+    <message>
+        <source>%1: in use by another program, so it was left alone</source>
+        <translation>%1: in uso da parte di un altro programma, quindi è stata saltata</translation>
+    </message>
+    <message>
+        <source>%1: did not open in time, so it was given up</source>
+        <translation>%1: non si è aperta in tempo, quindi è stata abbandonata</translation>
+    </message>
+    <message>
+        <source>%1 of 1 port has answered.</source>
+        <translation>Porte che hanno risposto: %1 su 1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n ports have answered.</source>
+        <translation>
+            <numerusform>Porte che hanno risposto: %1 su %n.</numerusform>
+            <numerusform>Porte che hanno risposto: %1 su %n.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 Waiting for:%2</source>
+        <translation>%1 In attesa di:%2</translation>
+    </message>
+    <message>
+        <source>No RQN+ drive was found: this computer has no serial port now.
+
+Plug the adapter in, then search again.</source>
+        <translation>Nessun inverter RQN+ trovato: al momento questo computer non ha porte seriali.
+
+Collegare l&apos;adattatore USB-seriale, quindi ripetere la ricerca.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>No RQN+ drive answered on any serial port of this computer:%1
+
+Check the cable, and that the drive is switched on. A port in use is free once the program holding it is closed. Then search again.</source>
+        <translation>Nessun inverter RQN+ ha risposto sulle porte seriali di questo computer:%1
+
+Controllare il cavo e che l&apos;inverter sia acceso. Una porta in uso si libera quando si chiude il programma che la occupa. Quindi ripetere la ricerca.</translation>
+    </message>
+    <message>
+        <source>No RQN+ drive answered on any serial port of this computer:%1
+
+Check the cable, and that the drive is switched on. Then search again.</source>
+        <translation>Nessun inverter RQN+ ha risposto sulle porte seriali di questo computer:%1
+
+Controllare il cavo e che l&apos;inverter sia acceso. Quindi ripetere la ricerca.</translation>
+    </message>
+</context>
+<context>
+    <name>DriveValues</name>
+    <message>
+        <source>English</source>
+        <translation>Inglese</translation>
+    </message>
+    <message>
+        <source>German</source>
+        <translation>Tedesco</translation>
+    </message>
+    <message>
+        <source>French</source>
+        <translation>Francese</translation>
+    </message>
+    <message>
+        <source>Spanish</source>
+        <translation>Spagnolo</translation>
+    </message>
+    <message>
+        <source>Italian</source>
+        <translation>Italiano</translation>
+    </message>
+    <message>
+        <source>Swedish</source>
+        <translation>Svedese</translation>
+    </message>
+    <message>
+        <source>Polish</source>
+        <translation>Polacco</translation>
+    </message>
+    <message>
+        <source>Portugese</source>
+        <translation>Portoghese</translation>
+    </message>
+    <message>
+        <source>Language 8</source>
+        <translation>Lingua 8</translation>
+    </message>
+    <message>
+        <source>Language 9</source>
+        <translation>Lingua 9</translation>
+    </message>
+    <message>
+        <source>Language 10</source>
+        <translation>Lingua 10</translation>
+    </message>
+    <message>
+        <source>Fitted</source>
+        <translation>Montato</translation>
+    </message>
+    <message>
+        <source>Not Fitted</source>
+        <translation>Non montato</translation>
+    </message>
+</context>
+<context>
+    <name>LineSettings</name>
+    <message>
+        <source>%1 baud</source>
+        <translation>%1 baud</translation>
+    </message>
+    <message>
+        <source>%1 data bits</source>
+        <translation>%1 bit di dati</translation>
+    </message>
+    <message>
+        <source>no parity</source>
+        <translation>nessuna parità</translation>
+    </message>
+    <message>
+        <source>even parity</source>
+        <translation>parità pari</translation>
+    </message>
+    <message>
+        <source>odd parity</source>
+        <translation>parità dispari</translation>
+    </message>
+    <message>
+        <source>mark parity</source>
+        <translation>parità mark</translation>
+    </message>
+    <message>
+        <source>space parity</source>
+        <translation>parità space</translation>
+    </message>
+    <message>
+        <source>the stop bits</source>
+        <translation>i bit di stop</translation>
+    </message>
+</context>
+<context>
+    <name>PortChoice</name>
+    <message>
+        <source>The port chosen for this button is not plugged in now (%1).</source>
+        <translation>La porta scelta per questo pulsante ora non è collegata (%1).</translation>
+    </message>
+</context>
+<context>
+    <name>PortDirectory</name>
+    <message>
+        <source>%1: no such serial port on this computer</source>
+        <translation>%1: porta seriale non presente su questo computer</translation>
+    </message>
+    <message>
+        <source>This computer has no other serial port now. %1</source>
+        <translation>Al momento questo computer non ha altre porte seriali. %1</translation>
+    </message>
+    <message>
+        <source>The serial ports this computer has now:%1
+
+%2</source>
+        <translation>Porte seriali presenti ora su questo computer:%1
+
+%2</translation>
+    </message>
+    <message>
+        <source>Press Search for the drive to try each of them, or right-click a port button (or give it the focus and press the Menu key) to choose the port the drive is on.</source>
+        <translation>Premere Cerca l&apos;inverter per provarle tutte, oppure fare clic con il tasto destro su un pulsante di porta (o dargli il focus e premere il tasto Menu) per scegliere la porta a cui è collegato l&apos;inverter.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be opened: there is no such serial port on this computer.</source>
+        <translation>Impossibile aprire %1: questa porta seriale non esiste su questo computer.</translation>
+    </message>
+</context>
+<context>
+    <name>QtMSComm</name>
+    <message>
+        <source>Check the cable and the adapter, then try again.</source>
+        <translation>Controllare il cavo e l&apos;adattatore USB-seriale, quindi riprovare.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be opened: another program is using it. Close that program and try again.</source>
+        <translation>Impossibile aprire %1: la porta è in uso da parte di un altro programma. Chiudere quel programma e riprovare.</translation>
+    </message>
+    <message>
+        <source>The system says: %1</source>
+        <translation>Messaggio del sistema: %1</translation>
+    </message>
+    <message>
+        <source>%1 is open; the port number cannot change now.</source>
+        <translation>La porta %1 è aperta: ora non è possibile cambiarne il numero.</translation>
+    </message>
+    <message>
+        <source>There is no serial port number %1.</source>
+        <translation>Non esiste una porta seriale numero %1.</translation>
+    </message>
+    <message>
+        <source>%1 is already open.</source>
+        <translation>La porta %1 è già aperta.</translation>
+    </message>
+    <message>
+        <source>%1 did not close cleanly.</source>
+        <translation>La porta %1 non si è chiusa correttamente.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be opened: its adapter has gone since it last opened (it was pulled out, or stopped working). Plug it back in, then try again.</source>
+        <translation>Impossibile aprire %1: il suo adattatore USB-seriale non è più presente dall&apos;ultima apertura (è stato scollegato o ha smesso di funzionare). Ricollegarlo, quindi riprovare.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be opened: permission denied. %2</source>
+        <translation>Impossibile aprire %1: permesso negato. %2</translation>
+    </message>
+    <message>
+        <source>%1 cannot be opened: it does not take the line settings the drive talks with.</source>
+        <translation>Impossibile aprire %1: la porta non accetta i parametri di comunicazione dell&apos;inverter.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be opened: no working serial port answers to that name. %2</source>
+        <translation>Impossibile aprire %1: nessuna porta seriale funzionante risponde a questo nome. %2</translation>
+    </message>
+    <message>
+        <source>its settings cannot be read back</source>
+        <translation>non è possibile rileggerne i parametri di comunicazione</translation>
+    </message>
+    <message>
+        <source>%1 cannot be opened: the device does not take the line settings the drive talks with (%2).</source>
+        <translation>Impossibile aprire %1: il dispositivo non accetta i parametri di comunicazione dell&apos;inverter (%2).</translation>
+    </message>
+    <message>
+        <source>Line settings asked for: %1.</source>
+        <translation>Parametri di comunicazione richiesti: %1.</translation>
+    </message>
+    <message>
+        <source>%1 stopped working while the tool was sending to the drive: the adapter or the line went away.</source>
+        <translation>La porta %1 ha smesso di funzionare durante l&apos;invio all&apos;inverter: l&apos;adattatore USB-seriale si è scollegato o la linea è caduta.</translation>
+    </message>
+    <message>
+        <source>%1 stopped working: the adapter or the line went away.</source>
+        <translation>La porta %1 ha smesso di funzionare: l&apos;adattatore USB-seriale si è scollegato o la linea è caduta.</translation>
+    </message>
+    <message>
+        <source>%1 is not open.</source>
+        <translation>La porta %1 non è aperta.</translation>
+    </message>
+    <message>
+        <source>%1 stopped working while the tool was sending to the drive: the adapter did not pass it on.</source>
+        <translation>La porta %1 ha smesso di funzionare durante l&apos;invio all&apos;inverter: l&apos;adattatore USB-seriale non ha inoltrato i dati.</translation>
+    </message>
+    <message>
+        <source>Your user must be in the group that may open serial devices (dialout on Debian: sudo adduser $USER dialout, then log out and in again).</source>
+        <translation>L&apos;utente deve appartenere al gruppo autorizzato ad aprire i dispositivi seriali (dialout su Debian: sudo adduser $USER dialout, quindi uscire dalla sessione e rientrare).</translation>
+    </message>
+</context>
+<context>
+    <name>Readout</name>
+    <message>
+        <source>the identity &quot;%1&quot;</source>
+        <translation>l'identità &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>only control characters</source>
+        <translation>solo caratteri di controllo</translation>
+    </message>
+</context>
+<context>
+    <name>ReadoutReport</name>
+    <message>
+        <source>Unknown</source>
+        <translation>Sconosciuto</translation>
+    </message>
+    <message>
+        <source>Unknown (%1)</source>
+        <translation>Sconosciuto (%1)</translation>
+    </message>
+    <message>
+        <source>RQN+ Frame %1</source>
+        <translation>RQN+ Taglia %1</translation>
+    </message>
+    <message>
+        <source>Unknown board %1</source>
+        <translation>Scheda sconosciuta %1</translation>
+    </message>
+    <message>
+        <source>not read</source>
+        <translation>non letto</translation>
+    </message>
+    <message>
+        <source>Read %1 on %2</source>
+        <translation>Letto il %1 su %2</translation>
+    </message>
+    <message>
+        <source>Frame: %1</source>
+        <translation>Taglia: %1</translation>
+    </message>
+    <message>
+        <source>Power rating: %1</source>
+        <translation>Potenza nominale: %1</translation>
+    </message>
+    <message>
+        <source>Default Language: %1</source>
+        <translation>Lingua predefinita: %1</translation>
+    </message>
+    <message>
+        <source>Default Frequency: %1</source>
+        <translation>Frequenza predefinita: %1</translation>
+    </message>
+    <message>
+        <source>Brake Switch: %1</source>
+        <translation>Chopper di frenatura: %1</translation>
+    </message>
+    <message>
+        <source>Correction %1 through %2: %3 → %4, confirmed by the drive</source>
+        <translation>Correzione del %1 tramite %2: %3 → %4, confermata dall&apos;inverter</translation>
+    </message>
+    <message>
+        <source>Correction %1 through %2: %3 → %4, not confirmed: the drive may be left unlocked</source>
+        <translation>Correzione del %1 tramite %2: %3 → %4, non confermata: i parametri dell&apos;inverter potrebbero essere rimasti sbloccati</translation>
+    </message>
+    <message>
+        <source>Correction %1: %2 → %3, confirmed by the drive</source>
+        <translation>Correzione del %1: %2 → %3, confermata dall&apos;inverter</translation>
+    </message>
+    <message>
+        <source>Correction %1: %2 → %3, not confirmed: the drive may be left unlocked</source>
+        <translation>Correzione del %1: %2 → %3, non confermata: i parametri dell&apos;inverter potrebbero essere rimasti sbloccati</translation>
+    </message>
+    <message>
+        <source>power board</source>
+        <translation>la scheda di potenza</translation>
+    </message>
+    <message>
+        <source>default language</source>
+        <translation>la lingua predefinita</translation>
+    </message>
+    <message>
+        <source>default frequency</source>
+        <translation>la frequenza predefinita</translation>
+    </message>
+    <message>
+        <source>brake switch</source>
+        <translation>il chopper di frenatura</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 e %2</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>When the drive was read again afterwards, it did not answer.</source>
+        <translation>Alla rilettura dopo la correzione, l&apos;inverter non ha risposto.</translation>
+    </message>
+    <message>
+        <source>The readout is not complete: it did not answer.</source>
+        <translation>La lettura non è completa: l&apos;inverter non ha risposto.</translation>
+    </message>
+    <message>
+        <source>When the drive was read again afterwards, its answer was garbled.</source>
+        <translation>Alla rilettura dopo la correzione, la risposta dell&apos;inverter era alterata.</translation>
+    </message>
+    <message>
+        <source>The readout is not complete: its answer was garbled.</source>
+        <translation>La lettura non è completa: la risposta dell&apos;inverter era alterata.</translation>
+    </message>
+    <message>
+        <source>When the drive was read again afterwards, a device that is not an RQN+ drive answered, with %1.</source>
+        <translation>Alla rilettura dopo la correzione, ha risposto un dispositivo che non è un inverter RQN+, con %1.</translation>
+    </message>
+    <message>
+        <source>The readout is not complete: a device that is not an RQN+ drive answered, with %1.</source>
+        <translation>La lettura non è completa: ha risposto un dispositivo che non è un inverter RQN+, con %1.</translation>
+    </message>
+    <message>
+        <source>When the drive was read again afterwards, its %1 could not be read.</source>
+        <translation>Alla rilettura dell&apos;inverter dopo la correzione, non è stato possibile leggere %1.</translation>
+    </message>
+    <message>
+        <source>The readout is not complete: its %1 could not be read.</source>
+        <translation>La lettura non è completa: non è stato possibile leggere %1.</translation>
+    </message>
+    <message>
+        <source>Parameters that gave no value: %1.</source>
+        <translation>Parametri che non hanno dato alcun valore: %1.</translation>
+    </message>
+    <message>
+        <source>Nothing was read from the drive.</source>
+        <translation>Non è stato letto nulla dall&apos;inverter.</translation>
+    </message>
+    <message>
+        <source>Check the cable and the adapter, then press Refresh.</source>
+        <translation>Controllare il cavo e l&apos;adattatore USB-seriale, quindi premere Aggiorna.</translation>
+    </message>
+    <message>
+        <source>No drive answered on %1.
+
+Check the cable, and that the drive is switched on, then press Refresh. If the cable may be on another port, press Search for the drive to try every port, or right-click a port button to choose one.</source>
+        <translation>Nessun inverter ha risposto su %1.
+
+Controllare il cavo e che l&apos;inverter sia acceso, quindi premere Aggiorna. Se il cavo potrebbe essere collegato a un&apos;altra porta, premere Cerca l&apos;inverter per provare tutte le porte, oppure fare clic con il tasto destro su un pulsante di porta per sceglierne una.</translation>
+    </message>
+    <message>
+        <source>Characters came back on %1, but no readable answer: the drive&apos;s line settings, the wiring or noise garbled them.
+
+Check the cable, and that the drive talks at 19200 baud, 7 data bits, even parity and 1 stop bit. Then press Refresh.</source>
+        <translation>Su %1 sono arrivati dei caratteri, ma nessuna risposta leggibile: i parametri di comunicazione dell&apos;inverter, il cablaggio o dei disturbi li hanno alterati.
+
+Controllare il cavo e che l&apos;inverter comunichi a 19200 baud, 7 bit di dati, parità pari e 1 bit di stop. Quindi premere Aggiorna.</translation>
+    </message>
+    <message>
+        <source>Line settings used: %1.</source>
+        <translation>Parametri di comunicazione usati: %1.</translation>
+    </message>
+    <message>
+        <source>The device on %1 answered, but it is not an RQN+ drive: it answered with %2.
+
+If the drive is on another port, press Search for the drive to try every port, or right-click a port button to choose one.</source>
+        <translation>Il dispositivo su %1 ha risposto, ma non è un inverter RQN+: ha risposto con %2.
+
+Se l&apos;inverter è collegato a un&apos;altra porta, premere Cerca l&apos;inverter per provare tutte le porte, oppure fare clic con il tasto destro su un pulsante di porta per sceglierne una.</translation>
+    </message>
+    <message>
+        <source>The drive on %1 gave no usable answer when asked for its %2, so what the window shows for those is not the drive&apos;s.
+
+Check the cable, then press Refresh.</source>
+        <translation>L&apos;inverter su %1 non ha dato una risposta utilizzabile per %2, quindi i valori che la finestra mostra per questi parametri non provengono dall&apos;inverter.
+
+Controllare il cavo, quindi premere Aggiorna.</translation>
+    </message>
+</context>
+<context>
+    <name>SystemPorts</name>
+    <message>
+        <source>Plug the adapter in, then press Refresh.</source>
+        <translation>Collegare l&apos;adattatore USB-seriale, quindi premere Aggiorna.</translation>
+    </message>
+    <message>
+        <source>Plug the adapter in, then press Search for the drive, or right-click a port button to choose the COM number Windows gave it.</source>
+        <translation>Collegare l&apos;adattatore USB-seriale, quindi premere Cerca l&apos;inverter, oppure fare clic con il tasto destro su un pulsante di porta per scegliere il numero COM che Windows gli ha assegnato.</translation>
+    </message>
+</context>
+<context>
+    <name>rqn::PortButtons</name>
+    <message>
+        <source>Port for the %1 button</source>
+        <translation>Porta per il pulsante %1</translation>
+    </message>
+    <message>
+        <source>The port chosen for this button (%1) is not plugged in, so it stands for %2.</source>
+        <translation>La porta scelta per questo pulsante (%1) non è collegata, quindi il pulsante corrisponde a %2.</translation>
+    </message>
+    <message>
+        <source>Its menu (the Menu key) chooses another port, or searches for the drive.</source>
+        <translation>Il suo menu (tasto Menu) permette di scegliere un&apos;altra porta o di cercare l&apos;inverter.</translation>
+    </message>
+    <message>
+        <source>No serial port on this computer</source>
+        <translation>Nessuna porta seriale su questo computer</translation>
+    </message>
+    <message>
+        <source>Search for the drive…</source>
+        <translation>Cerca l&apos;inverter…</translation>
+    </message>
+</context>
+<context>
+    <name>rqn::frmMain</name>
+    <message>
+        <source>Writes the brake switch parameter DB back to Fitted on the drive, between the drive&apos;s unlock and lock commands, then reads the drive again.</source>
+        <translation>Riporta a Montato il parametro DB (chopper di frenatura) dell&apos;inverter tra i comandi di sblocco e di blocco dei parametri, quindi rilegge l&apos;inverter.</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Aggiorna</translation>
+    </message>
+    <message>
+        <source>Default Language:</source>
+        <translation>Lingua predefinita:</translation>
+    </message>
+    <message>
+        <source>Default Frequency:</source>
+        <translation>Freq. predefinita:</translation>
+    </message>
+    <message>
+        <source>Brake Switch:</source>
+        <translation>Chopper frenatura:</translation>
+    </message>
+    <message>
+        <source>Brake Switch Always Fitted on Frame B. Press to Fix</source>
+        <translation>Taglia B: chopper di frenatura sempre montato. Correggi</translation>
+    </message>
+    <message>
+        <source>Copy readout</source>
+        <translation>Copia la lettura</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Lingua</translation>
+    </message>
+    <message>
+        <source>System language</source>
+        <translation>Lingua del sistema</translation>
+    </message>
+    <message>
+        <source>Frame</source>
+        <translation>Taglia</translation>
+    </message>
+    <message>
+        <source>Power rating</source>
+        <translation>Potenza nominale</translation>
+    </message>
+    <message>
+        <source>Search for the drive</source>
+        <translation>Cerca l&apos;inverter</translation>
+    </message>
+    <message>
+        <source>Counting the serial ports…</source>
+        <translation>Conteggio delle porte seriali…</translation>
+    </message>
+    <message>
+        <source>Opening %1…</source>
+        <translation>Apertura di %1…</translation>
+    </message>
+    <message>
+        <source>Waiting for the drive on %1…</source>
+        <translation>In attesa dell&apos;inverter su %1…</translation>
+    </message>
+    <message>
+        <source>Writing to the drive on %1. The four writes run to their end, so that the drive is locked again…</source>
+        <translation>Scrittura in corso sull&apos;inverter su %1. Le quattro scritture vengono completate tutte, così che i parametri dell&apos;inverter siano di nuovo bloccati…</translation>
+    </message>
+    <message>
+        <source>An RQN+ drive answered on each of these ports. Choose the one to read:</source>
+        <translation>Su ciascuna di queste porte ha risposto un inverter RQN+. Scegliere quella da leggere:</translation>
+    </message>
+    <message>
+        <source>Read this drive</source>
+        <translation>Leggi questo inverter</translation>
+    </message>
+    <message>
+        <source>The drive did not confirm the correction made through %1 on %2, and may be left unlocked: press to run it again.</source>
+        <translation>L&apos;inverter non ha confermato la correzione eseguita tramite %1 il %2 e i suoi parametri potrebbero essere rimasti sbloccati: premere per eseguirla di nuovo.</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,826 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pl" sourcelanguage="en">
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Usage: %1 [options]</source>
+        <translation>Użycie: %1 [opcje]</translation>
+    </message>
+    <message>
+        <source>Reads an RQN+ drive&apos;s product information over its serial link, and puts a frame-B drive&apos;s brake switch back to Fitted.</source>
+        <translation>Odczytuje informacje o produkcie z falownika RQN+ przez łącze szeregowe, a w falowniku w obudowie B przywraca czoperowi hamowania wartość „Zamontowany”.</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>Opcje:</translation>
+    </message>
+    <message>
+        <source>%1, %2 or %3: show this help</source>
+        <translation>%1, %2 lub %3: wyświetla tę pomoc</translation>
+    </message>
+    <message>
+        <source>%1: show this help and what Qt takes</source>
+        <translation>%1: wyświetla tę pomoc i opcje przyjmowane przez Qt</translation>
+    </message>
+    <message>
+        <source>%1 or %2: show the version</source>
+        <translation>%1 lub %2: wyświetla wersję</translation>
+    </message>
+    <message>
+        <source>Qt&apos;s own options, such as %1 and %2, are taken as well.</source>
+        <translation>Przyjmowane są również własne opcje Qt, takie jak %1 i %2.</translation>
+    </message>
+    <message>
+        <source>%1 lists the options.</source>
+        <translation>%1 wyświetla listę opcji.</translation>
+    </message>
+    <message>
+        <source>Unknown option &apos;%1&apos;.</source>
+        <translation>Nieznana opcja „%1”.</translation>
+    </message>
+    <message>
+        <source>Unexpected argument &apos;%1&apos;.</source>
+        <translation>Nieoczekiwany argument „%1”.</translation>
+    </message>
+</context>
+<context>
+    <name>CorrectionReport</name>
+    <message>
+        <source>Check the cable and the drive&apos;s power, press Refresh, and run the correction again. If the drive still does not confirm it, contact RQN+ service and give them this message with its details.</source>
+        <translation>Należy sprawdzić przewód i zasilanie falownika, nacisnąć „Odśwież” i ponownie wykonać korektę. Jeśli falownik nadal jej nie potwierdzi, należy skontaktować się z serwisem RQN+ i przekazać mu ten komunikat wraz ze szczegółami.</translation>
+    </message>
+    <message>
+        <source>Press Refresh, and run the correction again. If the drive refuses it again, it does not take this correction: contact RQN+ service and give them this message with its details.</source>
+        <translation>Należy nacisnąć „Odśwież” i ponownie wykonać korektę. Jeśli falownik znów ją odrzuci, oznacza to, że nie przyjmuje tej korekty: należy skontaktować się z serwisem RQN+ i przekazać mu ten komunikat wraz ze szczegółami.</translation>
+    </message>
+    <message>
+        <source>confirmed (ACK)</source>
+        <translation>potwierdzono (ACK)</translation>
+    </message>
+    <message>
+        <source>refused (NAK)</source>
+        <translation>odrzucono (NAK)</translation>
+    </message>
+    <message>
+        <source>refused (EOT)</source>
+        <translation>odrzucono (EOT)</translation>
+    </message>
+    <message>
+        <source>no answer</source>
+        <translation>brak odpowiedzi</translation>
+    </message>
+    <message>
+        <source>an answer that could not be read</source>
+        <translation>odpowiedź, której nie udało się odczytać</translation>
+    </message>
+    <message>
+        <source>a data reply, no confirmation</source>
+        <translation>odpowiedź z danymi, bez potwierdzenia</translation>
+    </message>
+    <message>
+        <source>the line failed before an answer came</source>
+        <translation>awaria łącza przed nadejściem odpowiedzi</translation>
+    </message>
+    <message>
+        <source>not sent</source>
+        <translation>nie wysłano</translation>
+    </message>
+    <message>
+        <source>The drive confirmed %1.</source>
+        <translation>Falownik potwierdził %1.</translation>
+    </message>
+    <message>
+        <source>It confirmed %1.</source>
+        <translation>Potwierdził %1.</translation>
+    </message>
+    <message>
+        <source>The drive refused %1.</source>
+        <translation>Falownik odrzucił %1.</translation>
+    </message>
+    <message>
+        <source>It refused %1.</source>
+        <translation>Odrzucił %1.</translation>
+    </message>
+    <message>
+        <source>The drive did not answer %1.</source>
+        <translation>Falownik nie odpowiedział na %1.</translation>
+    </message>
+    <message>
+        <source>It did not answer %1.</source>
+        <translation>Nie odpowiedział na %1.</translation>
+    </message>
+    <message>
+        <source>The drive&apos;s answers to %1 could not be read.</source>
+        <translation>Odpowiedzi falownika na %1 były nieczytelne.</translation>
+    </message>
+    <message>
+        <source>The drive&apos;s answer to %1 could not be read.</source>
+        <translation>Odpowiedź falownika na %1 była nieczytelna.</translation>
+    </message>
+    <message>
+        <source>The drive answered %1 with something other than a confirmation.</source>
+        <translation>Falownik odpowiedział na %1 czymś innym niż potwierdzenie.</translation>
+    </message>
+    <message>
+        <source>It answered %1 with something other than a confirmation.</source>
+        <translation>Odpowiedział na %1 czymś innym niż potwierdzenie.</translation>
+    </message>
+    <message>
+        <source>The line failed before the drive answered %1.</source>
+        <translation>Łącze uległo awarii, zanim falownik odpowiedział na %1.</translation>
+    </message>
+    <message>
+        <source>These steps were not sent: %1.</source>
+        <translation>Nie wysłano tych kroków: %1.</translation>
+    </message>
+    <message>
+        <source>This step was not sent: %1.</source>
+        <translation>Nie wysłano tego kroku: %1.</translation>
+    </message>
+    <message>
+        <source>The drive on %1 confirmed the new brake switch setting, but not that it locked its settings again.</source>
+        <translation>Falownik na porcie %1 potwierdził nową wartość czopera hamowania, ale nie potwierdził ponownego zablokowania parametrów.</translation>
+    </message>
+    <message>
+        <source>The drive on %1 confirmed the new brake switch setting, but not every step of the correction.</source>
+        <translation>Falownik na porcie %1 potwierdził nową wartość czopera hamowania, ale nie wszystkie kroki korekty.</translation>
+    </message>
+    <message>
+        <source>The drive on %1 did not confirm the new brake switch setting.</source>
+        <translation>Falownik na porcie %1 nie potwierdził nowej wartości czopera hamowania.</translation>
+    </message>
+    <message>
+        <source>The correction&apos;s writes and the drive&apos;s answers:</source>
+        <translation>Zapisy korekty i odpowiedzi falownika:</translation>
+    </message>
+    <message>
+        <source>%1. %2: %3</source>
+        <translation>%1. %2: %3</translation>
+    </message>
+    <message>
+        <source>Reading the drive again afterwards failed: %1</source>
+        <translation>Ponowny odczyt falownika po korekcie nie powiódł się: %1</translation>
+    </message>
+    <message>
+        <source>But when the drive was read again afterwards, its brake switch still read %1.</source>
+        <translation>Jednak przy ponownym odczycie falownika po korekcie czoper hamowania nadal miał wartość „%1”.</translation>
+    </message>
+    <message>
+        <source>When the drive was read again afterwards, its brake switch read %1.</source>
+        <translation>Przy ponownym odczycie falownika po korekcie czoper hamowania miał wartość „%1”.</translation>
+    </message>
+    <message>
+        <source>unlocking its settings</source>
+        <translation>odblokowanie parametrów</translation>
+    </message>
+    <message>
+        <source>the new brake switch setting</source>
+        <translation>zapis nowej wartości czopera hamowania</translation>
+    </message>
+    <message>
+        <source>locking its settings again</source>
+        <translation>ponowne zablokowanie parametrów</translation>
+    </message>
+    <message>
+        <source>the command after the setting</source>
+        <translation>polecenie po zapisie wartości</translation>
+    </message>
+    <message>
+        <source>%1
+
+The brake switch correction did not start: nothing was written to the drive. Check the cable and the adapter, then press Refresh.</source>
+        <translation>%1
+
+Korekta czopera hamowania nie rozpoczęła się: do falownika niczego nie zapisano. Należy sprawdzić przewód i adapter, a następnie nacisnąć „Odśwież”.</translation>
+    </message>
+    <message>
+        <source>The drive on %1 gave no usable answer when the tool checked it before the brake switch correction, so nothing was written to it.
+
+Check the cable, that the drive is switched on, and that this is its port. Then press Refresh.</source>
+        <translation>Falownik na porcie %1 nie udzielił użytecznej odpowiedzi, gdy program sprawdzał go przed korektą czopera hamowania, dlatego niczego do niego nie zapisano.
+
+Należy sprawdzić przewód oraz to, czy falownik jest włączony i czy jest podłączony do tego portu. Następnie należy nacisnąć „Odśwież”.</translation>
+    </message>
+    <message>
+        <source>The brake switch correction did not start: nothing went out to the drive, and it was not changed. Check the cable, then press Refresh.</source>
+        <translation>Korekta czopera hamowania nie rozpoczęła się: do falownika niczego nie wysłano i nie został on zmieniony. Należy sprawdzić przewód, a następnie nacisnąć „Odśwież”.</translation>
+    </message>
+    <message>
+        <source>The brake switch correction stopped after %1 of its %2 steps.</source>
+        <translation>Korekta czopera hamowania została przerwana po %1 z %2 kroków.</translation>
+    </message>
+    <message>
+        <source>The brake switch correction stopped before the drive answered the last of its %1 steps.</source>
+        <translation>Korekta czopera hamowania została przerwana, zanim falownik odpowiedział na ostatni z jej %1 kroków.</translation>
+    </message>
+    <message>
+        <source>The drive on %1 confirmed every step of the brake switch correction.</source>
+        <translation>Falownik na porcie %1 potwierdził wszystkie kroki korekty czopera hamowania.</translation>
+    </message>
+    <message>
+        <source>The drive&apos;s settings may be left unlocked, that is, open to changes, until a correction the drive confirms locks them again.</source>
+        <translation>Parametry falownika mogą pozostać odblokowane, czyli otwarte na zmiany, dopóki korekta potwierdzona przez falownik ponownie ich nie zablokuje.</translation>
+    </message>
+    <message>
+        <source>The drive confirmed that it locked its settings again, but not the new brake switch setting: it may not have been made.</source>
+        <translation>Falownik potwierdził ponowne zablokowanie parametrów, ale nie potwierdził nowej wartości czopera hamowania: mogła ona nie zostać zapisana.</translation>
+    </message>
+    <message>
+        <source>The drive confirmed that it locked its settings again, but not every step before it.</source>
+        <translation>Falownik potwierdził ponowne zablokowanie parametrów, ale nie wszystkie wcześniejsze kroki.</translation>
+    </message>
+    <message>
+        <source>Check the cable, then press Refresh to see its brake switch.</source>
+        <translation>Należy sprawdzić przewód, a następnie nacisnąć „Odśwież”, aby zobaczyć stan czopera hamowania.</translation>
+    </message>
+    <message>
+        <source>Run the correction again. If the brake switch still reads Not Fitted afterwards, the drive does not keep the setting: contact RQN+ service and give them this message with its details.</source>
+        <translation>Należy ponownie wykonać korektę. Jeśli potem czoper hamowania nadal będzie miał wartość „Niezamontowany”, falownik nie zachowuje tej wartości: należy skontaktować się z serwisem RQN+ i przekazać mu ten komunikat wraz ze szczegółami.</translation>
+    </message>
+</context>
+<context>
+    <name>DriveCommands</name>
+    <message>
+        <source>The port chosen for the %1 button is not plugged in now (%2).</source>
+        <translation>Port wybrany dla przycisku %1 nie jest teraz podłączony (%2).</translation>
+    </message>
+    <message>
+        <source>Plug it in again, then press Refresh; or press Search for the drive.</source>
+        <translation>Należy go ponownie podłączyć i nacisnąć „Odśwież” albo nacisnąć „Wyszukaj falownik”.</translation>
+    </message>
+    <message>
+        <source>%1 was counted afresh as it opened, and led to another adapter than the one chosen: nothing was sent.</source>
+        <translation>Przy otwieraniu portu %1 lista portów została odczytana na nowo i ten numer należy teraz do innego adaptera niż wybrany: niczego nie wysłano.</translation>
+    </message>
+    <message>
+        <source>Press Refresh again.</source>
+        <translation>Należy ponownie nacisnąć „Odśwież”.</translation>
+    </message>
+</context>
+<context>
+    <name>DriveSearch</name>
+    <message>
+        <source>%1: an RQN+ drive answered</source>
+        <translation>%1: odpowiedział falownik RQN+</translation>
+    </message>
+    <message>
+        <source>%1: no answer</source>
+        <translation>%1: brak odpowiedzi</translation>
+    </message>
+    <message>
+        <source>%1: characters, but no readable answer</source>
+        <translation>%1: odebrano znaki, ale brak czytelnej odpowiedzi</translation>
+    </message>
+    <message>
+        <source>%1: another device answered, with %2</source>
+        <translation>%1: odpowiedziało inne urządzenie (odpowiedź: %2)</translation>
+    </message>
+    <message>
+        <source>%1: in use by another program, so it was left alone</source>
+        <translation>%1: używany przez inny program, więc go pominięto</translation>
+    </message>
+    <message>
+        <source>%1: did not open in time, so it was given up</source>
+        <translation>%1: nie otworzył się w wyznaczonym czasie, więc go pominięto</translation>
+    </message>
+    <message>
+        <source>%1 of 1 port has answered.</source>
+        <translation>Odpowiedziało portów: %1 z 1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n ports have answered.</source>
+        <translation>
+            <numerusform>Odpowiedziało portów: %1 z %n.</numerusform>
+            <numerusform>Odpowiedziało portów: %1 z %n.</numerusform>
+            <numerusform>Odpowiedziało portów: %1 z %n.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 Waiting for:%2</source>
+        <translation>%1 Oczekiwanie na:%2</translation>
+    </message>
+    <message>
+        <source>No RQN+ drive was found: this computer has no serial port now.
+
+Plug the adapter in, then search again.</source>
+        <translation>Nie znaleziono falownika RQN+: ten komputer nie ma teraz żadnego portu szeregowego.
+
+Należy podłączyć adapter, a następnie ponownie wyszukać falownik.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>No RQN+ drive answered on any serial port of this computer:%1
+
+Check the cable, and that the drive is switched on. A port in use is free once the program holding it is closed. Then search again.</source>
+        <translation>Na żadnym porcie szeregowym tego komputera nie odpowiedział falownik RQN+:%1
+
+Należy sprawdzić przewód oraz to, czy falownik jest włączony. Port używany przez inny program zostanie zwolniony po zamknięciu tego programu. Następnie należy ponownie wyszukać falownik.</translation>
+    </message>
+    <message>
+        <source>No RQN+ drive answered on any serial port of this computer:%1
+
+Check the cable, and that the drive is switched on. Then search again.</source>
+        <translation>Na żadnym porcie szeregowym tego komputera nie odpowiedział falownik RQN+:%1
+
+Należy sprawdzić przewód oraz to, czy falownik jest włączony. Następnie należy ponownie wyszukać falownik.</translation>
+    </message>
+</context>
+<context>
+    <name>DriveValues</name>
+    <message>
+        <source>English</source>
+        <translation>Angielski</translation>
+    </message>
+    <message>
+        <source>German</source>
+        <translation>Niemiecki</translation>
+    </message>
+    <message>
+        <source>French</source>
+        <translation>Francuski</translation>
+    </message>
+    <message>
+        <source>Spanish</source>
+        <translation>Hiszpański</translation>
+    </message>
+    <message>
+        <source>Italian</source>
+        <translation>Włoski</translation>
+    </message>
+    <message>
+        <source>Swedish</source>
+        <translation>Szwedzki</translation>
+    </message>
+    <message>
+        <source>Polish</source>
+        <translation>Polski</translation>
+    </message>
+    <message>
+        <source>Portugese</source>
+        <translation>Portugalski</translation>
+    </message>
+    <message>
+        <source>Language 8</source>
+        <translation>Język 8</translation>
+    </message>
+    <message>
+        <source>Language 9</source>
+        <translation>Język 9</translation>
+    </message>
+    <message>
+        <source>Language 10</source>
+        <translation>Język 10</translation>
+    </message>
+    <message>
+        <source>Fitted</source>
+        <translation>Zamontowany</translation>
+    </message>
+    <message>
+        <source>Not Fitted</source>
+        <translation>Niezamontowany</translation>
+    </message>
+</context>
+<context>
+    <name>LineSettings</name>
+    <message>
+        <source>%1 baud</source>
+        <translation>%1 bodów</translation>
+    </message>
+    <message>
+        <source>%1 data bits</source>
+        <translation>bity danych: %1</translation>
+    </message>
+    <message>
+        <source>no parity</source>
+        <translation>brak parzystości</translation>
+    </message>
+    <message>
+        <source>even parity</source>
+        <translation>parzystość parzysta (even)</translation>
+    </message>
+    <message>
+        <source>odd parity</source>
+        <translation>parzystość nieparzysta (odd)</translation>
+    </message>
+    <message>
+        <source>mark parity</source>
+        <translation>parzystość mark</translation>
+    </message>
+    <message>
+        <source>space parity</source>
+        <translation>parzystość space</translation>
+    </message>
+    <message>
+        <source>the stop bits</source>
+        <translation>bity stopu</translation>
+    </message>
+</context>
+<context>
+    <name>PortChoice</name>
+    <message>
+        <source>The port chosen for this button is not plugged in now (%1).</source>
+        <translation>Port wybrany dla tego przycisku nie jest teraz podłączony (%1).</translation>
+    </message>
+</context>
+<context>
+    <name>PortDirectory</name>
+    <message>
+        <source>%1: no such serial port on this computer</source>
+        <translation>%1: brak takiego portu szeregowego w tym komputerze</translation>
+    </message>
+    <message>
+        <source>This computer has no other serial port now. %1</source>
+        <translation>Ten komputer nie ma teraz innego portu szeregowego. %1</translation>
+    </message>
+    <message>
+        <source>The serial ports this computer has now:%1
+
+%2</source>
+        <translation>Porty szeregowe dostępne teraz w tym komputerze:%1
+
+%2</translation>
+    </message>
+    <message>
+        <source>Press Search for the drive to try each of them, or right-click a port button (or give it the focus and press the Menu key) to choose the port the drive is on.</source>
+        <translation>Należy nacisnąć „Wyszukaj falownik”, aby sprawdzić każdy z nich, albo kliknąć prawym przyciskiem myszy przycisk portu (lub ustawić na nim fokus i nacisnąć klawisz Menu), aby wybrać port, do którego jest podłączony falownik.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be opened: there is no such serial port on this computer.</source>
+        <translation>Nie można otworzyć portu %1: w tym komputerze nie ma takiego portu szeregowego.</translation>
+    </message>
+</context>
+<context>
+    <name>QtMSComm</name>
+    <message>
+        <source>Check the cable and the adapter, then try again.</source>
+        <translation>Należy sprawdzić przewód i adapter, a następnie spróbować ponownie.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be opened: another program is using it. Close that program and try again.</source>
+        <translation>Nie można otworzyć portu %1: używa go inny program. Należy zamknąć ten program i spróbować ponownie.</translation>
+    </message>
+    <message>
+        <source>The system says: %1</source>
+        <translation>Komunikat systemu: %1</translation>
+    </message>
+    <message>
+        <source>%1 is open; the port number cannot change now.</source>
+        <translation>Port %1 jest otwarty; nie można teraz zmienić numeru portu.</translation>
+    </message>
+    <message>
+        <source>There is no serial port number %1.</source>
+        <translation>Nie ma portu szeregowego o numerze %1.</translation>
+    </message>
+    <message>
+        <source>%1 is already open.</source>
+        <translation>Port %1 jest już otwarty.</translation>
+    </message>
+    <message>
+        <source>%1 did not close cleanly.</source>
+        <translation>Port %1 nie został poprawnie zamknięty.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be opened: its adapter has gone since it last opened (it was pulled out, or stopped working). Plug it back in, then try again.</source>
+        <translation>Nie można otworzyć portu %1: od ostatniego otwarcia jego adapter przestał być dostępny (został odłączony lub przestał działać). Należy ponownie podłączyć adapter, a następnie spróbować jeszcze raz.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be opened: permission denied. %2</source>
+        <translation>Nie można otworzyć portu %1: brak uprawnień. %2</translation>
+    </message>
+    <message>
+        <source>%1 cannot be opened: it does not take the line settings the drive talks with.</source>
+        <translation>Nie można otworzyć portu %1: nie obsługuje on parametrów transmisji, których używa falownik.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be opened: no working serial port answers to that name. %2</source>
+        <translation>Nie można otworzyć portu %1: pod tą nazwą nie ma działającego portu szeregowego. %2</translation>
+    </message>
+    <message>
+        <source>its settings cannot be read back</source>
+        <translation>nie można odczytać jego parametrów transmisji</translation>
+    </message>
+    <message>
+        <source>%1 cannot be opened: the device does not take the line settings the drive talks with (%2).</source>
+        <translation>Nie można otworzyć portu %1: urządzenie nie obsługuje parametrów transmisji, których używa falownik (%2).</translation>
+    </message>
+    <message>
+        <source>Line settings asked for: %1.</source>
+        <translation>Żądane parametry transmisji: %1.</translation>
+    </message>
+    <message>
+        <source>%1 stopped working while the tool was sending to the drive: the adapter or the line went away.</source>
+        <translation>Port %1 przestał działać podczas wysyłania danych do falownika: adapter został odłączony lub łącze zostało przerwane.</translation>
+    </message>
+    <message>
+        <source>%1 stopped working: the adapter or the line went away.</source>
+        <translation>Port %1 przestał działać: adapter został odłączony lub łącze zostało przerwane.</translation>
+    </message>
+    <message>
+        <source>%1 is not open.</source>
+        <translation>Port %1 nie jest otwarty.</translation>
+    </message>
+    <message>
+        <source>%1 stopped working while the tool was sending to the drive: the adapter did not pass it on.</source>
+        <translation>Port %1 przestał działać podczas wysyłania danych do falownika: adapter nie przekazał ich dalej.</translation>
+    </message>
+    <message>
+        <source>Your user must be in the group that may open serial devices (dialout on Debian: sudo adduser $USER dialout, then log out and in again).</source>
+        <translation>Użytkownik musi należeć do grupy uprawnionej do otwierania urządzeń szeregowych (w systemie Debian jest to grupa dialout: sudo adduser $USER dialout, a następnie należy się wylogować i zalogować ponownie).</translation>
+    </message>
+</context>
+<context>
+    <name>Readout</name>
+    <message>
+        <source>the identity &quot;%1&quot;</source>
+        <translation>identyfikatorem „%1”</translation>
+    </message>
+    <message>
+        <source>only control characters</source>
+        <translation>wyłącznie znakami sterującymi</translation>
+    </message>
+</context>
+<context>
+    <name>ReadoutReport</name>
+    <message>
+        <source>Unknown</source>
+        <translation>Nieznana wartość</translation>
+    </message>
+    <message>
+        <source>Unknown (%1)</source>
+        <translation>Nieznana wartość (%1)</translation>
+    </message>
+    <message>
+        <source>RQN+ Frame %1</source>
+        <translation>RQN+ obudowa %1</translation>
+    </message>
+    <message>
+        <source>Unknown board %1</source>
+        <translation>Nieznana płytka %1</translation>
+    </message>
+    <message>
+        <source>not read</source>
+        <translation>nie odczytano</translation>
+    </message>
+    <message>
+        <source>Read %1 on %2</source>
+        <translation>Odczytano %1 na porcie %2</translation>
+    </message>
+    <message>
+        <source>Frame: %1</source>
+        <translation>Obudowa: %1</translation>
+    </message>
+    <message>
+        <source>Power rating: %1</source>
+        <translation>Moc znamionowa: %1</translation>
+    </message>
+    <message>
+        <source>Default Language: %1</source>
+        <translation>Język domyślny: %1</translation>
+    </message>
+    <message>
+        <source>Default Frequency: %1</source>
+        <translation>Częstotliwość domyślna: %1</translation>
+    </message>
+    <message>
+        <source>Brake Switch: %1</source>
+        <translation>Czoper hamowania: %1</translation>
+    </message>
+    <message>
+        <source>Correction %1 through %2: %3 → %4, confirmed by the drive</source>
+        <translation>Korekta %1 na porcie %2: %3 → %4, potwierdzona przez falownik</translation>
+    </message>
+    <message>
+        <source>Correction %1 through %2: %3 → %4, not confirmed: the drive may be left unlocked</source>
+        <translation>Korekta %1 na porcie %2: %3 → %4, niepotwierdzona: parametry falownika mogą pozostać odblokowane</translation>
+    </message>
+    <message>
+        <source>Correction %1: %2 → %3, confirmed by the drive</source>
+        <translation>Korekta %1: %2 → %3, potwierdzona przez falownik</translation>
+    </message>
+    <message>
+        <source>Correction %1: %2 → %3, not confirmed: the drive may be left unlocked</source>
+        <translation>Korekta %1: %2 → %3, niepotwierdzona: parametry falownika mogą pozostać odblokowane</translation>
+    </message>
+    <message>
+        <source>power board</source>
+        <translation>płytka mocy</translation>
+    </message>
+    <message>
+        <source>default language</source>
+        <translation>język domyślny</translation>
+    </message>
+    <message>
+        <source>default frequency</source>
+        <translation>częstotliwość domyślna</translation>
+    </message>
+    <message>
+        <source>brake switch</source>
+        <translation>czoper hamowania</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 i %2</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>When the drive was read again afterwards, it did not answer.</source>
+        <translation>Przy ponownym odczycie po korekcie falownik nie odpowiedział.</translation>
+    </message>
+    <message>
+        <source>The readout is not complete: it did not answer.</source>
+        <translation>Odczyt jest niepełny: falownik nie odpowiedział.</translation>
+    </message>
+    <message>
+        <source>When the drive was read again afterwards, its answer was garbled.</source>
+        <translation>Przy ponownym odczycie po korekcie odpowiedź falownika była zniekształcona.</translation>
+    </message>
+    <message>
+        <source>The readout is not complete: its answer was garbled.</source>
+        <translation>Odczyt jest niepełny: odpowiedź falownika była zniekształcona.</translation>
+    </message>
+    <message>
+        <source>When the drive was read again afterwards, a device that is not an RQN+ drive answered, with %1.</source>
+        <translation>Przy ponownym odczycie po korekcie odpowiedziało urządzenie, które nie jest falownikiem RQN+ (odpowiedź: %1).</translation>
+    </message>
+    <message>
+        <source>The readout is not complete: a device that is not an RQN+ drive answered, with %1.</source>
+        <translation>Odczyt jest niepełny, ponieważ odpowiedziało urządzenie, które nie jest falownikiem RQN+ (odpowiedź: %1).</translation>
+    </message>
+    <message>
+        <source>When the drive was read again afterwards, its %1 could not be read.</source>
+        <translation>Przy ponownym odczycie po korekcie nie udało się odczytać parametrów: %1.</translation>
+    </message>
+    <message>
+        <source>The readout is not complete: its %1 could not be read.</source>
+        <translation>Odczyt jest niepełny – nie udało się odczytać parametrów: %1.</translation>
+    </message>
+    <message>
+        <source>Parameters that gave no value: %1.</source>
+        <translation>Parametry, które nie zwróciły wartości: %1.</translation>
+    </message>
+    <message>
+        <source>Nothing was read from the drive.</source>
+        <translation>Z falownika niczego nie odczytano.</translation>
+    </message>
+    <message>
+        <source>Check the cable and the adapter, then press Refresh.</source>
+        <translation>Należy sprawdzić przewód i adapter, a następnie nacisnąć „Odśwież”.</translation>
+    </message>
+    <message>
+        <source>No drive answered on %1.
+
+Check the cable, and that the drive is switched on, then press Refresh. If the cable may be on another port, press Search for the drive to try every port, or right-click a port button to choose one.</source>
+        <translation>Na porcie %1 nie odpowiedział żaden falownik.
+
+Należy sprawdzić przewód oraz to, czy falownik jest włączony, a następnie nacisnąć „Odśwież”. Jeśli przewód może być podłączony do innego portu, należy nacisnąć „Wyszukaj falownik”, aby sprawdzić wszystkie porty, albo kliknąć prawym przyciskiem myszy przycisk portu, aby wybrać port.</translation>
+    </message>
+    <message>
+        <source>Characters came back on %1, but no readable answer: the drive&apos;s line settings, the wiring or noise garbled them.
+
+Check the cable, and that the drive talks at 19200 baud, 7 data bits, even parity and 1 stop bit. Then press Refresh.</source>
+        <translation>Na porcie %1 odebrano znaki, ale nie było wśród nich czytelnej odpowiedzi: zniekształciły je parametry transmisji falownika, okablowanie lub zakłócenia.
+
+Należy sprawdzić przewód oraz to, czy falownik używa parametrów transmisji: 19200 bodów, 7 bitów danych, parzystość parzysta, 1 bit stopu. Następnie należy nacisnąć „Odśwież”.</translation>
+    </message>
+    <message>
+        <source>Line settings used: %1.</source>
+        <translation>Użyte parametry transmisji: %1.</translation>
+    </message>
+    <message>
+        <source>The device on %1 answered, but it is not an RQN+ drive: it answered with %2.
+
+If the drive is on another port, press Search for the drive to try every port, or right-click a port button to choose one.</source>
+        <translation>Urządzenie na porcie %1 odpowiedziało, ale nie jest falownikiem RQN+. Jego odpowiedź: %2.
+
+Jeśli falownik jest podłączony do innego portu, należy nacisnąć „Wyszukaj falownik”, aby sprawdzić wszystkie porty, albo kliknąć prawym przyciskiem myszy przycisk portu, aby wybrać port.</translation>
+    </message>
+    <message>
+        <source>The drive on %1 gave no usable answer when asked for its %2, so what the window shows for those is not the drive&apos;s.
+
+Check the cable, then press Refresh.</source>
+        <translation>Falownik na porcie %1 nie udzielił użytecznej odpowiedzi na zapytanie o parametry: %2. Wartości pokazane w oknie dla tych parametrów nie pochodzą więc z falownika.
+
+Należy sprawdzić przewód, a następnie nacisnąć „Odśwież”.</translation>
+    </message>
+</context>
+<context>
+    <name>SystemPorts</name>
+    <message>
+        <source>Plug the adapter in, then press Refresh.</source>
+        <translation>Należy podłączyć adapter, a następnie nacisnąć „Odśwież”.</translation>
+    </message>
+    <message>
+        <source>Plug the adapter in, then press Search for the drive, or right-click a port button to choose the COM number Windows gave it.</source>
+        <translation>Należy podłączyć adapter, a następnie nacisnąć „Wyszukaj falownik” albo kliknąć prawym przyciskiem myszy przycisk portu, aby wybrać numer COM nadany mu przez system Windows.</translation>
+    </message>
+</context>
+<context>
+    <name>rqn::PortButtons</name>
+    <message>
+        <source>Port for the %1 button</source>
+        <translation>Port dla przycisku %1</translation>
+    </message>
+    <message>
+        <source>The port chosen for this button (%1) is not plugged in, so it stands for %2.</source>
+        <translation>Port wybrany dla tego przycisku (%1) nie jest podłączony, więc przycisk oznacza teraz port %2.</translation>
+    </message>
+    <message>
+        <source>Its menu (the Menu key) chooses another port, or searches for the drive.</source>
+        <translation>Jego menu (klawisz Menu) pozwala wybrać inny port lub wyszukać falownik.</translation>
+    </message>
+    <message>
+        <source>No serial port on this computer</source>
+        <translation>Brak portu szeregowego w tym komputerze</translation>
+    </message>
+    <message>
+        <source>Search for the drive…</source>
+        <translation>Wyszukaj falownik…</translation>
+    </message>
+</context>
+<context>
+    <name>rqn::frmMain</name>
+    <message>
+        <source>Writes the brake switch parameter DB back to Fitted on the drive, between the drive&apos;s unlock and lock commands, then reads the drive again.</source>
+        <translation>Przywraca w falowniku wartość „Zamontowany” parametru czopera hamowania (DB) między poleceniami odblokowania i zablokowania parametrów, a następnie ponownie odczytuje falownik.</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Odśwież</translation>
+    </message>
+    <message>
+        <source>Default Language:</source>
+        <translation>Język domyślny:</translation>
+    </message>
+    <message>
+        <source>Default Frequency:</source>
+        <translation>Częst. domyślna:</translation>
+    </message>
+    <message>
+        <source>Brake Switch:</source>
+        <translation>Czoper hamowania:</translation>
+    </message>
+    <message>
+        <source>Brake Switch Always Fitted on Frame B. Press to Fix</source>
+        <translation>Obudowa B: czoper hamowania zawsze zamontowany. Skoryguj</translation>
+    </message>
+    <message>
+        <source>Copy readout</source>
+        <translation>Kopiuj odczyt</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Język</translation>
+    </message>
+    <message>
+        <source>System language</source>
+        <translation>Język systemu</translation>
+    </message>
+    <message>
+        <source>Frame</source>
+        <translation>Obudowa</translation>
+    </message>
+    <message>
+        <source>Power rating</source>
+        <translation>Moc znamionowa</translation>
+    </message>
+    <message>
+        <source>Search for the drive</source>
+        <translation>Wyszukaj falownik</translation>
+    </message>
+    <message>
+        <source>Counting the serial ports…</source>
+        <translation>Liczenie portów szeregowych…</translation>
+    </message>
+    <message>
+        <source>Opening %1…</source>
+        <translation>Otwieranie portu %1…</translation>
+    </message>
+    <message>
+        <source>Waiting for the drive on %1…</source>
+        <translation>Oczekiwanie na falownik na porcie %1…</translation>
+    </message>
+    <message>
+        <source>Writing to the drive on %1. The four writes run to their end, so that the drive is locked again…</source>
+        <translation>Zapis do falownika na porcie %1. Wszystkie cztery zapisy zostaną wykonane do końca, aby parametry falownika zostały ponownie zablokowane…</translation>
+    </message>
+    <message>
+        <source>An RQN+ drive answered on each of these ports. Choose the one to read:</source>
+        <translation>Na każdym z tych portów odpowiedział falownik RQN+. Należy wybrać falownik do odczytu:</translation>
+    </message>
+    <message>
+        <source>Read this drive</source>
+        <translation>Odczytaj ten falownik</translation>
+    </message>
+    <message>
+        <source>The drive did not confirm the correction made through %1 on %2, and may be left unlocked: press to run it again.</source>
+        <translation>Falownik nie potwierdził korekty wykonanej %2 na porcie %1, więc jego parametry mogą pozostać odblokowane. Aby wykonać ją ponownie, należy nacisnąć ten przycisk.</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,825 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pt" sourcelanguage="en">
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Usage: %1 [options]</source>
+        <translation>Utilização: %1 [opções]</translation>
+    </message>
+    <message>
+        <source>Reads an RQN+ drive&apos;s product information over its serial link, and puts a frame-B drive&apos;s brake switch back to Fitted.</source>
+        <translation>Lê as informações de produto de um variador RQN+ através da ligação série e repõe em &quot;Montado&quot; o chopper de travagem de um variador de tamanho B.</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>Opções:</translation>
+    </message>
+    <message>
+        <source>%1, %2 or %3: show this help</source>
+        <translation>%1, %2 ou %3: mostrar esta ajuda</translation>
+    </message>
+    <message>
+        <source>%1: show this help and what Qt takes</source>
+        <translation>%1: mostrar esta ajuda e as opções que o Qt aceita</translation>
+    </message>
+    <message>
+        <source>%1 or %2: show the version</source>
+        <translation>%1 ou %2: mostrar a versão</translation>
+    </message>
+    <message>
+        <source>Qt&apos;s own options, such as %1 and %2, are taken as well.</source>
+        <translation>As opções próprias do Qt, como %1 e %2, também são aceites.</translation>
+    </message>
+    <message>
+        <source>%1 lists the options.</source>
+        <translation>%1 mostra as opções.</translation>
+    </message>
+    <message>
+        <source>Unknown option &apos;%1&apos;.</source>
+        <translation>Opção desconhecida &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <source>Unexpected argument &apos;%1&apos;.</source>
+        <translation>Argumento inesperado &apos;%1&apos;.</translation>
+    </message>
+</context>
+<context>
+    <name>CorrectionReport</name>
+    <message>
+        <source>Check the cable and the drive&apos;s power, press Refresh, and run the correction again. If the drive still does not confirm it, contact RQN+ service and give them this message with its details.</source>
+        <translation>Verificar o cabo e a alimentação do variador, premir &quot;Atualizar&quot; e executar novamente a correção. Se o variador continuar a não a confirmar, contactar a assistência técnica RQN+ e fornecer-lhe esta mensagem com os respetivos detalhes.</translation>
+    </message>
+    <message>
+        <source>Press Refresh, and run the correction again. If the drive refuses it again, it does not take this correction: contact RQN+ service and give them this message with its details.</source>
+        <translation>Premir &quot;Atualizar&quot; e executar novamente a correção. Se o variador voltar a recusá-la, é porque não aceita esta correção: contactar a assistência técnica RQN+ e fornecer-lhe esta mensagem com os respetivos detalhes.</translation>
+    </message>
+    <message>
+        <source>confirmed (ACK)</source>
+        <translation>confirmado (ACK)</translation>
+    </message>
+    <message>
+        <source>refused (NAK)</source>
+        <translation>recusado (NAK)</translation>
+    </message>
+    <message>
+        <source>refused (EOT)</source>
+        <translation>recusado (EOT)</translation>
+    </message>
+    <message>
+        <source>no answer</source>
+        <translation>sem resposta</translation>
+    </message>
+    <message>
+        <source>an answer that could not be read</source>
+        <translation>uma resposta ilegível</translation>
+    </message>
+    <message>
+        <source>a data reply, no confirmation</source>
+        <translation>uma resposta com dados, sem confirmação</translation>
+    </message>
+    <message>
+        <source>the line failed before an answer came</source>
+        <translation>a linha falhou antes de chegar uma resposta</translation>
+    </message>
+    <message>
+        <source>not sent</source>
+        <translation>não enviado</translation>
+    </message>
+    <message>
+        <source>The drive confirmed %1.</source>
+        <translation>O variador confirmou %1.</translation>
+    </message>
+    <message>
+        <source>It confirmed %1.</source>
+        <translation>Confirmou %1.</translation>
+    </message>
+    <message>
+        <source>The drive refused %1.</source>
+        <translation>O variador recusou %1.</translation>
+    </message>
+    <message>
+        <source>It refused %1.</source>
+        <translation>Recusou %1.</translation>
+    </message>
+    <message>
+        <source>The drive did not answer %1.</source>
+        <translation>O variador deixou sem resposta %1.</translation>
+    </message>
+    <message>
+        <source>It did not answer %1.</source>
+        <translation>Deixou sem resposta %1.</translation>
+    </message>
+    <message>
+        <source>The drive&apos;s answers to %1 could not be read.</source>
+        <translation>Não foi possível ler as respostas do variador a estes passos: %1.</translation>
+    </message>
+    <message>
+        <source>The drive&apos;s answer to %1 could not be read.</source>
+        <translation>Não foi possível ler a resposta do variador a este passo: %1.</translation>
+    </message>
+    <message>
+        <source>The drive answered %1 with something other than a confirmation.</source>
+        <translation>Em vez de confirmar %1, o variador respondeu com outra coisa.</translation>
+    </message>
+    <message>
+        <source>It answered %1 with something other than a confirmation.</source>
+        <translation>Em vez de confirmar %1, respondeu com outra coisa.</translation>
+    </message>
+    <message>
+        <source>The line failed before the drive answered %1.</source>
+        <translation>A linha falhou antes de o variador responder, deixando sem resposta %1.</translation>
+    </message>
+    <message>
+        <source>These steps were not sent: %1.</source>
+        <translation>Estes passos não foram enviados: %1.</translation>
+    </message>
+    <message>
+        <source>This step was not sent: %1.</source>
+        <translation>Este passo não foi enviado: %1.</translation>
+    </message>
+    <message>
+        <source>The drive on %1 confirmed the new brake switch setting, but not that it locked its settings again.</source>
+        <translation>O variador em %1 confirmou a nova definição do chopper de travagem, mas não confirmou que voltou a bloquear as definições.</translation>
+    </message>
+    <message>
+        <source>The drive on %1 confirmed the new brake switch setting, but not every step of the correction.</source>
+        <translation>O variador em %1 confirmou a nova definição do chopper de travagem, mas não todos os passos da correção.</translation>
+    </message>
+    <message>
+        <source>The drive on %1 did not confirm the new brake switch setting.</source>
+        <translation>O variador em %1 não confirmou a nova definição do chopper de travagem.</translation>
+    </message>
+    <message>
+        <source>The correction&apos;s writes and the drive&apos;s answers:</source>
+        <translation>Comandos de escrita da correção e respostas do variador:</translation>
+    </message>
+    <message>
+        <source>%1. %2: %3</source>
+        <translation>%1. %2: %3</translation>
+    </message>
+    <message>
+        <source>Reading the drive again afterwards failed: %1</source>
+        <translation>A nova leitura do variador após a correção falhou: %1</translation>
+    </message>
+    <message>
+        <source>But when the drive was read again afterwards, its brake switch still read %1.</source>
+        <translation>No entanto, na nova leitura do variador após a correção, o chopper de travagem continuava a indicar &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>When the drive was read again afterwards, its brake switch read %1.</source>
+        <translation>Na nova leitura do variador após a correção, o chopper de travagem indicava &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>unlocking its settings</source>
+        <translation>o desbloqueio das definições</translation>
+    </message>
+    <message>
+        <source>the new brake switch setting</source>
+        <translation>a nova definição do chopper de travagem</translation>
+    </message>
+    <message>
+        <source>locking its settings again</source>
+        <translation>o novo bloqueio das definições</translation>
+    </message>
+    <message>
+        <source>the command after the setting</source>
+        <translation>o comando após a definição</translation>
+    </message>
+    <message>
+        <source>%1
+
+The brake switch correction did not start: nothing was written to the drive. Check the cable and the adapter, then press Refresh.</source>
+        <translation>%1
+
+A correção do chopper de travagem não começou: nada foi escrito no variador. Verificar o cabo e o adaptador e depois premir &quot;Atualizar&quot;.</translation>
+    </message>
+    <message>
+        <source>The drive on %1 gave no usable answer when the tool checked it before the brake switch correction, so nothing was written to it.
+
+Check the cable, that the drive is switched on, and that this is its port. Then press Refresh.</source>
+        <translation>O variador em %1 não deu nenhuma resposta utilizável quando o programa o verificou antes da correção do chopper de travagem, por isso nada foi escrito nele.
+
+Verificar o cabo, se o variador está ligado e se esta é a porta dele. Depois, premir &quot;Atualizar&quot;.</translation>
+    </message>
+    <message>
+        <source>The brake switch correction did not start: nothing went out to the drive, and it was not changed. Check the cable, then press Refresh.</source>
+        <translation>A correção do chopper de travagem não começou: nada foi enviado ao variador, que não foi alterado. Verificar o cabo e depois premir &quot;Atualizar&quot;.</translation>
+    </message>
+    <message>
+        <source>The brake switch correction stopped after %1 of its %2 steps.</source>
+        <translation>A correção do chopper de travagem parou após %1 dos seus %2 passos.</translation>
+    </message>
+    <message>
+        <source>The brake switch correction stopped before the drive answered the last of its %1 steps.</source>
+        <translation>A correção do chopper de travagem parou antes de o variador responder ao último dos seus %1 passos.</translation>
+    </message>
+    <message>
+        <source>The drive on %1 confirmed every step of the brake switch correction.</source>
+        <translation>O variador em %1 confirmou todos os passos da correção do chopper de travagem.</translation>
+    </message>
+    <message>
+        <source>The drive&apos;s settings may be left unlocked, that is, open to changes, until a correction the drive confirms locks them again.</source>
+        <translation>As definições do variador podem ter ficado desbloqueadas, ou seja, abertas a alterações, até que uma correção confirmada pelo variador as volte a bloquear.</translation>
+    </message>
+    <message>
+        <source>The drive confirmed that it locked its settings again, but not the new brake switch setting: it may not have been made.</source>
+        <translation>O variador confirmou que voltou a bloquear as definições, mas não confirmou a nova definição do chopper de travagem: é possível que não tenha sido feita.</translation>
+    </message>
+    <message>
+        <source>The drive confirmed that it locked its settings again, but not every step before it.</source>
+        <translation>O variador confirmou que voltou a bloquear as definições, mas não todos os passos anteriores.</translation>
+    </message>
+    <message>
+        <source>Check the cable, then press Refresh to see its brake switch.</source>
+        <translation>Verificar o cabo e depois premir &quot;Atualizar&quot; para ver o chopper de travagem do variador.</translation>
+    </message>
+    <message>
+        <source>Run the correction again. If the brake switch still reads Not Fitted afterwards, the drive does not keep the setting: contact RQN+ service and give them this message with its details.</source>
+        <translation>Executar novamente a correção. Se depois o chopper de travagem continuar a indicar &quot;Não montado&quot;, o variador não mantém a definição: contactar a assistência técnica RQN+ e fornecer-lhe esta mensagem com os respetivos detalhes.</translation>
+    </message>
+</context>
+<context>
+    <name>DriveCommands</name>
+    <message>
+        <source>The port chosen for the %1 button is not plugged in now (%2).</source>
+        <translation>A porta escolhida para o botão %1 não está ligada neste momento (%2).</translation>
+    </message>
+    <message>
+        <source>Plug it in again, then press Refresh; or press Search for the drive.</source>
+        <translation>Voltar a ligá-la e depois premir &quot;Atualizar&quot;, ou premir &quot;Procurar o variador&quot;.</translation>
+    </message>
+    <message>
+        <source>%1 was counted afresh as it opened, and led to another adapter than the one chosen: nothing was sent.</source>
+        <translation>Ao abrir, a porta %1 foi contada de novo e correspondia a outro adaptador que não o escolhido: nada foi enviado.</translation>
+    </message>
+    <message>
+        <source>Press Refresh again.</source>
+        <translation>Premir novamente &quot;Atualizar&quot;.</translation>
+    </message>
+</context>
+<context>
+    <name>DriveSearch</name>
+    <message>
+        <source>%1: an RQN+ drive answered</source>
+        <translation>%1: respondeu um variador RQN+</translation>
+    </message>
+    <message>
+        <source>%1: no answer</source>
+        <translation>%1: sem resposta</translation>
+    </message>
+    <message>
+        <source>%1: characters, but no readable answer</source>
+        <translation>%1: chegaram caracteres, mas nenhuma resposta legível</translation>
+    </message>
+    <message>
+        <source>%1: another device answered, with %2</source>
+        <translation>%1: respondeu outro dispositivo, com %2</translation>
+    </message>
+    <message>
+        <source>%1: in use by another program, so it was left alone</source>
+        <translation>%1: em uso por outro programa, por isso não foi usada</translation>
+    </message>
+    <message>
+        <source>%1: did not open in time, so it was given up</source>
+        <translation>%1: não abriu a tempo, por isso foi posta de parte</translation>
+    </message>
+    <message>
+        <source>%1 of 1 port has answered.</source>
+        <translation>%1 de 1 porta já respondeu.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n ports have answered.</source>
+        <translation>
+            <numerusform>%1 de %n porta já respondeu.</numerusform>
+            <numerusform>%1 de %n portas já responderam.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 Waiting for:%2</source>
+        <translation>%1 A aguardar:%2</translation>
+    </message>
+    <message>
+        <source>No RQN+ drive was found: this computer has no serial port now.
+
+Plug the adapter in, then search again.</source>
+        <translation>Não foi encontrado nenhum variador RQN+: este computador não tem neste momento nenhuma porta série.
+
+Ligar o adaptador e procurar novamente.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>No RQN+ drive answered on any serial port of this computer:%1
+
+Check the cable, and that the drive is switched on. A port in use is free once the program holding it is closed. Then search again.</source>
+        <translation>Nenhum variador RQN+ respondeu nas portas série deste computador:%1
+
+Verificar o cabo e se o variador está ligado. Uma porta em uso fica livre quando se fecha o programa que a ocupa. Depois, procurar novamente.</translation>
+    </message>
+    <message>
+        <source>No RQN+ drive answered on any serial port of this computer:%1
+
+Check the cable, and that the drive is switched on. Then search again.</source>
+        <translation>Nenhum variador RQN+ respondeu nas portas série deste computador:%1
+
+Verificar o cabo e se o variador está ligado. Depois, procurar novamente.</translation>
+    </message>
+</context>
+<context>
+    <name>DriveValues</name>
+    <message>
+        <source>English</source>
+        <translation>Inglês</translation>
+    </message>
+    <message>
+        <source>German</source>
+        <translation>Alemão</translation>
+    </message>
+    <message>
+        <source>French</source>
+        <translation>Francês</translation>
+    </message>
+    <message>
+        <source>Spanish</source>
+        <translation>Espanhol</translation>
+    </message>
+    <message>
+        <source>Italian</source>
+        <translation>Italiano</translation>
+    </message>
+    <message>
+        <source>Swedish</source>
+        <translation>Sueco</translation>
+    </message>
+    <message>
+        <source>Polish</source>
+        <translation>Polaco</translation>
+    </message>
+    <message>
+        <source>Portugese</source>
+        <translation>Português</translation>
+    </message>
+    <message>
+        <source>Language 8</source>
+        <translation>Idioma 8</translation>
+    </message>
+    <message>
+        <source>Language 9</source>
+        <translation>Idioma 9</translation>
+    </message>
+    <message>
+        <source>Language 10</source>
+        <translation>Idioma 10</translation>
+    </message>
+    <message>
+        <source>Fitted</source>
+        <translation>Montado</translation>
+    </message>
+    <message>
+        <source>Not Fitted</source>
+        <translation>Não montado</translation>
+    </message>
+</context>
+<context>
+    <name>LineSettings</name>
+    <message>
+        <source>%1 baud</source>
+        <translation>%1 baud</translation>
+    </message>
+    <message>
+        <source>%1 data bits</source>
+        <translation>%1 bits de dados</translation>
+    </message>
+    <message>
+        <source>no parity</source>
+        <translation>sem paridade</translation>
+    </message>
+    <message>
+        <source>even parity</source>
+        <translation>paridade par</translation>
+    </message>
+    <message>
+        <source>odd parity</source>
+        <translation>paridade ímpar</translation>
+    </message>
+    <message>
+        <source>mark parity</source>
+        <translation>paridade mark</translation>
+    </message>
+    <message>
+        <source>space parity</source>
+        <translation>paridade space</translation>
+    </message>
+    <message>
+        <source>the stop bits</source>
+        <translation>os bits de paragem</translation>
+    </message>
+</context>
+<context>
+    <name>PortChoice</name>
+    <message>
+        <source>The port chosen for this button is not plugged in now (%1).</source>
+        <translation>A porta escolhida para este botão não está ligada neste momento (%1).</translation>
+    </message>
+</context>
+<context>
+    <name>PortDirectory</name>
+    <message>
+        <source>%1: no such serial port on this computer</source>
+        <translation>%1: esta porta série não existe neste computador</translation>
+    </message>
+    <message>
+        <source>This computer has no other serial port now. %1</source>
+        <translation>Este computador não tem neste momento nenhuma outra porta série. %1</translation>
+    </message>
+    <message>
+        <source>The serial ports this computer has now:%1
+
+%2</source>
+        <translation>Portas série que este computador tem neste momento:%1
+
+%2</translation>
+    </message>
+    <message>
+        <source>Press Search for the drive to try each of them, or right-click a port button (or give it the focus and press the Menu key) to choose the port the drive is on.</source>
+        <translation>Premir &quot;Procurar o variador&quot; para experimentar cada uma delas, ou clicar com o botão direito num botão de porta (ou dar-lhe o foco e premir a tecla Menu) para escolher a porta onde está o variador.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be opened: there is no such serial port on this computer.</source>
+        <translation>Não é possível abrir %1: esta porta série não existe neste computador.</translation>
+    </message>
+</context>
+<context>
+    <name>QtMSComm</name>
+    <message>
+        <source>Check the cable and the adapter, then try again.</source>
+        <translation>Verificar o cabo e o adaptador e tentar novamente.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be opened: another program is using it. Close that program and try again.</source>
+        <translation>Não é possível abrir %1: outro programa está a usá-la. Fechar esse programa e tentar novamente.</translation>
+    </message>
+    <message>
+        <source>The system says: %1</source>
+        <translation>Mensagem do sistema: %1</translation>
+    </message>
+    <message>
+        <source>%1 is open; the port number cannot change now.</source>
+        <translation>%1 está aberta; o número da porta não pode ser alterado agora.</translation>
+    </message>
+    <message>
+        <source>There is no serial port number %1.</source>
+        <translation>Não existe nenhuma porta série com o número %1.</translation>
+    </message>
+    <message>
+        <source>%1 is already open.</source>
+        <translation>%1 já está aberta.</translation>
+    </message>
+    <message>
+        <source>%1 did not close cleanly.</source>
+        <translation>%1 não fechou corretamente.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be opened: its adapter has gone since it last opened (it was pulled out, or stopped working). Plug it back in, then try again.</source>
+        <translation>Não é possível abrir %1: o adaptador desapareceu desde a última abertura (foi desligado ou deixou de funcionar). Voltar a ligá-lo e tentar novamente.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be opened: permission denied. %2</source>
+        <translation>Não é possível abrir %1: permissão negada. %2</translation>
+    </message>
+    <message>
+        <source>%1 cannot be opened: it does not take the line settings the drive talks with.</source>
+        <translation>Não é possível abrir %1: a porta não aceita as definições da linha com que o variador comunica.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be opened: no working serial port answers to that name. %2</source>
+        <translation>Não é possível abrir %1: nenhuma porta série funcional responde a esse nome. %2</translation>
+    </message>
+    <message>
+        <source>its settings cannot be read back</source>
+        <translation>não é possível reler as definições da porta</translation>
+    </message>
+    <message>
+        <source>%1 cannot be opened: the device does not take the line settings the drive talks with (%2).</source>
+        <translation>Não é possível abrir %1: o dispositivo não aceita as definições da linha com que o variador comunica (%2).</translation>
+    </message>
+    <message>
+        <source>Line settings asked for: %1.</source>
+        <translation>Definições da linha pedidas: %1.</translation>
+    </message>
+    <message>
+        <source>%1 stopped working while the tool was sending to the drive: the adapter or the line went away.</source>
+        <translation>%1 deixou de funcionar durante o envio para o variador: o adaptador ou a linha desapareceu.</translation>
+    </message>
+    <message>
+        <source>%1 stopped working: the adapter or the line went away.</source>
+        <translation>%1 deixou de funcionar: o adaptador ou a linha desapareceu.</translation>
+    </message>
+    <message>
+        <source>%1 is not open.</source>
+        <translation>%1 não está aberta.</translation>
+    </message>
+    <message>
+        <source>%1 stopped working while the tool was sending to the drive: the adapter did not pass it on.</source>
+        <translation>%1 deixou de funcionar durante o envio para o variador: o adaptador não transmitiu os dados.</translation>
+    </message>
+    <message>
+        <source>Your user must be in the group that may open serial devices (dialout on Debian: sudo adduser $USER dialout, then log out and in again).</source>
+        <translation>O utilizador atual tem de pertencer ao grupo que pode abrir dispositivos série (dialout no Debian: sudo adduser $USER dialout; depois, terminar a sessão e voltar a iniciá-la).</translation>
+    </message>
+</context>
+<context>
+    <name>Readout</name>
+    <message>
+        <source>the identity &quot;%1&quot;</source>
+        <translation>a identidade &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>only control characters</source>
+        <translation>apenas caracteres de controlo</translation>
+    </message>
+</context>
+<context>
+    <name>ReadoutReport</name>
+    <message>
+        <source>Unknown</source>
+        <translation>Desconhecido</translation>
+    </message>
+    <message>
+        <source>Unknown (%1)</source>
+        <translation>Desconhecido (%1)</translation>
+    </message>
+    <message>
+        <source>RQN+ Frame %1</source>
+        <translation>RQN+ tamanho %1</translation>
+    </message>
+    <message>
+        <source>Unknown board %1</source>
+        <translation>Placa %1 desconhecida</translation>
+    </message>
+    <message>
+        <source>not read</source>
+        <translation>não lido</translation>
+    </message>
+    <message>
+        <source>Read %1 on %2</source>
+        <translation>Leitura de %1 em %2</translation>
+    </message>
+    <message>
+        <source>Frame: %1</source>
+        <translation>Tamanho: %1</translation>
+    </message>
+    <message>
+        <source>Power rating: %1</source>
+        <translation>Potência nominal: %1</translation>
+    </message>
+    <message>
+        <source>Default Language: %1</source>
+        <translation>Idioma predefinido: %1</translation>
+    </message>
+    <message>
+        <source>Default Frequency: %1</source>
+        <translation>Frequência predefinida: %1</translation>
+    </message>
+    <message>
+        <source>Brake Switch: %1</source>
+        <translation>Chopper de travagem: %1</translation>
+    </message>
+    <message>
+        <source>Correction %1 through %2: %3 → %4, confirmed by the drive</source>
+        <translation>Correção de %1 em %2: %3 → %4, confirmada pelo variador</translation>
+    </message>
+    <message>
+        <source>Correction %1 through %2: %3 → %4, not confirmed: the drive may be left unlocked</source>
+        <translation>Correção de %1 em %2: %3 → %4, não confirmada: as definições do variador podem ter ficado desbloqueadas</translation>
+    </message>
+    <message>
+        <source>Correction %1: %2 → %3, confirmed by the drive</source>
+        <translation>Correção de %1: %2 → %3, confirmada pelo variador</translation>
+    </message>
+    <message>
+        <source>Correction %1: %2 → %3, not confirmed: the drive may be left unlocked</source>
+        <translation>Correção de %1: %2 → %3, não confirmada: as definições do variador podem ter ficado desbloqueadas</translation>
+    </message>
+    <message>
+        <source>power board</source>
+        <translation>a placa de potência</translation>
+    </message>
+    <message>
+        <source>default language</source>
+        <translation>o idioma predefinido</translation>
+    </message>
+    <message>
+        <source>default frequency</source>
+        <translation>a frequência predefinida</translation>
+    </message>
+    <message>
+        <source>brake switch</source>
+        <translation>o chopper de travagem</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 e %2</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>When the drive was read again afterwards, it did not answer.</source>
+        <translation>Na nova leitura após a correção, o variador não respondeu.</translation>
+    </message>
+    <message>
+        <source>The readout is not complete: it did not answer.</source>
+        <translation>A leitura está incompleta: o variador não respondeu.</translation>
+    </message>
+    <message>
+        <source>When the drive was read again afterwards, its answer was garbled.</source>
+        <translation>Na nova leitura após a correção, a resposta do variador chegou corrompida.</translation>
+    </message>
+    <message>
+        <source>The readout is not complete: its answer was garbled.</source>
+        <translation>A leitura está incompleta: a resposta do variador chegou corrompida.</translation>
+    </message>
+    <message>
+        <source>When the drive was read again afterwards, a device that is not an RQN+ drive answered, with %1.</source>
+        <translation>Na nova leitura após a correção, respondeu um dispositivo que não é um variador RQN+, com %1.</translation>
+    </message>
+    <message>
+        <source>The readout is not complete: a device that is not an RQN+ drive answered, with %1.</source>
+        <translation>A leitura está incompleta: respondeu um dispositivo que não é um variador RQN+, com %1.</translation>
+    </message>
+    <message>
+        <source>When the drive was read again afterwards, its %1 could not be read.</source>
+        <translation>Na nova leitura após a correção, não foi possível ler %1 do variador.</translation>
+    </message>
+    <message>
+        <source>The readout is not complete: its %1 could not be read.</source>
+        <translation>A leitura está incompleta: não foi possível ler %1 do variador.</translation>
+    </message>
+    <message>
+        <source>Parameters that gave no value: %1.</source>
+        <translation>Parâmetros que não devolveram nenhum valor: %1.</translation>
+    </message>
+    <message>
+        <source>Nothing was read from the drive.</source>
+        <translation>Nada foi lido do variador.</translation>
+    </message>
+    <message>
+        <source>Check the cable and the adapter, then press Refresh.</source>
+        <translation>Verificar o cabo e o adaptador e depois premir &quot;Atualizar&quot;.</translation>
+    </message>
+    <message>
+        <source>No drive answered on %1.
+
+Check the cable, and that the drive is switched on, then press Refresh. If the cable may be on another port, press Search for the drive to try every port, or right-click a port button to choose one.</source>
+        <translation>Nenhum variador respondeu em %1.
+
+Verificar o cabo e se o variador está ligado. Depois, premir &quot;Atualizar&quot;. Se o cabo puder estar noutra porta, premir &quot;Procurar o variador&quot; para experimentar todas as portas, ou clicar com o botão direito num botão de porta para escolher uma.</translation>
+    </message>
+    <message>
+        <source>Characters came back on %1, but no readable answer: the drive&apos;s line settings, the wiring or noise garbled them.
+
+Check the cable, and that the drive talks at 19200 baud, 7 data bits, even parity and 1 stop bit. Then press Refresh.</source>
+        <translation>Chegaram caracteres em %1, mas nenhuma resposta legível: as definições da linha do variador, a cablagem ou o ruído corromperam-nos.
+
+Verificar o cabo e se o variador comunica a 19200 baud, 7 bits de dados, paridade par e 1 bit de paragem. Depois, premir &quot;Atualizar&quot;.</translation>
+    </message>
+    <message>
+        <source>Line settings used: %1.</source>
+        <translation>Definições da linha usadas: %1.</translation>
+    </message>
+    <message>
+        <source>The device on %1 answered, but it is not an RQN+ drive: it answered with %2.
+
+If the drive is on another port, press Search for the drive to try every port, or right-click a port button to choose one.</source>
+        <translation>O dispositivo em %1 respondeu, mas não é um variador RQN+: respondeu com %2.
+
+Se o variador estiver noutra porta, premir &quot;Procurar o variador&quot; para experimentar todas as portas, ou clicar com o botão direito num botão de porta para escolher uma.</translation>
+    </message>
+    <message>
+        <source>The drive on %1 gave no usable answer when asked for its %2, so what the window shows for those is not the drive&apos;s.
+
+Check the cable, then press Refresh.</source>
+        <translation>O variador em %1 não deu nenhuma resposta utilizável quando o programa lhe pediu %2, por isso o que a janela mostra para esses valores não vem do variador.
+
+Verificar o cabo e depois premir &quot;Atualizar&quot;.</translation>
+    </message>
+</context>
+<context>
+    <name>SystemPorts</name>
+    <message>
+        <source>Plug the adapter in, then press Refresh.</source>
+        <translation>Ligar o adaptador e depois premir &quot;Atualizar&quot;.</translation>
+    </message>
+    <message>
+        <source>Plug the adapter in, then press Search for the drive, or right-click a port button to choose the COM number Windows gave it.</source>
+        <translation>Ligar o adaptador e depois premir &quot;Procurar o variador&quot;, ou clicar com o botão direito num botão de porta para escolher o número COM que o Windows lhe atribuiu.</translation>
+    </message>
+</context>
+<context>
+    <name>rqn::PortButtons</name>
+    <message>
+        <source>Port for the %1 button</source>
+        <translation>Porta do botão %1</translation>
+    </message>
+    <message>
+        <source>The port chosen for this button (%1) is not plugged in, so it stands for %2.</source>
+        <translation>A porta escolhida para este botão (%1) não está ligada, por isso o botão corresponde a %2.</translation>
+    </message>
+    <message>
+        <source>Its menu (the Menu key) chooses another port, or searches for the drive.</source>
+        <translation>O menu do botão (tecla Menu) permite escolher outra porta ou procurar o variador.</translation>
+    </message>
+    <message>
+        <source>No serial port on this computer</source>
+        <translation>Nenhuma porta série neste computador</translation>
+    </message>
+    <message>
+        <source>Search for the drive…</source>
+        <translation>Procurar o variador…</translation>
+    </message>
+</context>
+<context>
+    <name>rqn::frmMain</name>
+    <message>
+        <source>Writes the brake switch parameter DB back to Fitted on the drive, between the drive&apos;s unlock and lock commands, then reads the drive again.</source>
+        <translation>Repõe em &quot;Montado&quot; o parâmetro DB do chopper de travagem no variador, entre os comandos de desbloqueio e de bloqueio do variador, e depois volta a ler o variador.</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Atualizar</translation>
+    </message>
+    <message>
+        <source>Default Language:</source>
+        <translation>Idioma predefinido:</translation>
+    </message>
+    <message>
+        <source>Default Frequency:</source>
+        <translation>Freq. predefinida:</translation>
+    </message>
+    <message>
+        <source>Brake Switch:</source>
+        <translation>Chopper travagem:</translation>
+    </message>
+    <message>
+        <source>Brake Switch Always Fitted on Frame B. Press to Fix</source>
+        <translation>Tamanho B tem sempre chopper de travagem. Corrigir</translation>
+    </message>
+    <message>
+        <source>Copy readout</source>
+        <translation>Copiar leitura</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Idioma</translation>
+    </message>
+    <message>
+        <source>System language</source>
+        <translation>Idioma do sistema</translation>
+    </message>
+    <message>
+        <source>Frame</source>
+        <translation>Tamanho</translation>
+    </message>
+    <message>
+        <source>Power rating</source>
+        <translation>Potência nominal</translation>
+    </message>
+    <message>
+        <source>Search for the drive</source>
+        <translation>Procurar o variador</translation>
+    </message>
+    <message>
+        <source>Counting the serial ports…</source>
+        <translation>A contar as portas série…</translation>
+    </message>
+    <message>
+        <source>Opening %1…</source>
+        <translation>A abrir %1…</translation>
+    </message>
+    <message>
+        <source>Waiting for the drive on %1…</source>
+        <translation>A aguardar o variador em %1…</translation>
+    </message>
+    <message>
+        <source>Writing to the drive on %1. The four writes run to their end, so that the drive is locked again…</source>
+        <translation>A escrever no variador em %1. Os quatro comandos de escrita são enviados até ao fim, para que as definições do variador voltem a ficar bloqueadas…</translation>
+    </message>
+    <message>
+        <source>An RQN+ drive answered on each of these ports. Choose the one to read:</source>
+        <translation>Respondeu um variador RQN+ em cada uma destas portas. Escolher o variador a ler:</translation>
+    </message>
+    <message>
+        <source>Read this drive</source>
+        <translation>Ler este variador</translation>
+    </message>
+    <message>
+        <source>The drive did not confirm the correction made through %1 on %2, and may be left unlocked: press to run it again.</source>
+        <translation>O variador não confirmou a correção de %2 em %1 e as suas definições podem ter ficado desbloqueadas: premir para a repetir.</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,825 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="sv" sourcelanguage="en">
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Usage: %1 [options]</source>
+        <translation>Användning: %1 [alternativ]</translation>
+    </message>
+    <message>
+        <source>Reads an RQN+ drive&apos;s product information over its serial link, and puts a frame-B drive&apos;s brake switch back to Fitted.</source>
+        <translation>Läser produktinformationen från en RQN+-frekvensomriktare via serieporten och ställer tillbaka bromschoppern på en frekvensomriktare med ramstorlek B till Monterad.</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>Alternativ:</translation>
+    </message>
+    <message>
+        <source>%1, %2 or %3: show this help</source>
+        <translation>%1, %2 eller %3: visa den här hjälpen</translation>
+    </message>
+    <message>
+        <source>%1: show this help and what Qt takes</source>
+        <translation>%1: visa den här hjälpen och de alternativ som Qt tar emot</translation>
+    </message>
+    <message>
+        <source>%1 or %2: show the version</source>
+        <translation>%1 eller %2: visa versionen</translation>
+    </message>
+    <message>
+        <source>Qt&apos;s own options, such as %1 and %2, are taken as well.</source>
+        <translation>Alternativ som hör till Qt, till exempel %1 och %2, tas också emot.</translation>
+    </message>
+    <message>
+        <source>%1 lists the options.</source>
+        <translation>%1 visar alternativen.</translation>
+    </message>
+    <message>
+        <source>Unknown option &apos;%1&apos;.</source>
+        <translation>Okänt alternativ &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <source>Unexpected argument &apos;%1&apos;.</source>
+        <translation>Oväntat argument &apos;%1&apos;.</translation>
+    </message>
+</context>
+<context>
+    <name>CorrectionReport</name>
+    <message>
+        <source>Check the cable and the drive&apos;s power, press Refresh, and run the correction again. If the drive still does not confirm it, contact RQN+ service and give them this message with its details.</source>
+        <translation>Kontrollera kabeln och frekvensomriktarens strömförsörjning, tryck på Uppdatera och kör korrigeringen igen. Om frekvensomriktaren fortfarande inte bekräftar den, kontakta RQN+-service och ge dem det här meddelandet med detaljerna.</translation>
+    </message>
+    <message>
+        <source>Press Refresh, and run the correction again. If the drive refuses it again, it does not take this correction: contact RQN+ service and give them this message with its details.</source>
+        <translation>Tryck på Uppdatera och kör korrigeringen igen. Om frekvensomriktaren avvisar den igen godtar den inte den här korrigeringen: kontakta RQN+-service och ge dem det här meddelandet med detaljerna.</translation>
+    </message>
+    <message>
+        <source>confirmed (ACK)</source>
+        <translation>bekräftad (ACK)</translation>
+    </message>
+    <message>
+        <source>refused (NAK)</source>
+        <translation>avvisad (NAK)</translation>
+    </message>
+    <message>
+        <source>refused (EOT)</source>
+        <translation>avvisad (EOT)</translation>
+    </message>
+    <message>
+        <source>no answer</source>
+        <translation>inget svar</translation>
+    </message>
+    <message>
+        <source>an answer that could not be read</source>
+        <translation>ett svar som inte kunde läsas</translation>
+    </message>
+    <message>
+        <source>a data reply, no confirmation</source>
+        <translation>ett datasvar, ingen bekräftelse</translation>
+    </message>
+    <message>
+        <source>the line failed before an answer came</source>
+        <translation>förbindelsen bröts innan något svar kom</translation>
+    </message>
+    <message>
+        <source>not sent</source>
+        <translation>ej skickad</translation>
+    </message>
+    <message>
+        <source>The drive confirmed %1.</source>
+        <translation>Frekvensomriktaren bekräftade %1.</translation>
+    </message>
+    <message>
+        <source>It confirmed %1.</source>
+        <translation>Den bekräftade %1.</translation>
+    </message>
+    <message>
+        <source>The drive refused %1.</source>
+        <translation>Frekvensomriktaren avvisade %1.</translation>
+    </message>
+    <message>
+        <source>It refused %1.</source>
+        <translation>Den avvisade %1.</translation>
+    </message>
+    <message>
+        <source>The drive did not answer %1.</source>
+        <translation>Frekvensomriktaren svarade inte på %1.</translation>
+    </message>
+    <message>
+        <source>It did not answer %1.</source>
+        <translation>Den svarade inte på %1.</translation>
+    </message>
+    <message>
+        <source>The drive&apos;s answers to %1 could not be read.</source>
+        <translation>Frekvensomriktarens svar på %1 kunde inte läsas.</translation>
+    </message>
+    <message>
+        <source>The drive&apos;s answer to %1 could not be read.</source>
+        <translation>Frekvensomriktarens svar på %1 kunde inte läsas.</translation>
+    </message>
+    <message>
+        <source>The drive answered %1 with something other than a confirmation.</source>
+        <translation>Frekvensomriktaren svarade på %1 med något annat än en bekräftelse.</translation>
+    </message>
+    <message>
+        <source>It answered %1 with something other than a confirmation.</source>
+        <translation>Den svarade på %1 med något annat än en bekräftelse.</translation>
+    </message>
+    <message>
+        <source>The line failed before the drive answered %1.</source>
+        <translation>Förbindelsen bröts innan frekvensomriktaren svarade på %1.</translation>
+    </message>
+    <message>
+        <source>These steps were not sent: %1.</source>
+        <translation>De här stegen skickades inte: %1.</translation>
+    </message>
+    <message>
+        <source>This step was not sent: %1.</source>
+        <translation>Det här steget skickades inte: %1.</translation>
+    </message>
+    <message>
+        <source>The drive on %1 confirmed the new brake switch setting, but not that it locked its settings again.</source>
+        <translation>Frekvensomriktaren på %1 bekräftade den nya inställningen för bromschoppern, men inte att den låste inställningarna igen.</translation>
+    </message>
+    <message>
+        <source>The drive on %1 confirmed the new brake switch setting, but not every step of the correction.</source>
+        <translation>Frekvensomriktaren på %1 bekräftade den nya inställningen för bromschoppern, men inte alla steg i korrigeringen.</translation>
+    </message>
+    <message>
+        <source>The drive on %1 did not confirm the new brake switch setting.</source>
+        <translation>Frekvensomriktaren på %1 bekräftade inte den nya inställningen för bromschoppern.</translation>
+    </message>
+    <message>
+        <source>The correction&apos;s writes and the drive&apos;s answers:</source>
+        <translation>Korrigeringens skrivningar och frekvensomriktarens svar:</translation>
+    </message>
+    <message>
+        <source>%1. %2: %3</source>
+        <translation>%1. %2: %3</translation>
+    </message>
+    <message>
+        <source>Reading the drive again afterwards failed: %1</source>
+        <translation>Avläsningen av frekvensomriktaren efteråt misslyckades: %1</translation>
+    </message>
+    <message>
+        <source>But when the drive was read again afterwards, its brake switch still read %1.</source>
+        <translation>Men när frekvensomriktaren lästes av igen efteråt visade bromschoppern fortfarande %1.</translation>
+    </message>
+    <message>
+        <source>When the drive was read again afterwards, its brake switch read %1.</source>
+        <translation>När frekvensomriktaren lästes av igen efteråt visade bromschoppern %1.</translation>
+    </message>
+    <message>
+        <source>unlocking its settings</source>
+        <translation>upplåsningen av inställningarna</translation>
+    </message>
+    <message>
+        <source>the new brake switch setting</source>
+        <translation>den nya inställningen för bromschoppern</translation>
+    </message>
+    <message>
+        <source>locking its settings again</source>
+        <translation>låsningen av inställningarna igen</translation>
+    </message>
+    <message>
+        <source>the command after the setting</source>
+        <translation>kommandot efter inställningen</translation>
+    </message>
+    <message>
+        <source>%1
+
+The brake switch correction did not start: nothing was written to the drive. Check the cable and the adapter, then press Refresh.</source>
+        <translation>%1
+
+Korrigeringen av bromschoppern startade inte: ingenting skrevs till frekvensomriktaren. Kontrollera kabeln och adaptern och tryck sedan på Uppdatera.</translation>
+    </message>
+    <message>
+        <source>The drive on %1 gave no usable answer when the tool checked it before the brake switch correction, so nothing was written to it.
+
+Check the cable, that the drive is switched on, and that this is its port. Then press Refresh.</source>
+        <translation>Frekvensomriktaren på %1 gav inget användbart svar när programmet kontrollerade den före korrigeringen av bromschoppern, så ingenting skrevs till den.
+
+Kontrollera kabeln, att frekvensomriktaren är påslagen och att den är ansluten till den här porten. Tryck sedan på Uppdatera.</translation>
+    </message>
+    <message>
+        <source>The brake switch correction did not start: nothing went out to the drive, and it was not changed. Check the cable, then press Refresh.</source>
+        <translation>Korrigeringen av bromschoppern startade inte: ingenting skickades till frekvensomriktaren, och den ändrades inte. Kontrollera kabeln och tryck sedan på Uppdatera.</translation>
+    </message>
+    <message>
+        <source>The brake switch correction stopped after %1 of its %2 steps.</source>
+        <translation>Korrigeringen av bromschoppern avbröts efter %1 av sina %2 steg.</translation>
+    </message>
+    <message>
+        <source>The brake switch correction stopped before the drive answered the last of its %1 steps.</source>
+        <translation>Korrigeringen av bromschoppern avbröts innan frekvensomriktaren hade svarat på det sista av de %1 stegen.</translation>
+    </message>
+    <message>
+        <source>The drive on %1 confirmed every step of the brake switch correction.</source>
+        <translation>Frekvensomriktaren på %1 bekräftade alla steg i korrigeringen av bromschoppern.</translation>
+    </message>
+    <message>
+        <source>The drive&apos;s settings may be left unlocked, that is, open to changes, until a correction the drive confirms locks them again.</source>
+        <translation>Frekvensomriktarens inställningar kan ha lämnats upplåsta, det vill säga öppna för ändringar, tills en korrigering som frekvensomriktaren bekräftar låser dem igen.</translation>
+    </message>
+    <message>
+        <source>The drive confirmed that it locked its settings again, but not the new brake switch setting: it may not have been made.</source>
+        <translation>Frekvensomriktaren bekräftade att den låste inställningarna igen, men inte den nya inställningen för bromschoppern: den kanske inte har gjorts.</translation>
+    </message>
+    <message>
+        <source>The drive confirmed that it locked its settings again, but not every step before it.</source>
+        <translation>Frekvensomriktaren bekräftade att den låste inställningarna igen, men inte alla steg före låsningen.</translation>
+    </message>
+    <message>
+        <source>Check the cable, then press Refresh to see its brake switch.</source>
+        <translation>Kontrollera kabeln och tryck sedan på Uppdatera för att se bromschoppern.</translation>
+    </message>
+    <message>
+        <source>Run the correction again. If the brake switch still reads Not Fitted afterwards, the drive does not keep the setting: contact RQN+ service and give them this message with its details.</source>
+        <translation>Kör korrigeringen igen. Om bromschoppern fortfarande visar Ej monterad efteråt behåller frekvensomriktaren inte inställningen: kontakta RQN+-service och ge dem det här meddelandet med detaljerna.</translation>
+    </message>
+</context>
+<context>
+    <name>DriveCommands</name>
+    <message>
+        <source>The port chosen for the %1 button is not plugged in now (%2).</source>
+        <translation>Porten som valts för knappen %1 är inte ansluten nu (%2).</translation>
+    </message>
+    <message>
+        <source>Plug it in again, then press Refresh; or press Search for the drive.</source>
+        <translation>Anslut den igen och tryck sedan på Uppdatera, eller tryck på Sök efter frekvensomriktaren.</translation>
+    </message>
+    <message>
+        <source>%1 was counted afresh as it opened, and led to another adapter than the one chosen: nothing was sent.</source>
+        <translation>När %1 öppnades räknades portarna upp på nytt, och porten ledde då till en annan adapter än den som valts: ingenting skickades.</translation>
+    </message>
+    <message>
+        <source>Press Refresh again.</source>
+        <translation>Tryck på Uppdatera igen.</translation>
+    </message>
+</context>
+<context>
+    <name>DriveSearch</name>
+    <message>
+        <source>%1: an RQN+ drive answered</source>
+        <translation>%1: en RQN+-frekvensomriktare svarade</translation>
+    </message>
+    <message>
+        <source>%1: no answer</source>
+        <translation>%1: inget svar</translation>
+    </message>
+    <message>
+        <source>%1: characters, but no readable answer</source>
+        <translation>%1: tecken, men inget läsbart svar</translation>
+    </message>
+    <message>
+        <source>%1: another device answered, with %2</source>
+        <translation>%1: en annan enhet svarade med %2</translation>
+    </message>
+    <message>
+        <source>%1: in use by another program, so it was left alone</source>
+        <translation>%1: används av ett annat program och lämnades därför orörd</translation>
+    </message>
+    <message>
+        <source>%1: did not open in time, so it was given up</source>
+        <translation>%1: öppnades inte i tid, så försöket avbröts</translation>
+    </message>
+    <message>
+        <source>%1 of 1 port has answered.</source>
+        <translation>%1 av 1 port har svarat.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n ports have answered.</source>
+        <translation>
+            <numerusform>%1 av %n port har svarat.</numerusform>
+            <numerusform>%1 av %n portar har svarat.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 Waiting for:%2</source>
+        <translation>%1 Väntar på:%2</translation>
+    </message>
+    <message>
+        <source>No RQN+ drive was found: this computer has no serial port now.
+
+Plug the adapter in, then search again.</source>
+        <translation>Ingen RQN+-frekvensomriktare hittades: den här datorn har ingen serieport just nu.
+
+Anslut adaptern och sök sedan igen.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>No RQN+ drive answered on any serial port of this computer:%1
+
+Check the cable, and that the drive is switched on. A port in use is free once the program holding it is closed. Then search again.</source>
+        <translation>Ingen RQN+-frekvensomriktare svarade på någon av den här datorns serieportar:%1
+
+Kontrollera kabeln och att frekvensomriktaren är påslagen. En port som används blir ledig när programmet som håller den har stängts. Sök sedan igen.</translation>
+    </message>
+    <message>
+        <source>No RQN+ drive answered on any serial port of this computer:%1
+
+Check the cable, and that the drive is switched on. Then search again.</source>
+        <translation>Ingen RQN+-frekvensomriktare svarade på någon av den här datorns serieportar:%1
+
+Kontrollera kabeln och att frekvensomriktaren är påslagen. Sök sedan igen.</translation>
+    </message>
+</context>
+<context>
+    <name>DriveValues</name>
+    <message>
+        <source>English</source>
+        <translation>Engelska</translation>
+    </message>
+    <message>
+        <source>German</source>
+        <translation>Tyska</translation>
+    </message>
+    <message>
+        <source>French</source>
+        <translation>Franska</translation>
+    </message>
+    <message>
+        <source>Spanish</source>
+        <translation>Spanska</translation>
+    </message>
+    <message>
+        <source>Italian</source>
+        <translation>Italienska</translation>
+    </message>
+    <message>
+        <source>Swedish</source>
+        <translation>Svenska</translation>
+    </message>
+    <message>
+        <source>Polish</source>
+        <translation>Polska</translation>
+    </message>
+    <message>
+        <source>Portugese</source>
+        <translation>Portugisiska</translation>
+    </message>
+    <message>
+        <source>Language 8</source>
+        <translation>Språk 8</translation>
+    </message>
+    <message>
+        <source>Language 9</source>
+        <translation>Språk 9</translation>
+    </message>
+    <message>
+        <source>Language 10</source>
+        <translation>Språk 10</translation>
+    </message>
+    <message>
+        <source>Fitted</source>
+        <translation>Monterad</translation>
+    </message>
+    <message>
+        <source>Not Fitted</source>
+        <translation>Ej monterad</translation>
+    </message>
+</context>
+<context>
+    <name>LineSettings</name>
+    <message>
+        <source>%1 baud</source>
+        <translation>%1 baud</translation>
+    </message>
+    <message>
+        <source>%1 data bits</source>
+        <translation>%1 databitar</translation>
+    </message>
+    <message>
+        <source>no parity</source>
+        <translation>ingen paritet</translation>
+    </message>
+    <message>
+        <source>even parity</source>
+        <translation>jämn paritet</translation>
+    </message>
+    <message>
+        <source>odd parity</source>
+        <translation>udda paritet</translation>
+    </message>
+    <message>
+        <source>mark parity</source>
+        <translation>markparitet</translation>
+    </message>
+    <message>
+        <source>space parity</source>
+        <translation>spaceparitet</translation>
+    </message>
+    <message>
+        <source>the stop bits</source>
+        <translation>stoppbitarna</translation>
+    </message>
+</context>
+<context>
+    <name>PortChoice</name>
+    <message>
+        <source>The port chosen for this button is not plugged in now (%1).</source>
+        <translation>Porten som valts för den här knappen är inte ansluten nu (%1).</translation>
+    </message>
+</context>
+<context>
+    <name>PortDirectory</name>
+    <message>
+        <source>%1: no such serial port on this computer</source>
+        <translation>%1: det finns ingen sådan serieport på den här datorn</translation>
+    </message>
+    <message>
+        <source>This computer has no other serial port now. %1</source>
+        <translation>Den här datorn har ingen annan serieport just nu. %1</translation>
+    </message>
+    <message>
+        <source>The serial ports this computer has now:%1
+
+%2</source>
+        <translation>Serieportarna som den här datorn har just nu:%1
+
+%2</translation>
+    </message>
+    <message>
+        <source>Press Search for the drive to try each of them, or right-click a port button (or give it the focus and press the Menu key) to choose the port the drive is on.</source>
+        <translation>Tryck på Sök efter frekvensomriktaren för att prova var och en av dem, eller högerklicka på en portknapp (eller ge den fokus och tryck på menytangenten) för att välja den port som frekvensomriktaren är ansluten till.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be opened: there is no such serial port on this computer.</source>
+        <translation>%1 kan inte öppnas: det finns ingen sådan serieport på den här datorn.</translation>
+    </message>
+</context>
+<context>
+    <name>QtMSComm</name>
+    <message>
+        <source>Check the cable and the adapter, then try again.</source>
+        <translation>Kontrollera kabeln och adaptern och försök sedan igen.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be opened: another program is using it. Close that program and try again.</source>
+        <translation>%1 kan inte öppnas: ett annat program använder den. Stäng det programmet och försök igen.</translation>
+    </message>
+    <message>
+        <source>The system says: %1</source>
+        <translation>Systemets meddelande: %1</translation>
+    </message>
+    <message>
+        <source>%1 is open; the port number cannot change now.</source>
+        <translation>%1 är öppen; portnumret kan inte ändras nu.</translation>
+    </message>
+    <message>
+        <source>There is no serial port number %1.</source>
+        <translation>Det finns ingen serieport med nummer %1.</translation>
+    </message>
+    <message>
+        <source>%1 is already open.</source>
+        <translation>%1 är redan öppen.</translation>
+    </message>
+    <message>
+        <source>%1 did not close cleanly.</source>
+        <translation>%1 stängdes inte korrekt.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be opened: its adapter has gone since it last opened (it was pulled out, or stopped working). Plug it back in, then try again.</source>
+        <translation>%1 kan inte öppnas: dess adapter har försvunnit sedan porten senast öppnades (den drogs ut eller slutade fungera). Anslut den igen och försök sedan på nytt.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be opened: permission denied. %2</source>
+        <translation>%1 kan inte öppnas: åtkomst nekad. %2</translation>
+    </message>
+    <message>
+        <source>%1 cannot be opened: it does not take the line settings the drive talks with.</source>
+        <translation>%1 kan inte öppnas: den stöder inte de kommunikationsinställningar som frekvensomriktaren använder.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be opened: no working serial port answers to that name. %2</source>
+        <translation>%1 kan inte öppnas: ingen fungerande serieport har det namnet. %2</translation>
+    </message>
+    <message>
+        <source>its settings cannot be read back</source>
+        <translation>dess inställningar kan inte läsas tillbaka</translation>
+    </message>
+    <message>
+        <source>%1 cannot be opened: the device does not take the line settings the drive talks with (%2).</source>
+        <translation>%1 kan inte öppnas: enheten stöder inte de kommunikationsinställningar som frekvensomriktaren använder (%2).</translation>
+    </message>
+    <message>
+        <source>Line settings asked for: %1.</source>
+        <translation>Begärda kommunikationsinställningar: %1.</translation>
+    </message>
+    <message>
+        <source>%1 stopped working while the tool was sending to the drive: the adapter or the line went away.</source>
+        <translation>%1 slutade fungera medan programmet skickade till frekvensomriktaren: adaptern eller förbindelsen försvann.</translation>
+    </message>
+    <message>
+        <source>%1 stopped working: the adapter or the line went away.</source>
+        <translation>%1 slutade fungera: adaptern eller förbindelsen försvann.</translation>
+    </message>
+    <message>
+        <source>%1 is not open.</source>
+        <translation>%1 är inte öppen.</translation>
+    </message>
+    <message>
+        <source>%1 stopped working while the tool was sending to the drive: the adapter did not pass it on.</source>
+        <translation>%1 slutade fungera medan programmet skickade till frekvensomriktaren: adaptern skickade inte data vidare.</translation>
+    </message>
+    <message>
+        <source>Your user must be in the group that may open serial devices (dialout on Debian: sudo adduser $USER dialout, then log out and in again).</source>
+        <translation>Din användare måste vara med i den grupp som får öppna seriella enheter (dialout i Debian: sudo adduser $USER dialout, logga sedan ut och in igen).</translation>
+    </message>
+</context>
+<context>
+    <name>Readout</name>
+    <message>
+        <source>the identity &quot;%1&quot;</source>
+        <translation>identiteten &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>only control characters</source>
+        <translation>bara styrtecken</translation>
+    </message>
+</context>
+<context>
+    <name>ReadoutReport</name>
+    <message>
+        <source>Unknown</source>
+        <translation>Okänt</translation>
+    </message>
+    <message>
+        <source>Unknown (%1)</source>
+        <translation>Okänt (%1)</translation>
+    </message>
+    <message>
+        <source>RQN+ Frame %1</source>
+        <translation>RQN+ ramstorlek %1</translation>
+    </message>
+    <message>
+        <source>Unknown board %1</source>
+        <translation>Okänt kort %1</translation>
+    </message>
+    <message>
+        <source>not read</source>
+        <translation>ej avläst</translation>
+    </message>
+    <message>
+        <source>Read %1 on %2</source>
+        <translation>Avläst %1 på %2</translation>
+    </message>
+    <message>
+        <source>Frame: %1</source>
+        <translation>Ramstorlek: %1</translation>
+    </message>
+    <message>
+        <source>Power rating: %1</source>
+        <translation>Märkeffekt: %1</translation>
+    </message>
+    <message>
+        <source>Default Language: %1</source>
+        <translation>Standardspråk: %1</translation>
+    </message>
+    <message>
+        <source>Default Frequency: %1</source>
+        <translation>Standardfrekvens: %1</translation>
+    </message>
+    <message>
+        <source>Brake Switch: %1</source>
+        <translation>Bromschopper: %1</translation>
+    </message>
+    <message>
+        <source>Correction %1 through %2: %3 → %4, confirmed by the drive</source>
+        <translation>Korrigering %1 via %2: %3 → %4, bekräftad av frekvensomriktaren</translation>
+    </message>
+    <message>
+        <source>Correction %1 through %2: %3 → %4, not confirmed: the drive may be left unlocked</source>
+        <translation>Korrigering %1 via %2: %3 → %4, inte bekräftad: frekvensomriktaren kan ha lämnats upplåst</translation>
+    </message>
+    <message>
+        <source>Correction %1: %2 → %3, confirmed by the drive</source>
+        <translation>Korrigering %1: %2 → %3, bekräftad av frekvensomriktaren</translation>
+    </message>
+    <message>
+        <source>Correction %1: %2 → %3, not confirmed: the drive may be left unlocked</source>
+        <translation>Korrigering %1: %2 → %3, inte bekräftad: frekvensomriktaren kan ha lämnats upplåst</translation>
+    </message>
+    <message>
+        <source>power board</source>
+        <translation>effektkort</translation>
+    </message>
+    <message>
+        <source>default language</source>
+        <translation>standardspråk</translation>
+    </message>
+    <message>
+        <source>default frequency</source>
+        <translation>standardfrekvens</translation>
+    </message>
+    <message>
+        <source>brake switch</source>
+        <translation>bromschopper</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 och %2</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>When the drive was read again afterwards, it did not answer.</source>
+        <translation>När frekvensomriktaren lästes av igen efteråt svarade den inte.</translation>
+    </message>
+    <message>
+        <source>The readout is not complete: it did not answer.</source>
+        <translation>Avläsningen är inte fullständig: frekvensomriktaren svarade inte.</translation>
+    </message>
+    <message>
+        <source>When the drive was read again afterwards, its answer was garbled.</source>
+        <translation>När frekvensomriktaren lästes av igen efteråt var dess svar förvrängt.</translation>
+    </message>
+    <message>
+        <source>The readout is not complete: its answer was garbled.</source>
+        <translation>Avläsningen är inte fullständig: frekvensomriktarens svar var förvrängt.</translation>
+    </message>
+    <message>
+        <source>When the drive was read again afterwards, a device that is not an RQN+ drive answered, with %1.</source>
+        <translation>När frekvensomriktaren lästes av igen efteråt svarade en enhet som inte är en RQN+-frekvensomriktare med %1.</translation>
+    </message>
+    <message>
+        <source>The readout is not complete: a device that is not an RQN+ drive answered, with %1.</source>
+        <translation>Avläsningen är inte fullständig: en enhet som inte är en RQN+-frekvensomriktare svarade med %1.</translation>
+    </message>
+    <message>
+        <source>When the drive was read again afterwards, its %1 could not be read.</source>
+        <translation>När frekvensomriktaren lästes av igen efteråt kunde dess %1 inte läsas.</translation>
+    </message>
+    <message>
+        <source>The readout is not complete: its %1 could not be read.</source>
+        <translation>Avläsningen är inte fullständig: frekvensomriktarens %1 kunde inte läsas.</translation>
+    </message>
+    <message>
+        <source>Parameters that gave no value: %1.</source>
+        <translation>Parametrar som inte gav något värde: %1.</translation>
+    </message>
+    <message>
+        <source>Nothing was read from the drive.</source>
+        <translation>Ingenting lästes av från frekvensomriktaren.</translation>
+    </message>
+    <message>
+        <source>Check the cable and the adapter, then press Refresh.</source>
+        <translation>Kontrollera kabeln och adaptern och tryck sedan på Uppdatera.</translation>
+    </message>
+    <message>
+        <source>No drive answered on %1.
+
+Check the cable, and that the drive is switched on, then press Refresh. If the cable may be on another port, press Search for the drive to try every port, or right-click a port button to choose one.</source>
+        <translation>Ingen frekvensomriktare svarade på %1.
+
+Kontrollera kabeln och att frekvensomriktaren är påslagen, och tryck sedan på Uppdatera. Om kabeln kan sitta i en annan port, tryck på Sök efter frekvensomriktaren för att prova alla portar, eller högerklicka på en portknapp för att välja en port.</translation>
+    </message>
+    <message>
+        <source>Characters came back on %1, but no readable answer: the drive&apos;s line settings, the wiring or noise garbled them.
+
+Check the cable, and that the drive talks at 19200 baud, 7 data bits, even parity and 1 stop bit. Then press Refresh.</source>
+        <translation>Tecken kom tillbaka på %1, men inget läsbart svar: frekvensomriktarens kommunikationsinställningar, kabeldragningen eller störningar förvrängde dem.
+
+Kontrollera kabeln och att frekvensomriktaren kommunicerar med 19200 baud, 7 databitar, jämn paritet och 1 stoppbit. Tryck sedan på Uppdatera.</translation>
+    </message>
+    <message>
+        <source>Line settings used: %1.</source>
+        <translation>Kommunikationsinställningar som användes: %1.</translation>
+    </message>
+    <message>
+        <source>The device on %1 answered, but it is not an RQN+ drive: it answered with %2.
+
+If the drive is on another port, press Search for the drive to try every port, or right-click a port button to choose one.</source>
+        <translation>Enheten på %1 svarade, men den är inte en RQN+-frekvensomriktare: den svarade med %2.
+
+Om frekvensomriktaren sitter på en annan port, tryck på Sök efter frekvensomriktaren för att prova alla portar, eller högerklicka på en portknapp för att välja en port.</translation>
+    </message>
+    <message>
+        <source>The drive on %1 gave no usable answer when asked for its %2, so what the window shows for those is not the drive&apos;s.
+
+Check the cable, then press Refresh.</source>
+        <translation>Frekvensomriktaren på %1 gav inget användbart svar när dess %2 efterfrågades, så det som fönstret visar för dessa värden kommer inte från frekvensomriktaren.
+
+Kontrollera kabeln och tryck sedan på Uppdatera.</translation>
+    </message>
+</context>
+<context>
+    <name>SystemPorts</name>
+    <message>
+        <source>Plug the adapter in, then press Refresh.</source>
+        <translation>Anslut adaptern och tryck sedan på Uppdatera.</translation>
+    </message>
+    <message>
+        <source>Plug the adapter in, then press Search for the drive, or right-click a port button to choose the COM number Windows gave it.</source>
+        <translation>Anslut adaptern och tryck sedan på Sök efter frekvensomriktaren, eller högerklicka på en portknapp för att välja det COM-nummer som Windows gav adaptern.</translation>
+    </message>
+</context>
+<context>
+    <name>rqn::PortButtons</name>
+    <message>
+        <source>Port for the %1 button</source>
+        <translation>Port för knappen %1</translation>
+    </message>
+    <message>
+        <source>The port chosen for this button (%1) is not plugged in, so it stands for %2.</source>
+        <translation>Porten som valts för den här knappen (%1) är inte ansluten, så knappen använder %2 så länge.</translation>
+    </message>
+    <message>
+        <source>Its menu (the Menu key) chooses another port, or searches for the drive.</source>
+        <translation>I knappens meny (menytangenten) kan du välja en annan port eller söka efter frekvensomriktaren.</translation>
+    </message>
+    <message>
+        <source>No serial port on this computer</source>
+        <translation>Ingen serieport på den här datorn</translation>
+    </message>
+    <message>
+        <source>Search for the drive…</source>
+        <translation>Sök efter frekvensomriktaren…</translation>
+    </message>
+</context>
+<context>
+    <name>rqn::frmMain</name>
+    <message>
+        <source>Writes the brake switch parameter DB back to Fitted on the drive, between the drive&apos;s unlock and lock commands, then reads the drive again.</source>
+        <translation>Skriver tillbaka bromschopperparametern DB till Monterad i frekvensomriktaren, mellan dess kommandon för upplåsning och låsning, och läser sedan av frekvensomriktaren igen.</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Uppdatera</translation>
+    </message>
+    <message>
+        <source>Default Language:</source>
+        <translation>Standardspråk:</translation>
+    </message>
+    <message>
+        <source>Default Frequency:</source>
+        <translation>Standardfrekvens:</translation>
+    </message>
+    <message>
+        <source>Brake Switch:</source>
+        <translation>Bromschopper:</translation>
+    </message>
+    <message>
+        <source>Brake Switch Always Fitted on Frame B. Press to Fix</source>
+        <translation>Ramstorlek B har alltid bromschopper. Tryck för att korrigera</translation>
+    </message>
+    <message>
+        <source>Copy readout</source>
+        <translation>Kopiera avläsningen</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Språk</translation>
+    </message>
+    <message>
+        <source>System language</source>
+        <translation>Systemspråk</translation>
+    </message>
+    <message>
+        <source>Frame</source>
+        <translation>Ramstorlek</translation>
+    </message>
+    <message>
+        <source>Power rating</source>
+        <translation>Märkeffekt</translation>
+    </message>
+    <message>
+        <source>Search for the drive</source>
+        <translation>Sök efter frekvensomriktaren</translation>
+    </message>
+    <message>
+        <source>Counting the serial ports…</source>
+        <translation>Räknar upp serieportarna…</translation>
+    </message>
+    <message>
+        <source>Opening %1…</source>
+        <translation>Öppnar %1…</translation>
+    </message>
+    <message>
+        <source>Waiting for the drive on %1…</source>
+        <translation>Väntar på frekvensomriktaren på %1…</translation>
+    </message>
+    <message>
+        <source>Writing to the drive on %1. The four writes run to their end, so that the drive is locked again…</source>
+        <translation>Skriver till frekvensomriktaren på %1. Alla fyra skrivningarna slutförs, så att frekvensomriktaren låses igen…</translation>
+    </message>
+    <message>
+        <source>An RQN+ drive answered on each of these ports. Choose the one to read:</source>
+        <translation>En RQN+-frekvensomriktare svarade på var och en av de här portarna. Välj den som ska läsas av:</translation>
+    </message>
+    <message>
+        <source>Read this drive</source>
+        <translation>Läs av den här frekvensomriktaren</translation>
+    </message>
+    <message>
+        <source>The drive did not confirm the correction made through %1 on %2, and may be left unlocked: press to run it again.</source>
+        <translation>Frekvensomriktaren bekräftade inte korrigeringen som gjordes via %1 den %2 och kan ha lämnats upplåst: tryck för att köra den igen.</translation>
+    </message>
+</context>
+</TS>

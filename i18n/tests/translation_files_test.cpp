@@ -1,0 +1,156 @@
+// The .ts files as a translator leaves them: every text of the sources translated, nothing left
+// over, and no translation that loses a placeholder or changes a text that is data.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QMap>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QXmlStreamReader>
+
+namespace {
+
+const QString kSourceDir = QStringLiteral(RQN_SOURCE_DIR);
+
+struct Entry {
+  QString file;
+  QString context;
+  QString source;
+  QString type;              // "unfinished", "obsolete", "vanished", or empty
+  QStringList translations;  // one, or each plural form
+};
+
+std::vector<Entry> ReadTs(const QString& path) {
+  QFile file(path);
+  EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
+  QXmlStreamReader xml(&file);
+  std::vector<Entry> entries;
+  QString context;
+  Entry entry;
+  while (!xml.atEnd()) {
+    xml.readNext();
+    if (!xml.isStartElement()) continue;
+    const auto name = xml.name();
+    if (name == QLatin1String("name")) {
+      context = xml.readElementText();
+    } else if (name == QLatin1String("message")) {
+      entry = Entry{QFileInfo(path).fileName(), context, {}, {}, {}};
+    } else if (name == QLatin1String("source")) {
+      entry.source = xml.readElementText();
+    } else if (name == QLatin1String("translation")) {
+      entry.type = xml.attributes().value(QLatin1String("type")).toString();
+      QString text;
+      // Either text, or <numerusform> children.
+      while (!xml.atEnd()) {
+        xml.readNext();
+        if (xml.isCharacters()) text += xml.text();
+        if (xml.isStartElement() && xml.name() == QLatin1String("numerusform")) {
+          entry.translations << xml.readElementText();
+        }
+        if (xml.isEndElement() && xml.name() == QLatin1String("translation")) break;
+      }
+      if (entry.translations.isEmpty()) entry.translations << text;
+      entries.push_back(entry);
+    }
+  }
+  EXPECT_FALSE(xml.hasError()) << path.toStdString() << ": " << xml.errorString().toStdString();
+  return entries;
+}
+
+QStringList TsFiles(const QString& dir, const QString& pattern) {
+  QStringList files;
+  for (const QString& name : QDir(dir).entryList({pattern}, QDir::Files, QDir::Name)) {
+    files << QDir(dir).filePath(name);
+  }
+  return files;
+}
+
+std::string Where(const Entry& e) {
+  return (e.file + QStringLiteral(" [") + e.context + QStringLiteral("] \"") + e.source +
+          QLatin1Char('"'))
+      .toStdString();
+}
+
+// How often each match of `pattern` occurs in `text`.
+QMap<QString, int> Occurrences(const QRegularExpression& pattern, const QString& text) {
+  QMap<QString, int> found;
+  for (auto it = pattern.globalMatch(text); it.hasNext();) ++found[it.next().captured(0)];
+  return found;
+}
+
+TEST(TranslationFiles, EveryLanguageHasBothFiles) {
+  const QString i18n = kSourceDir + QStringLiteral("/i18n");
+  for (const char* code : {"de", "fr", "es", "it", "sv", "pl", "pt"}) {
+    EXPECT_TRUE(QFile::exists(i18n + QStringLiteral("/rqn_%1.ts").arg(QLatin1String(code))))
+        << code;
+  }
+  for (const char* code : {"sv", "pt"}) {
+    EXPECT_TRUE(QFile::exists(i18n + QStringLiteral("/qt_%1.ts").arg(QLatin1String(code)))) << code;
+  }
+}
+
+// lupdate, run on copies, finds nothing new in the sources (it would come in unfinished) and
+// nothing gone from them (it would stay as obsolete or vanished), and nothing is left unfinished.
+TEST(TranslationFiles, AreCompleteAndUpToDateWithTheSources) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  QProcess update;
+  update.start(QStringLiteral("bash"), {kSourceDir + QStringLiteral("/scripts/update-translations"),
+                                        QStringLiteral("--into"), dir.path()});
+  ASSERT_TRUE(update.waitForFinished(120000));
+  ASSERT_EQ(update.exitCode(), 0) << update.readAllStandardError().toStdString();
+  QStringList files = TsFiles(dir.path(), QStringLiteral("rqn_*.ts"));
+  files << TsFiles(kSourceDir + QStringLiteral("/i18n"), QStringLiteral("qt_*.ts"));
+  ASSERT_EQ(files.size(), 9);
+  for (const QString& path : files) {
+    const std::vector<Entry> entries = ReadTs(path);
+    EXPECT_FALSE(entries.empty()) << path.toStdString();
+    for (const Entry& e : entries) {
+      EXPECT_TRUE(e.type.isEmpty()) << e.type.toStdString() << ": " << Where(e);
+      for (const QString& t : e.translations) EXPECT_FALSE(t.isEmpty()) << Where(e);
+    }
+  }
+}
+
+// Each translation has the same numbered placeholders as its source ("%n" in every plural
+// form), and keeps every text that is data: the protocol's texts, the product's name, port and
+// device names, parameter mnemonics, the control characters' names, command-line options.
+TEST(TranslationFiles, KeepPlaceholdersAndTextsThatAreNeverTranslated) {
+  const QRegularExpression placeholder(QStringLiteral("%[1-9n]"));
+  const QRegularExpression data(QStringLiteral(
+      R"(![0-9]>[0-9]{4}|\b[A-Z]{2}>[0-9]{2}\b|0RQN|19200,E,7,1|RQN\+|\bCOM[0-9]*\b|/dev/\S+)"
+      R"(|\b(?:ACK|NAK|DB|DF|DL|PB|II)\b|(?<![\w-])--?[a-z][a-z-]*|/\?|\bdialout\b|\$USER)"));
+  QStringList files = TsFiles(kSourceDir + QStringLiteral("/i18n"), QStringLiteral("*.ts"));
+  ASSERT_EQ(files.size(), 9);
+  for (const QString& path : files) {
+    for (const Entry& e : ReadTs(path)) {
+      for (const QString& t : e.translations) {
+        EXPECT_EQ(Occurrences(placeholder, t), Occurrences(placeholder, e.source))
+            << Where(e) << " -> \"" << t.toStdString() << '"';
+        const QMap<QString, int> kept = Occurrences(data, e.source);
+        const QMap<QString, int> found = Occurrences(data, t);
+        for (auto it = kept.begin(); it != kept.end(); ++it) {
+          EXPECT_GE(found.value(it.key()), it.value())
+              << it.key().toStdString() << " lost in " << Where(e) << " -> \"" << t.toStdString()
+              << '"';
+        }
+      }
+    }
+  }
+}
+
+// A translation that is the source again is a text left in English: only a few words are the
+// same in another language.
+TEST(TranslationFiles, LeaveNoSentenceInEnglish) {
+  for (const QString& path :
+       TsFiles(kSourceDir + QStringLiteral("/i18n"), QStringLiteral("*.ts"))) {
+    for (const Entry& e : ReadTs(path)) {
+      if (!e.source.contains(QLatin1Char(' ')) || e.source.size() < 20) continue;
+      for (const QString& t : e.translations) EXPECT_NE(t, e.source) << Where(e);
+    }
+  }
+}
+
+}  // namespace
