@@ -53,20 +53,20 @@ function(rqn_add_test_executable name)
   # Test files share their heavy headers (GoogleTest, Qt): compiled a few at a time as one unit,
   # each build of the tests takes about a third less (three builds in every run of the tests).
   set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 3)
-  set(environment "")
+  # The tests never take the machine's language: the C locale, whose language is English.
+  set(environment "LANGUAGE=en" "LC_ALL=C.UTF-8")
   if(ARG_QT_OFFSCREEN)
-    set(environment QT_QPA_PLATFORM=offscreen)
+    list(APPEND environment QT_QPA_PLATFORM=offscreen)
   endif()
   if(CMAKE_CROSSCOMPILING)
     add_test(NAME ${name} COMMAND ${name})
     set_tests_properties(${name} PROPERTIES LABELS ${ARG_LABEL}
                                             ENVIRONMENT "${environment};${RQN_TEST_ENVIRONMENT}")
   else()
-    if(environment)
-      set(environment ENVIRONMENT ${environment})
-    endif()
+    # One argument for the list: gtest_discover_tests passes its properties on once more.
+    string(REPLACE ";" "\\;" environment "${environment}")
     gtest_discover_tests(${name} DISCOVERY_TIMEOUT 30 NO_PRETTY_VALUES
-                         PROPERTIES LABELS ${ARG_LABEL} ${environment})
+                         PROPERTIES LABELS ${ARG_LABEL} ENVIRONMENT "${environment}")
   endif()
   add_dependencies(rqn_tests ${name})
 endfunction()
