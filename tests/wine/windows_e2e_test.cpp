@@ -34,6 +34,7 @@
 #include "QtLinkTrace.h"
 #include "QtMSComm.h"
 #include "ScriptedParts.h"
+#include "UiLanguage.h"
 #include "WindowWait.h"
 #include "frmMain.h"
 
@@ -208,7 +209,8 @@ TEST_F(Com2LeadsNowhere, ItsMessageNamesThePortAndTheWindowStaysUsable) {
                                            "adapter in")))
       << text.toStdString();
   ASSERT_NE(box->defaultButton(), nullptr);
-  EXPECT_EQ(box->defaultButton()->text(), QCoreApplication::translate("rqn::frmMain", kSearchButtonText));
+  EXPECT_EQ(box->defaultButton()->text(),
+            QCoreApplication::translate("rqn::frmMain", kSearchButtonText));
   EXPECT_TRUE(window->Label9->text().isEmpty());
   ExpectUsable();
   box->close();
@@ -343,7 +345,8 @@ TEST_F(OnlyCom3, TheMessagesSearchFindsTheDriveAndARestartGoesStraightToIt) {
   EXPECT_FALSE(MessageText().contains(QStringLiteral("Device Manager")))
       << MessageText().toStdString();
   ASSERT_NE(box->defaultButton(), nullptr);
-  EXPECT_EQ(box->defaultButton()->text(), QCoreApplication::translate("rqn::frmMain", kSearchButtonText));
+  EXPECT_EQ(box->defaultButton()->text(),
+            QCoreApplication::translate("rqn::frmMain", kSearchButtonText));
   QTest::keyClick(box, Qt::Key_Return);
   WaitUntilIdle();
 
@@ -477,6 +480,39 @@ TEST_F(SlowCom1, ACloseEndsTheProgramPromptly) {
   EXPECT_LT(testsupport::RunUntilClosed(*window, std::chrono::milliseconds(500)), 1000)
       << "the program did not end soon after the close";
   EXPECT_FALSE(window->isVisible());
+}
+
+// On a Windows whose language is German, the tool speaks German from its first start, Qt's own
+// words in its dialogs included; the data stays as the drive gave it.
+using GermanSystem = WindowsEndToEnd;
+
+TEST_F(GermanSystem, TheWindowAndItsMessagesSpeakGerman) {
+  EXPECT_EQ(SystemLanguage(), QStringLiteral("de"));
+  EXPECT_EQ(window->CommandRefresh->text(), QStringLiteral("Aktualisieren"));
+  EXPECT_EQ(window->Label4->text(), QStringLiteral("Standardfrequenz:"));
+  Click(window->CommandRefresh);
+  EXPECT_EQ(window->Label9->text(), QStringLiteral("RQN+ Baugröße B"));
+  EXPECT_EQ(window->Label1->text(), QStringLiteral(" 4.0kW 400V"));
+  EXPECT_EQ(window->Language->text(), QStringLiteral("Englisch"));
+  EXPECT_EQ(window->Frequency->text(), QStringLiteral("50Hz"));
+  EXPECT_EQ(window->BrakeSwitch->text(), QStringLiteral("Nicht eingebaut"));
+  EXPECT_EQ(window->CommandFix->text(),
+            QStringLiteral("Baugröße B: Bremschopper immer eingebaut. Korrigieren"));
+  EXPECT_EQ(Message(), nullptr) << MessageText().toStdString();
+
+  Click(window->OptionCom2);
+  Click(window->CommandRefresh);
+  ASSERT_NE(Message(), nullptr);
+  EXPECT_TRUE(MessageText().startsWith(QStringLiteral("COM2 kann nicht geöffnet werden")))
+      << MessageText().toStdString();
+  QStringList buttons;
+  for (QAbstractButton* b : Message()->buttons()) buttons << b->text();
+  EXPECT_TRUE(buttons.contains(QStringLiteral("Umrichter suchen")))
+      << buttons.join(u'|').toStdString();
+  EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Abbrechen"));
+  EXPECT_EQ(QCoreApplication::translate("QWidgetTextControl", "&Copy"),
+            QStringLiteral("&Kopieren"));
+  Dismiss();
 }
 
 }  // namespace
