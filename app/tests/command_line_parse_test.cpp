@@ -1,7 +1,10 @@
 // What the program makes of its command line, case by case.
 #include <gtest/gtest.h>
 
+#include <QTranslator>
+
 #include "../CommandLine.h"
+#include "UiLanguage.h"
 
 namespace rqn {
 namespace {
@@ -64,6 +67,25 @@ INSTANTIATE_TEST_SUITE_P(
                   "Unknown option '--bogus'."},
         ParseCase{"APortIsNoArgument", {"COM3"}, Kind::Mistake, "Unexpected argument 'COM3'."}),
     [](const auto& row) { return std::string(row.param.name); });
+
+// In the user's language, before any window exists: the help, a mistake and where the options
+// are listed; the program's name and the options stay as they are typed.
+TEST(ReadCommandLineInGerman, AnswersInGerman) {
+  const std::unique_ptr<QTranslator> german = LoadOwnTranslation(QStringLiteral("de"));
+  ASSERT_NE(german, nullptr);
+  const QString program = QStringLiteral("rqn-product-info");
+  const CommandLineAnswer help =
+      ReadCommandLine({program, QStringLiteral("--help")}, QStringLiteral("1.2.3"), german.get());
+  EXPECT_EQ(help.kind, Kind::Help);
+  EXPECT_TRUE(help.text.contains(QStringLiteral("\nOptionen:\n"))) << help.text.toStdString();
+  EXPECT_TRUE(help.text.contains(QStringLiteral("-h, --help"))) << help.text.toStdString();
+  const CommandLineAnswer mistake = ReadCommandLine({program, QStringLiteral("--bogus=1")},
+                                                    QStringLiteral("1.2.3"), german.get());
+  EXPECT_EQ(mistake.kind, Kind::Mistake);
+  EXPECT_EQ(mistake.text, QStringLiteral("Unbekannte Option „--bogus“."));
+  EXPECT_EQ(mistake.hint, QStringLiteral("rqn-product-info /? listet die Optionen auf."));
+  EXPECT_EQ(LoadOwnTranslation(QStringLiteral("en")), nullptr) << "English is the source";
+}
 
 }  // namespace
 }  // namespace rqn
