@@ -141,6 +141,39 @@ TEST(TranslationFiles, KeepPlaceholdersAndTextsThatAreNeverTranslated) {
   }
 }
 
+// A message that tells the user to press a button names it as the button's own translation
+// does ("press Refresh" in German names "Aktualisieren"), and one that quotes the brake switch's
+// value uses the value's translation.
+TEST(TranslationFiles, MessagesNameTheControlsAsTheyAreTranslated) {
+  for (const QString& path :
+       TsFiles(kSourceDir + QStringLiteral("/i18n"), QStringLiteral("rqn_*.ts"))) {
+    const std::vector<Entry> entries = ReadTs(path);
+    const auto translationOf = [&entries](const char* context, const char* source) {
+      for (const Entry& e : entries) {
+        if (e.context == QLatin1String(context) && e.source == QLatin1String(source)) {
+          return e.translations.value(0);
+        }
+      }
+      return QString();
+    };
+    const std::pair<QString, QString> named[] = {
+        {QStringLiteral("press Refresh"), translationOf("rqn::frmMain", "Refresh")},
+        {QStringLiteral("press Search for the drive"),
+         translationOf("rqn::frmMain", "Search for the drive")},
+        {QStringLiteral("Not Fitted"), translationOf("DriveValues", "Not Fitted")}};
+    for (const auto& [phrase, caption] : named) {
+      ASSERT_FALSE(caption.isEmpty()) << path.toStdString() << ": " << phrase.toStdString();
+      for (const Entry& e : entries) {
+        if (e.context == QLatin1String("DriveValues") || !e.source.contains(phrase)) continue;
+        for (const QString& t : e.translations) {
+          EXPECT_TRUE(t.contains(caption)) << Where(e) << " -> \"" << t.toStdString()
+                                           << "\" does not name " << caption.toStdString();
+        }
+      }
+    }
+  }
+}
+
 // A translation that is the source again is a text left in English: only a few words are the
 // same in another language.
 TEST(TranslationFiles, LeaveNoSentenceInEnglish) {
