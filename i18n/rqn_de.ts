@@ -286,13 +286,13 @@ Prüfen Sie das Kabel, ob der Umrichter eingeschaltet ist und ob er an dieser Sc
     </message>
     <message>
         <source>%1 of 1 port has answered.</source>
-        <translation>%1 von 1 Schnittstelle hat geantwortet.</translation>
+        <translation>Geantwortet: %1 von 1 Schnittstelle.</translation>
     </message>
     <message numerus="yes">
         <source>%1 of %n ports have answered.</source>
         <translation>
-            <numerusform>%1 von %n Schnittstelle hat geantwortet.</numerusform>
-            <numerusform>%1 von %n Schnittstellen haben geantwortet.</numerusform>
+            <numerusform>Geantwortet: %1 von %n Schnittstelle.</numerusform>
+            <numerusform>Geantwortet: %1 von %n Schnittstellen.</numerusform>
         </translation>
     </message>
     <message>
@@ -450,6 +450,10 @@ Prüfen Sie das Kabel und ob der Umrichter eingeschaltet ist. Suchen Sie dann er
     <message>
         <source>%1 cannot be opened: there is no such serial port on this computer.</source>
         <translation>%1 kann nicht geöffnet werden: Diese serielle Schnittstelle gibt es an diesem Computer nicht.</translation>
+    </message>
+    <message>
+        <source>serial %1</source>
+        <translation>Seriennummer %1</translation>
     </message>
 </context>
 <context>
@@ -707,6 +711,13 @@ Check the cable, then press Refresh.</source>
         <translation>Der Umrichter an %1 gab keine verwertbare Antwort, als er nach Folgendem gefragt wurde: %2. Was das Fenster dafür anzeigt, stammt daher nicht vom Umrichter.
 
 Prüfen Sie das Kabel und klicken Sie dann auf „Aktualisieren“.</translation>
+    </message>
+</context>
+<context>
+    <name>SerialPortScan</name>
+    <message>
+        <source>USB device %1:%2</source>
+        <translation>USB-Gerät %1:%2</translation>
     </message>
 </context>
 <context>

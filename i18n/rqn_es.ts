@@ -286,13 +286,13 @@ Compruebe el cable, que el variador esté encendido y que este sea su puerto. De
     </message>
     <message>
         <source>%1 of 1 port has answered.</source>
-        <translation>%1 de 1 puerto ha respondido.</translation>
+        <translation>Puertos que han respondido: %1 de 1.</translation>
     </message>
     <message numerus="yes">
         <source>%1 of %n ports have answered.</source>
         <translation>
-            <numerusform>%1 de %n puerto ha respondido.</numerusform>
-            <numerusform>%1 de %n puertos han respondido.</numerusform>
+            <numerusform>Puertos que han respondido: %1 de %n.</numerusform>
+            <numerusform>Puertos que han respondido: %1 de %n.</numerusform>
         </translation>
     </message>
     <message>
@@ -450,6 +450,10 @@ Compruebe el cable y que el variador esté encendido. Después vuelva a buscar.<
     <message>
         <source>%1 cannot be opened: there is no such serial port on this computer.</source>
         <translation>No se puede abrir %1: este ordenador no tiene ese puerto serie.</translation>
+    </message>
+    <message>
+        <source>serial %1</source>
+        <translation>n.º de serie %1</translation>
     </message>
 </context>
 <context>
@@ -707,6 +711,13 @@ Check the cable, then press Refresh.</source>
         <translation>El variador conectado a %1 no dio una respuesta útil al pedirle %2, así que lo que muestra la ventana para esos valores no procede del variador.
 
 Compruebe el cable y después pulse Actualizar.</translation>
+    </message>
+</context>
+<context>
+    <name>SerialPortScan</name>
+    <message>
+        <source>USB device %1:%2</source>
+        <translation>dispositivo USB %1:%2</translation>
     </message>
 </context>
 <context>

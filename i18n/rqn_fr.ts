@@ -415,7 +415,7 @@ Vérifiez le câble et assurez-vous que le variateur est sous tension. Relancez 
     </message>
     <message>
         <source>the stop bits</source>
-        <translation>les bits d'arrêt</translation>
+        <translation>les bits d&apos;arrêt</translation>
     </message>
 </context>
 <context>
@@ -450,6 +450,10 @@ Vérifiez le câble et assurez-vous que le variateur est sous tension. Relancez 
     <message>
         <source>%1 cannot be opened: there is no such serial port on this computer.</source>
         <translation>Impossible d&apos;ouvrir %1&#xa0;: ce port série n&apos;existe pas sur cet ordinateur.</translation>
+    </message>
+    <message>
+        <source>serial %1</source>
+        <translation>n° de série %1</translation>
     </message>
 </context>
 <context>
@@ -535,7 +539,7 @@ Vérifiez le câble et assurez-vous que le variateur est sous tension. Relancez 
     <name>Readout</name>
     <message>
         <source>the identity &quot;%1&quot;</source>
-        <translation>l'identité « %1 »</translation>
+        <translation>l&apos;identité « %1 »</translation>
     </message>
     <message>
         <source>only control characters</source>
@@ -707,6 +711,13 @@ Check the cable, then press Refresh.</source>
         <translation>Le variateur sur %1 n&apos;a donné aucune réponse exploitable quand l&apos;outil lui a demandé %2&#xa0;: ce que la fenêtre affiche pour ces valeurs ne vient donc pas du variateur.
 
 Vérifiez le câble, puis cliquez sur Actualiser.</translation>
+    </message>
+</context>
+<context>
+    <name>SerialPortScan</name>
+    <message>
+        <source>USB device %1:%2</source>
+        <translation>périphérique USB %1:%2</translation>
     </message>
 </context>
 <context>

@@ -451,6 +451,10 @@ Controllare il cavo e che l&apos;inverter sia acceso. Quindi ripetere la ricerca
         <source>%1 cannot be opened: there is no such serial port on this computer.</source>
         <translation>Impossibile aprire %1: questa porta seriale non esiste su questo computer.</translation>
     </message>
+    <message>
+        <source>serial %1</source>
+        <translation>n. di serie %1</translation>
+    </message>
 </context>
 <context>
     <name>QtMSComm</name>
@@ -535,7 +539,7 @@ Controllare il cavo e che l&apos;inverter sia acceso. Quindi ripetere la ricerca
     <name>Readout</name>
     <message>
         <source>the identity &quot;%1&quot;</source>
-        <translation>l'identità &quot;%1&quot;</translation>
+        <translation>l&apos;identità &quot;%1&quot;</translation>
     </message>
     <message>
         <source>only control characters</source>
@@ -707,6 +711,13 @@ Check the cable, then press Refresh.</source>
         <translation>L&apos;inverter su %1 non ha dato una risposta utilizzabile per %2, quindi i valori che la finestra mostra per questi parametri non provengono dall&apos;inverter.
 
 Controllare il cavo, quindi premere Aggiorna.</translation>
+    </message>
+</context>
+<context>
+    <name>SerialPortScan</name>
+    <message>
+        <source>USB device %1:%2</source>
+        <translation>dispositivo USB %1:%2</translation>
     </message>
 </context>
 <context>

@@ -452,6 +452,10 @@ Należy sprawdzić przewód oraz to, czy falownik jest włączony. Następnie na
         <source>%1 cannot be opened: there is no such serial port on this computer.</source>
         <translation>Nie można otworzyć portu %1: w tym komputerze nie ma takiego portu szeregowego.</translation>
     </message>
+    <message>
+        <source>serial %1</source>
+        <translation>nr seryjny %1</translation>
+    </message>
 </context>
 <context>
     <name>QtMSComm</name>
@@ -708,6 +712,13 @@ Check the cable, then press Refresh.</source>
         <translation>Falownik na porcie %1 nie udzielił użytecznej odpowiedzi na zapytanie o parametry: %2. Wartości pokazane w oknie dla tych parametrów nie pochodzą więc z falownika.
 
 Należy sprawdzić przewód, a następnie nacisnąć „Odśwież”.</translation>
+    </message>
+</context>
+<context>
+    <name>SerialPortScan</name>
+    <message>
+        <source>USB device %1:%2</source>
+        <translation>urządzenie USB %1:%2</translation>
     </message>
 </context>
 <context>

@@ -286,13 +286,13 @@ Verificar o cabo, se o variador está ligado e se esta é a porta dele. Depois, 
     </message>
     <message>
         <source>%1 of 1 port has answered.</source>
-        <translation>%1 de 1 porta já respondeu.</translation>
+        <translation>Portas que já responderam: %1 de 1.</translation>
     </message>
     <message numerus="yes">
         <source>%1 of %n ports have answered.</source>
         <translation>
-            <numerusform>%1 de %n porta já respondeu.</numerusform>
-            <numerusform>%1 de %n portas já responderam.</numerusform>
+            <numerusform>Portas que já responderam: %1 de %n.</numerusform>
+            <numerusform>Portas que já responderam: %1 de %n.</numerusform>
         </translation>
     </message>
     <message>
@@ -450,6 +450,10 @@ Verificar o cabo e se o variador está ligado. Depois, procurar novamente.</tran
     <message>
         <source>%1 cannot be opened: there is no such serial port on this computer.</source>
         <translation>Não é possível abrir %1: esta porta série não existe neste computador.</translation>
+    </message>
+    <message>
+        <source>serial %1</source>
+        <translation>n.º de série %1</translation>
     </message>
 </context>
 <context>
@@ -707,6 +711,13 @@ Check the cable, then press Refresh.</source>
         <translation>O variador em %1 não deu nenhuma resposta utilizável quando o programa lhe pediu %2, por isso o que a janela mostra para esses valores não vem do variador.
 
 Verificar o cabo e depois premir &quot;Atualizar&quot;.</translation>
+    </message>
+</context>
+<context>
+    <name>SerialPortScan</name>
+    <message>
+        <source>USB device %1:%2</source>
+        <translation>dispositivo USB %1:%2</translation>
     </message>
 </context>
 <context>

@@ -451,6 +451,10 @@ Kontrollera kabeln och att frekvensomriktaren är påslagen. Sök sedan igen.</t
         <source>%1 cannot be opened: there is no such serial port on this computer.</source>
         <translation>%1 kan inte öppnas: det finns ingen sådan serieport på den här datorn.</translation>
     </message>
+    <message>
+        <source>serial %1</source>
+        <translation>serienummer %1</translation>
+    </message>
 </context>
 <context>
     <name>QtMSComm</name>
@@ -707,6 +711,13 @@ Check the cable, then press Refresh.</source>
         <translation>Frekvensomriktaren på %1 gav inget användbart svar när dess %2 efterfrågades, så det som fönstret visar för dessa värden kommer inte från frekvensomriktaren.
 
 Kontrollera kabeln och tryck sedan på Uppdatera.</translation>
+    </message>
+</context>
+<context>
+    <name>SerialPortScan</name>
+    <message>
+        <source>USB device %1:%2</source>
+        <translation>USB-enhet %1:%2</translation>
     </message>
 </context>
 <context>

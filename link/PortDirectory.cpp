@@ -16,7 +16,9 @@ std::string AdapterText(const std::string& product, const std::string& maker,
     const bool bracketed = maker.front() == '(';
     text += (text.empty() ? "" : " ") + (bracketed ? maker : "(" + maker + ")");
   }
-  if (!serial.empty()) text += (text.empty() ? "serial " : ", serial ") + serial;
+  if (!serial.empty()) {
+    text += (text.empty() ? "" : ", ") + Fill(Translate("PortDirectory", "serial %1"), {serial});
+  }
   return text;
 }
 

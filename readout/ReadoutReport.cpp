@@ -33,7 +33,8 @@ constexpr const char* kTableWords[] = {
     TranslateLater("DriveValues", "Not Fitted"),
 };
 
-// A value as the window shows it: a table's word or "Unknown" translated, data as it stands.
+}  // namespace
+
 std::string ValueInWords(const std::string& value) {
   for (const char* word : kTableWords) {
     if (value == word) return Translate("DriveValues", word);
@@ -48,12 +49,10 @@ std::string ValueInWords(const std::string& value) {
   return value;
 }
 
-}  // namespace
-
 std::span<const char* const> TableWords() { return kTableWords; }
 
 ShownValues ValuesInWords(const ReadoutResult& readout) {
-  ShownValues shown{readout.frame, readout.rating, ValueInWords(readout.language),
+  ShownValues shown{readout.frame, ValueInWords(readout.rating), ValueInWords(readout.language),
                     ValueInWords(readout.frequency), ValueInWords(readout.brakeSwitch)};
   // "RQN+ Frame B": the product's name and the letter stay, "Frame" is a word.
   if (readout.frame.starts_with(kFrameCaptionPrefix)) {
@@ -93,7 +92,9 @@ std::string ReadoutCopyText(const ReadoutCopy& r) {
 }
 
 std::string CorrectionRecordLine(const CorrectionRecord& record, bool withPort) {
-  const std::string after = record.after.empty() ? NotRead() : record.after;
+  // The values as the drive gave them, told in the language of the copy.
+  const std::string before = ValueInWords(record.before);
+  const std::string after = record.after.empty() ? NotRead() : ValueInWords(record.after);
   if (withPort) {
     return Fill(
         record.confirmed
@@ -102,7 +103,7 @@ std::string CorrectionRecordLine(const CorrectionRecord& record, bool withPort) 
             : Translate("ReadoutReport",
                         "Correction %1 through %2: %3 \u2192 %4, not confirmed: the drive may "
                         "be left unlocked"),
-        {record.when, record.port, record.before, after});
+        {record.when, record.port, before, after});
   }
   return Fill(
       record.confirmed
@@ -110,7 +111,7 @@ std::string CorrectionRecordLine(const CorrectionRecord& record, bool withPort) 
           : Translate("ReadoutReport",
                       "Correction %1: %2 \u2192 %3, not confirmed: the drive may be "
                       "left unlocked"),
-      {record.when, record.before, after});
+      {record.when, before, after});
 }
 
 bool ReadoutResult::Unread(std::string_view mnemonic) const {

@@ -321,9 +321,11 @@ void frmMain::FitTexts() {
   for (QLabel* caption : {Label3, Label4, Label5}) {
     captionWidth = std::max(captionWidth, TextWidth(caption));
   }
-  const int valueLeft = std::max(Language->x(), Label3->x() + captionWidth + gap);
-  for (QLabel* caption : {Label3, Label4, Label5}) widen(caption, captionWidth);
-  for (QLabel* value : {Language, Frequency, BrakeSwitch}) value->move(valueLeft, value->y());
+  if (captionWidth > Label3->width()) {
+    const int valueLeft = std::max(Language->x(), Label3->x() + captionWidth + gap);
+    for (QLabel* caption : {Label3, Label4, Label5}) widen(caption, captionWidth);
+    for (QLabel* value : {Language, Frequency, BrakeSwitch}) value->move(valueLeft, value->y());
+  }
   // The values are boxes wider than the window; the window grows where a value would be cut.
   for (QLabel* value : {Label9, Label1, Language, Frequency, BrakeSwitch}) {
     right = std::max(right, value->x() + TextWidth(value) + gap);
@@ -442,7 +444,7 @@ void frmMain::StartCorrection() {
   if (commandRunning_) return;
   commandButton_ = portButtons_->Checked();
   const PortRequest request = portButtons_->Request(commandButton_);
-  brakeSwitchBefore_ = BrakeSwitch->text().toStdString();
+  brakeSwitchBefore_ = shownReadout_ ? shownReadout_->brakeSwitch : std::string();
   BeginCommand(Running::Correction, Qt::WaitCursor);
   std::shared_ptr<CorrectionMemory> memory = corrections_;
   std::function<CorrectionResult(modComms&, MSComm&)> work = [request, tables = tableCopies_,
@@ -616,14 +618,13 @@ void frmMain::CorrectionEnded(CorrectionResult result) {
     // it, whenever a close was asked.
     if (outcome.LeftUnconfirmed()) closeRequested_ = false;
     if (outcome.WritesSent() > 0) {
-      lastCorrection_ = CorrectionRecord{QDateTime::currentDateTime()
-                                             .toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))
-                                             .toStdString(),
-                                         result.at.label, brakeSwitchBefore_,
-                                         readout != nullptr && readout->Shown()
-                                             ? ValuesInWords(*readout).brakeSwitch
-                                             : std::string(),
-                                         outcome.AllConfirmed()};
+      lastCorrection_ = CorrectionRecord{
+          QDateTime::currentDateTime()
+              .toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))
+              .toStdString(),
+          result.at.label, brakeSwitchBefore_,
+          readout != nullptr && readout->Shown() ? readout->brakeSwitch : std::string(),
+          outcome.AllConfirmed()};
       OfferCopy();
     }
   }
@@ -854,6 +855,7 @@ void frmMain::ClearReadout() {
   for (QLabel* value : {Label9, Label1, Language, Frequency, BrakeSwitch}) value->clear();
   CommandFix->hide();
   DescribeFix();
+  FitTexts();  // a window grown for a value goes back
   QPalette palette = BrakeSwitch->palette();
   palette.setColor(QPalette::WindowText, palette.color(QPalette::ButtonText));
   BrakeSwitch->setPalette(palette);

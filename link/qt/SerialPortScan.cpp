@@ -7,6 +7,7 @@
 #include <set>
 
 #include "PortDirectory.h"
+#include "Translate.h"
 
 namespace rqn {
 
@@ -114,7 +115,8 @@ std::string AdapterDescription(const fs::path& device, const fs::path& sys) {
   if (usb.empty()) return {};
   std::string product = Attribute(usb, "product");
   if (product.empty()) {
-    product = "USB device " + Attribute(usb, "idVendor") + ":" + Attribute(usb, "idProduct");
+    product = Fill(Translate("SerialPortScan", "USB device %1:%2"),
+                   {Attribute(usb, "idVendor"), Attribute(usb, "idProduct")});
   }
   return AdapterText(product, Attribute(usb, "manufacturer"), Attribute(usb, "serial"));
 }

@@ -3,6 +3,8 @@
 // at once from the context menu and is remembered, the messages speak the language with Qt's own
 // buttons translated too, and the data (ratings, frequencies, protocol texts) stays as read.
 #include <QAbstractButton>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QMenu>
 #include <QSettings>
 #include <QStyleOptionButton>
@@ -132,6 +134,25 @@ TEST_P(EachLanguage, EveryTextFitsItsControlAndNoneOverlap) {
 INSTANTIATE_TEST_SUITE_P(Window, EachLanguage, ::testing::ValuesIn(kLanguagesOffered),
                          [](const auto& row) { return std::string(row.param.code); });
 
+// English keeps the layout as drawn, in twips, at any density: every control at its place.
+void ExpectTheEnglishLayout(const frmMain& w) {
+  const auto at = [&w](int left, int top, int width, int height) {
+    return QRect(w.TwipsX(left), w.TwipsY(top), w.TwipsX(width), w.TwipsY(height));
+  };
+  const std::pair<const QWidget*, QRect> places[] = {
+      {w.OptionCom1, at(240, 120, 855, 255)},      {w.OptionCom2, at(240, 360, 855, 255)},
+      {w.CommandRefresh, at(2160, 240, 975, 375)}, {w.Label9, at(240, 840, 4815, 375)},
+      {w.Label1, at(240, 1200, 4695, 375)},        {w.Label3, at(240, 1680, 1815, 375)},
+      {w.Language, at(2160, 1680, 4695, 375)},     {w.Label4, at(240, 2040, 1815, 375)},
+      {w.Frequency, at(2160, 2040, 4695, 375)},    {w.Label5, at(240, 2400, 1815, 375)},
+      {w.BrakeSwitch, at(2160, 2400, 4695, 375)},  {w.CommandFix, at(360, 2880, 4455, 375)}};
+  for (const auto& [widget, place] : places) {
+    EXPECT_EQ(widget->geometry(), place)
+        << "at " << w.logicalDpiX() << " dpi: " << widget->objectName().toStdString();
+  }
+  EXPECT_EQ(w.size(), QSize(w.TwipsX(5145), w.TwipsY(3435)));
+}
+
 TEST_F(Languages, EnglishIsTheSystemLanguageHereAndKeepsItsLayout) {
   // The tests run with the C locale: "System language" is English, as on any system whose
   // language is not one of the eight.
@@ -141,7 +162,37 @@ TEST_F(Languages, EnglishIsTheSystemLanguageHereAndKeepsItsLayout) {
   EXPECT_EQ(window->Label4->text(), QStringLiteral("Default Frequency:"));
   EXPECT_EQ(window->CommandFix->text(),
             QStringLiteral("Brake Switch Always Fitted on Frame B. Press to Fix"));
-  EXPECT_EQ(window->size(), QSize(window->TwipsX(5145), window->TwipsY(3435)));
+  ExpectTheEnglishLayout(*window);
+  Refresh();  // the values and the fix button on show
+  ASSERT_FALSE(window->CommandFix->isHidden());
+  ExpectTheEnglishLayout(*window);
+}
+
+// A value the drive did not give is "Unknown" in the language on show, the power rating too.
+TEST_F(Languages, AValueNotReadIsUnknownInTheLanguageOnShow) {
+  Start(QStringLiteral("de"));
+  scriptedAnswer = [](const sim::Frame& f) -> std::optional<std::string> {
+    if (f.kind == sim::Frame::Kind::Poll && f.mnemonic == "PB") return std::string();
+    return std::nullopt;
+  };
+  Refresh();
+  EXPECT_EQ(window->Label9->text(), QStringLiteral("RQN+ Baugröße ?"));
+  EXPECT_EQ(window->Label1->text(), QStringLiteral("Unbekannt"));
+  EXPECT_EQ(window->BrakeSwitch->text(), QStringLiteral("Nicht eingebaut"));
+}
+
+// A correction's record is told in the language of the copy, whatever the language it ran in.
+TEST_F(Languages, CopyReadoutTellsACorrectionInTheLanguageOfTheCopy) {
+  Start(QStringLiteral("de"));
+  Refresh();
+  Fix();
+  DismissMessages();
+  Choose(QStringLiteral("English"));
+  window->CopyReadout->trigger();
+  const QString copied = QGuiApplication::clipboard()->text();
+  EXPECT_TRUE(copied.contains(QStringLiteral("Not Fitted \u2192 Fitted, confirmed by the drive")))
+      << copied.toStdString();
+  EXPECT_FALSE(copied.contains(QStringLiteral("eingebaut"))) << copied.toStdString();
 }
 
 TEST_F(Languages, SwitchingChangesEveryTextAtOnceAndIsRemembered) {
@@ -188,7 +239,7 @@ TEST_F(Languages, SwitchingChangesEveryTextAtOnceAndIsRemembered) {
   Refresh();
   EXPECT_EQ(texts(), english);
   EXPECT_EQ(Remembered(), QStringLiteral("en"));
-  EXPECT_EQ(window->size(), QSize(window->TwipsX(5145), window->TwipsY(3435)));
+  ExpectTheEnglishLayout(*window);
 }
 
 TEST_F(Languages, TheMenuNamesEachLanguageInItselfWhateverTheLanguageOnShow) {
