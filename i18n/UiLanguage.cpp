@@ -68,20 +68,22 @@ UiLanguage::UiLanguage(QObject* parent) : QObject(parent) {
 
 UiLanguage::~UiLanguage() {
   SetTranslator({});
-  for (const std::unique_ptr<QTranslator>& translator : {std::cref(own_), std::cref(qt_)}) {
-    if (translator.get() != nullptr) QCoreApplication::removeTranslator(translator.get());
+  RemoveTranslators();
+}
+
+void UiLanguage::RemoveTranslators() {
+  for (std::unique_ptr<QTranslator>* translator : {&own_, &qt_}) {
+    if (*translator) QCoreApplication::removeTranslator(translator->get());
+    translator->reset();
   }
 }
 
 void UiLanguage::Apply(const QString& choice) {
   choice_ = Offered(choice) ? choice : QString::fromLatin1(kSystemLanguage);
   const QString code = LanguageFor(choice_);
-  if (code == code_ && (own_ || code == QLatin1String("en"))) return;
+  if (code == code_) return;
   code_ = code;
-  for (std::unique_ptr<QTranslator>* translator : {&own_, &qt_}) {
-    if (*translator) QCoreApplication::removeTranslator(translator->get());
-    translator->reset();
-  }
+  RemoveTranslators();
   if (code_ == QLatin1String("en")) {
     // Removing the translators sent every window its LanguageChange.
     return;

@@ -61,6 +61,8 @@ class UiLanguage : public QObject {
   QString Code() const { return code_; }
 
  private:
+  void RemoveTranslators();
+
   QString choice_ = QString::fromLatin1(kSystemLanguage);
   QString code_ = QStringLiteral("en");
   std::unique_ptr<QTranslator> own_;

@@ -52,6 +52,12 @@ constexpr Place kLabel5{240, 2400, 1815, 375};
 constexpr Place kBrakeSwitch{2160, 2400, 4695, 375};
 constexpr Place kCommandFix{360, 2880, 4455, 375};
 
+// `p` in pixels at `window`'s logical resolution.
+void PlaceIn(const frmMain& window, QWidget* w, const Place& p) {
+  w->setGeometry(window.TwipsX(p.left), window.TwipsY(p.top), window.TwipsX(p.width),
+                 window.TwipsY(p.height));
+}
+
 constexpr double kValueFontPoints = 15.75;
 constexpr double kCaptionFontPoints = 9.75;
 // The window's own default font, which the buttons and option buttons use.
@@ -141,9 +147,7 @@ void frmMain::LayOut() {
   setAutoFillBackground(true);
   setFont(SansSerifFont(kWindowFontPoints));
 
-  auto place = [this](QWidget* w, const Place& p) {
-    w->setGeometry(TwipsX(p.left), TwipsY(p.top), TwipsX(p.width), TwipsY(p.height));
-  };
+  auto place = [this](QWidget* w, const Place& p) { PlaceIn(*this, w, p); };
   // Labels are opaque over the window background, in the button-text colour, text at top left.
   auto label = [&](const QString& caption, const Place& p, const QFont& font) {
     auto* l = new QLabel(caption, this);
@@ -235,7 +239,6 @@ void frmMain::AddLanguageMenu() {
   auto add = [&](const QString& choice, const QString& name) {
     QAction* action = languageMenu_->addAction(name);
     action->setCheckable(true);
-    action->setData(choice);
     action->setChecked(choice == language_->Choice());
     group->addAction(action);
     connect(action, &QAction::triggered, this, [this, choice] { ChooseLanguage(choice); });
@@ -253,10 +256,7 @@ void frmMain::AddLanguageMenu() {
 
 void frmMain::ChooseLanguage(const QString& choice) {
   if (remembered_ != nullptr) RememberLanguageChoice(*remembered_, choice);
-  language_->Apply(choice);  // every window gets its LanguageChange
-  for (QAction* action : languageMenu_->actions()) {
-    if (action->isCheckable()) action->setChecked(action->data().toString() == choice);
-  }
+  language_->Apply(choice);  // every window gets its LanguageChange; the group checks the entry
 }
 
 void frmMain::changeEvent(QEvent* event) {
@@ -293,9 +293,6 @@ void frmMain::Retranslate() {
 void frmMain::FitTexts() {
   // Each control at its place, then grown where its text in the language on show needs more
   // room: English fits as laid out, so English keeps the layout exactly.
-  auto place = [this](QWidget* w, const Place& p) {
-    w->setGeometry(TwipsX(p.left), TwipsY(p.top), TwipsX(p.width), TwipsY(p.height));
-  };
   for (const auto& [w, p] : {std::pair<QWidget*, Place>{CommandRefresh, kCommandRefresh},
                              {Label3, kLabel3},
                              {Language, kLanguage},
@@ -306,7 +303,7 @@ void frmMain::FitTexts() {
                              {CommandFix, kCommandFix},
                              {Label9, kLabel9},
                              {Label1, kLabel1}}) {
-    place(w, p);
+    PlaceIn(*this, w, p);
   }
   const int gap = TwipsX(kCaptionGap);
   int right = TwipsX(kClientWidth);

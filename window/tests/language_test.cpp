@@ -7,14 +7,16 @@
 #include <QGuiApplication>
 #include <QMenu>
 #include <QSettings>
-#include <QStyleOptionButton>
 #include <QTemporaryDir>
 
+#include "TextRoom.h"
 #include "UiLanguage.h"
 #include "WindowFixture.h"
 
 namespace rqn {
 namespace {
+
+using testsupport::TextRoom;
 
 class Languages : public testsupport::WindowFixture {
  public:
@@ -45,19 +47,6 @@ class Languages : public testsupport::WindowFixture {
   }
   QTemporaryDir dir;
 };
-
-// The room a button's style leaves for its caption.
-int TextRoom(const QAbstractButton* b) {
-  QStyleOptionButton option;
-  option.initFrom(b);
-  option.text = b->text();
-  const bool push = qobject_cast<const QPushButton*>(b) != nullptr;
-  if (!push) option.iconSize = b->iconSize();
-  return b->style()
-      ->subElementRect(push ? QStyle::SE_PushButtonContents : QStyle::SE_RadioButtonContents,
-                       &option, b)
-      .width();
-}
 
 // Every control shows its whole text in the window, and no two texts or buttons overlap. (The
 // layout's boxes are drawn a pixel into each other, as laid out; what a control shows is

@@ -113,7 +113,8 @@ TEST_F(PortChoiceWindow, TheMenuListsEveryPortAndEndsWithTheSearch) {
                          QStringLiteral("COM2 \u2013 /dev/ttyUSB0, USB Serial (1a86)"),
                          QStringLiteral("COM3 \u2013 /dev/ttyUSB1, FT232R USB UART (FTDI), serial "
                                         "A10K3Z9"),
-                         QStringLiteral("--"), QCoreApplication::translate("rqn::PortButtons", kSearchEntryText)}));
+                         QStringLiteral("--"),
+                         QCoreApplication::translate("rqn::PortButtons", kSearchEntryText)}));
   // The button's own port is ticked, and the keyboard starts there.
   EXPECT_TRUE(Entry(menu, QStringLiteral("COM2"))->isChecked());
   EXPECT_FALSE(Entry(menu, QStringLiteral("COM1"))->isChecked());
@@ -213,7 +214,8 @@ TEST_F(PortChoiceWindow, EveryNewPartHasANameForAScreenReader) {
   window->OptionCom1->setChecked(true);
   Refresh();
   ASSERT_NE(Message(), nullptr);
-  EXPECT_EQ(name(Message()->defaultButton()), QCoreApplication::translate("rqn::frmMain", kSearchButtonText));
+  EXPECT_EQ(name(Message()->defaultButton()),
+            QCoreApplication::translate("rqn::frmMain", kSearchButtonText));
   // COM1's opening hangs, so the search waits for it while the others have answered.
   gatedProbes = {1};
   probeGate.Hold();
@@ -290,7 +292,8 @@ TEST_F(PortChoiceWindow, TheMessagesDefaultSearchesFindsTheDriveAndReadsIt) {
   Refresh();
   ASSERT_NE(Message(), nullptr);
   ASSERT_NE(Message()->defaultButton(), nullptr);
-  EXPECT_EQ(Message()->defaultButton()->text(), QCoreApplication::translate("rqn::frmMain", kSearchButtonText));
+  EXPECT_EQ(Message()->defaultButton()->text(),
+            QCoreApplication::translate("rqn::frmMain", kSearchButtonText));
   port->Reset();
   QTest::keyClick(Message(), Qt::Key_Return);
   QApplication::processEvents();  // the search starts once the message has closed
@@ -348,7 +351,8 @@ TEST_F(PortChoiceWindow, NoDriveAnywhereListsWhatEachPortGave) {
             "program holding it is closed. Then search again.");
   // It says to search again, and offers the search.
   ASSERT_NE(Message()->defaultButton(), nullptr);
-  EXPECT_EQ(Message()->defaultButton()->text(), QCoreApplication::translate("rqn::frmMain", kSearchButtonText));
+  EXPECT_EQ(Message()->defaultButton()->text(),
+            QCoreApplication::translate("rqn::frmMain", kSearchButtonText));
   EXPECT_EQ(window->OptionCom1->text(), QStringLiteral("COM1"));
 }
 

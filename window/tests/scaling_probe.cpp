@@ -6,25 +6,14 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QStyleOptionButton>
 #include <cstdio>
 #include <memory>
 
 #include "ScriptedParts.h"
+#include "TextRoom.h"
 #include "frmMain.h"
 
 namespace {
-
-// The room a button's style leaves for its text.
-int TextRoom(QAbstractButton* b, QStyle::SubElement contents) {
-  QStyleOptionButton option;
-  option.initFrom(b);
-  option.text = b->text();
-  if (qobject_cast<QPushButton*>(b) == nullptr) {
-    option.iconSize = b->iconSize();
-  }
-  return b->style()->subElementRect(contents, &option, b).width();
-}
 
 void Print(const char* name, QWidget* w, const QString& text, int room) {
   std::printf("caption %s %d %d\n", name, w->fontMetrics().horizontalAdvance(text), room);
@@ -50,11 +39,11 @@ int main(int argc, char** argv) {
   for (auto [name, b] :
        {std::pair{"OptionCom1", static_cast<QAbstractButton*>(window.OptionCom1)},
         std::pair{"OptionCom2", static_cast<QAbstractButton*>(window.OptionCom2)}}) {
-    Print(name, b, b->text(), TextRoom(b, QStyle::SE_RadioButtonContents));
+    Print(name, b, b->text(), rqn::testsupport::TextRoom(b));
   }
   for (auto [name, b] : {std::pair{"CommandRefresh", window.CommandRefresh},
                          std::pair{"CommandFix", window.CommandFix}}) {
-    Print(name, b, b->text(), TextRoom(b, QStyle::SE_PushButtonContents));
+    Print(name, b, b->text(), rqn::testsupport::TextRoom(b));
   }
   for (auto [name, l] : {std::pair{"Label3", window.Label3}, std::pair{"Label4", window.Label4},
                          std::pair{"Label5", window.Label5}}) {
