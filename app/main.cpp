@@ -1,6 +1,7 @@
-// RQN+ Product Info: creates the window and runs its event loop until the window is closed.
+// RQN+ Product Info: the one place where the real parts meet. It makes the session on the Qt
+// SerialPort adapter and the user's settings, and the window that shows it, and runs the window's
+// event loop until the window is closed.
 #include <QApplication>
-#include <QSettings>
 #include <QTranslator>
 #include <memory>
 
@@ -9,26 +10,20 @@
 #include "CommandLineOutput.h"
 #include "QtLinkParts.h"
 #include "QtLinkTrace.h"
+#include "Remembered.h"
+#include "Session.h"
 #include "StandardError.h"
 #include "UiLanguage.h"
 #include "frmMain.h"
-
-namespace {
-
-// The port each button stands for, the corrections a drive did not confirm, and the language
-// chosen are remembered in the user's settings: the registry on Windows
-// (HKEY_CURRENT_USER\Software\RQN+\Product Info), the XDG config folder elsewhere
-// (~/.config/RQN+/Product Info.conf). Nothing else is kept.
-std::unique_ptr<QSettings> Remembered() {
-  return std::make_unique<QSettings>(QStringLiteral("RQN+"), QStringLiteral("Product Info"));
-}
-
-}  // namespace
 
 int main(int argc, char** argv) {
   rqn::SendMessagesToStandardError();
   QCoreApplication::setApplicationName(QStringLiteral("rqn-product-info"));
   QCoreApplication::setApplicationVersion(QStringLiteral(RQN_VERSION));
+
+  // The port each button stands for, the corrections a drive did not confirm, and the language
+  // chosen, remembered in the user's settings (Remembered).
+  const std::shared_ptr<rqn::Remembered> remembered = rqn::Remembered::OfUser();
 
   // The command line is judged before the application object, which would want a display: help,
   // the version and a mistake are answered on a machine without one too, in the language the
@@ -36,7 +31,7 @@ int main(int argc, char** argv) {
   QStringList given;
   for (int i = 0; i < argc; ++i) given << QString::fromLocal8Bit(argv[i]);
   const std::unique_ptr<QTranslator> words =
-      rqn::LoadOwnTranslation(rqn::LanguageFor(rqn::RememberedLanguageChoice(*Remembered())));
+      rqn::LoadOwnTranslation(rqn::LanguageFor(remembered->Recall().language));
   const rqn::CommandLineAnswer answer =
       rqn::ReadCommandLine(given, QStringLiteral(RQN_VERSION), words.get());
   switch (answer.kind) {
@@ -60,7 +55,8 @@ int main(int argc, char** argv) {
   // unless the logging rules turn it on).
   rqn::LinkSetup link;
   link.make = [] { return rqn::QtLinkParts(); };
-  rqn::frmMain window(std::move(link), std::make_unique<rqn::QtLinkTrace>(), Remembered());
+  rqn::frmMain window(std::make_unique<rqn::Session>(
+      std::move(link), std::make_shared<rqn::QtLinkTrace>(), remembered));
   window.show();
   return QApplication::exec();
 }

@@ -29,7 +29,7 @@
 #include "DriveModel.h"
 #include "FixedPorts.h"
 #include "Frames.h"
-#include "LinkTask.h"
+#include "LinkRun.h"
 #include "QtEventPump.h"
 #include "QtLinkParts.h"
 #include "QtMSComm.h"
@@ -133,12 +133,12 @@ class SimulatedDrive {
 };
 
 // Waits, sleeping in the event loop, until the window's command has ended and what it found is
-// on show (frmMain::commandEnded): no polling, so that the CPU figures are the tool's own.
+// on show (Session::commandEnded): no polling, so that the CPU figures are the tool's own.
 void WaitForEnd(rqn::frmMain& window) {
   QEventLoop loop;
-  QObject::connect(&window, &rqn::frmMain::commandEnded, &loop, &QEventLoop::quit);
+  QObject::connect(&window.session(), &rqn::Session::commandEnded, &loop, &QEventLoop::quit);
   if (window.CommandRunning()) loop.exec();
-  while (rqn::LinkTask::Running() > 0) QCoreApplication::processEvents();
+  while (rqn::LinkRun::Running() > 0) QCoreApplication::processEvents();
 }
 
 struct Tool {
@@ -154,9 +154,10 @@ struct Tool {
                                                           timeline, openingTakes));
     };
     link.makeProbe = [ports] { return rqn::QtLinkParts(std::make_unique<rqn::QtMSComm>(ports())); };
-    window = std::make_unique<rqn::frmMain>(std::move(link));
+    window = std::make_unique<rqn::frmMain>(
+        std::make_unique<rqn::Session>(std::move(link), nullptr, nullptr));
     window->show();
-    while (rqn::LinkTask::Running() > 0) QCoreApplication::processEvents();
+    while (rqn::LinkRun::Running() > 0) QCoreApplication::processEvents();
   }
   // Presses `button`, and returns the time from the press to the port's closing: the command,
   // without the message a failure then shows. The message is closed, as the user closes it, and
@@ -363,7 +364,7 @@ int main(int argc, char** argv) {
       std::vector<double> search;
       for (int i = 0; i < 3; ++i) {
         const double t0 = Now();
-        emit tool.window->PortChoices().searchRequested(0);
+        tool.window->session().Search(0);
         WaitForEnd(*tool.window);  // ends with the message that none answered
         search.push_back(Now() - t0);
         tool.DismissMessages();
@@ -389,7 +390,7 @@ int main(int argc, char** argv) {
         if (auto* button = dialog->findChild<QPushButton*>()) button->click();
         if (!tool.window->CommandRunning()) idleAt = Now();
       });
-      emit tool.window->PortChoices().searchRequested(0);
+      tool.window->session().Search(0);
       WaitForEnd(*tool.window);
       if (cancelledAt > 0 && idleAt > 0) cancel.push_back(idleAt - cancelledAt);
     }

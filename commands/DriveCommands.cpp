@@ -9,25 +9,17 @@ namespace {
 
 // Counts the ports and opens the one `request` stands for now. Throws CommError as OpenComms
 // does, and where a port chosen for the button is not plugged in or led to another device.
-void OpenRequestedPort(modComms& link, MSComm& port, const PortRequest& request,
-                       const StageSink& stage, PortUsed& used) {
-  used.ports = port.Ports();
+void OpenRequestedPort(modComms& link, const PortRequest& request, const CommandNeeds& needs,
+                       PortUsed& used) {
+  used.ports = link.Ports();
   used.counted = true;
-  PortChoice choice = request.choice;
-  if (request.remembered && FindChosenPort(*request.remembered, used.ports)) {
-    choice = *request.remembered;
-    used.rememberedTaken = true;
-  }
-  const std::optional<PortEntry> found = FindChosenPort(choice, used.ports);
-  if (!choice.Chosen()) {
-    used.port = found ? *found : PortEntry{choice.defaultNumber, {}, {}, {}};
-    if (stage) stage(CommandStage::Opening, used.port);
-    link.OpenComms(choice.defaultNumber, std::string(kSettings));
-    return;
-  }
+  const Standing standing =
+      StandingOf(request.buttons, used.ports).at(static_cast<std::size_t>(request.button));
+  used.rememberedTaken = standing.awaitedTaken;
+  const PortChoice& choice = request.buttons.choices.at(static_cast<std::size_t>(request.button));
   // A port chosen for the button is the adapter it was, wherever it is counted now; never the
   // port that has taken its number.
-  if (!found) {
+  if (standing.chosenAbsent) {
     throw CommError(CommError::Kind::NoSuchPort,
                     Fill(Translate("DriveCommands",
                                    "The port chosen for the %1 button is not plugged in now (%2)."),
@@ -36,45 +28,55 @@ void OpenRequestedPort(modComms& link, MSComm& port, const PortRequest& request,
                               "Plug it in again, then press Refresh; or press Search for the "
                               "drive."));
   }
-  used.port = *found;
-  if (stage) stage(CommandStage::Opening, used.port);
-  link.OpenComms(found->number, std::string(kSettings));
+  // No port for it at all: its own number, which the opening finds missing and says so.
+  used.port = standing.port ? *standing.port : PortEntry{choice.defaultNumber, {}, {}, {}};
+  if (needs.stage) needs.stage(CommandStage::Opening, used.port);
+  OpenPort(link, used.port, needs.openings);
   // The ports are counted afresh at the opening: an adapter plugged in or pulled out in between
   // may have given the number to another.
-  if (port.DeviceKey() != choice.key) {
+  const bool byKey =
+      standing.port && (choice.Chosen() || standing.awaitedTaken || standing.standsIn);
+  if (byKey && link.DeviceKey() != standing.port->key) {
     throw CommError(CommError::Kind::NoSuchPort,
                     Fill(Translate("DriveCommands",
                                    "%1 was counted afresh as it opened, and led to another adapter "
                                    "than the one chosen: nothing was sent."),
-                         {PortName(found->number)}),
+                         {PortName(used.port.number)}),
                     Translate("DriveCommands", "Press Refresh again."));
   }
 }
 
 // Opens the port for a command: true where the command may go on with the port open.
-bool Open(modComms& link, MSComm& port, const PortRequest& request, const StageSink& stage,
+bool Open(modComms& link, const PortRequest& request, const CommandNeeds& needs,
           CommandStart& start) {
   if (link.Stopped()) {
     start.stopped = true;
     return false;
   }
   try {
-    OpenRequestedPort(link, port, request, stage, start.at);
+    OpenRequestedPort(link, request, needs, start.at);
+  } catch (const CommError& e) {
+    // An opening still pending from before was not made again: the port of this one is named.
+    const bool stillOpening = e.kind() == CommError::Kind::StillOpening;
+    start.at.label = stillOpening ? PortLabelOf(start.at.port) : link.PortLabel();
+    start.failure = DescribeFailure(e, start.at.label);
+    if (stillOpening) start.stillOpening = OpeningKey(start.at.port);
+    return false;
   } catch (const std::exception& e) {
-    start.at.label = port.PortLabel();
+    start.at.label = link.PortLabel();
     start.failure = DescribeFailure(e, start.at.label);
     return false;
   }
-  start.at.label = port.PortLabel();
+  start.at.label = link.PortLabel();
   // Asked while the device is open, and before any write: an adapter pulled out during the
   // writes leaves no name to remember it by.
-  start.at.deviceKey = port.DeviceKey();
+  start.at.deviceKey = link.DeviceKey();
   // An opening that returned after a stop was asked: closed unused.
   if (link.Stopped()) {
     start.stopped = true;
     return false;
   }
-  if (stage) stage(CommandStage::Talking, start.at.port);
+  if (needs.stage) needs.stage(CommandStage::Talking, start.at.port);
   return true;
 }
 
@@ -85,9 +87,13 @@ std::optional<ReadoutResult> ReadUnlessStopped(modComms& link, const ReadoutTabl
   return readout;
 }
 
-}  // namespace
+void NoteUnconfirmed(const CommandNeeds& needs, CommandStart& start) {
+  if (needs.memory != nullptr && !start.at.deviceKey.empty()) {
+    start.unconfirmed = needs.memory->Find(start.at.deviceKey);
+  }
+}
 
-std::vector<PortEntry> CountPorts(const MSComm& port) { return port.Ports(); }
+}  // namespace
 
 Message DescribeFailure(const std::exception& failure, const std::string& label) {
   if (const auto* port = dynamic_cast<const CommError*>(&failure)) {
@@ -96,35 +102,43 @@ Message DescribeFailure(const std::exception& failure, const std::string& label)
   return {label + ": " + failure.what(), {}};
 }
 
-RefreshResult RunRefresh(modComms& link, MSComm& port, const PortRequest& request,
-                         const ReadoutTables& tables, const StageSink& stage) {
+RefreshResult RunRefresh(modComms& link, const PortRequest& request, const ReadoutTables& tables,
+                         const CommandNeeds& needs) {
   RefreshResult result;
-  if (Open(link, port, request, stage, result)) {
+  if (Open(link, request, needs, result)) {
     result.readout = ReadDrive(link, tables);
     result.stopped = link.Stopped();
+    NoteUnconfirmed(needs, result);
   }
   link.CloseComms();  // also after a failure: a command never leaves the port open
   return result;
 }
 
-CorrectionResult RunCorrection(modComms& link, MSComm& port, const PortRequest& request,
-                               const ReadoutTables& tables, CorrectionMemory& memory,
-                               const StageSink& stage) {
+CorrectionResult RunCorrection(modComms& link, const PortRequest& request,
+                               const ReadoutTables& tables, const CommandNeeds& needs) {
   using Kind = CorrectionOutcome::Kind;
   CorrectionResult result;
-  if (Open(link, port, request, stage, result)) {
+  if (Open(link, request, needs, result)) {
     const std::string device = result.at.deviceKey;
-    const std::optional<UnconfirmedCorrection> before = memory.Find(device);
+    CorrectionMemory* memory = needs.memory;
+    const std::optional<UnconfirmedCorrection> before =
+        memory != nullptr ? memory->Find(device) : std::nullopt;
     bool begun = false;
-    result.outcome = RunBrakeSwitchCorrection(link, tables.powerBoards, before.has_value(), [&] {
-      memory.Begin(device, result.at.label);
-      begun = true;
-      if (stage) stage(CommandStage::Writing, result.at.port);
-    });
-    if (result.outcome.AllConfirmed()) {
-      memory.Confirmed(device);
-    } else if (begun && result.outcome.WritesSent() == 0) {
-      memory.PutBack(device, before);  // nothing went out: the drive is as it was
+    result.outcome = RunBrakeSwitchCorrection(
+        link, tables.powerBoards, before.has_value(), [&]() -> std::optional<std::string> {
+          if (memory != nullptr) {
+            if (std::optional<std::string> notKept = memory->Begin(device, result.at.label)) {
+              return notKept;
+            }
+          }
+          begun = true;
+          if (needs.stage) needs.stage(CommandStage::Writing, result.at.port);
+          return std::nullopt;
+        });
+    if (memory != nullptr && result.outcome.AllConfirmed()) {
+      memory->Confirmed(device);
+    } else if (memory != nullptr && begun && result.outcome.WritesSent() == 0) {
+      memory->PutBack(device, before);  // nothing went out: the drive is as it was
     }
     switch (result.outcome.kind) {
       case Kind::Stopped:
@@ -135,9 +149,11 @@ CorrectionResult RunCorrection(modComms& link, MSComm& port, const PortRequest& 
         result.readout = ReadUnlessStopped(link, tables);
         break;
       case Kind::PreCheckFailed:
+      case Kind::NotKept:
       case Kind::CutShort:  // nothing to read on a dead port
         break;
     }
+    NoteUnconfirmed(needs, result);
   }
   link.CloseComms();
   return result;

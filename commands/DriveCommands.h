@@ -1,8 +1,8 @@
 #pragma once
-// The window's commands as they run on the link's thread: which port the chosen button stands
-// for now, its opening, the readout or the correction, and its closing, each returning what it
-// found for the window to show. No Qt, and nothing shown: the window starts a command on a thread
-// of the link's and shows its result when it ends (LinkTask).
+// The commands as they run on the link's thread: which port the chosen button stands for now,
+// its opening, the readout or the correction, and its closing, each returning what it found. No
+// Qt, and nothing shown: the session beneath the window starts a command on a thread of the
+// link's and hands its result on when it ends.
 //
 // A command asked to stop (the user cancelled, the window is closing) opens nothing more and
 // sends nothing more; an opening that returns after the stop was asked is closed unused.
@@ -16,14 +16,12 @@
 #include "BrakeSwitchCorrection.h"
 #include "CorrectionMemory.h"
 #include "Message.h"
+#include "PendingOpenings.h"
 #include "PortChoice.h"
 #include "ReadDrive.h"
 #include "modComms.h"
 
 namespace rqn {
-
-// The line settings every command opens the port with.
-inline constexpr std::string_view kSettings = kDriveLineSettings;
 
 // Where a command is, for a window that says what it waits for.
 enum class CommandStage {
@@ -35,13 +33,11 @@ enum class CommandStage {
 // What a command's thread tells as it goes; called on that thread.
 using StageSink = std::function<void(CommandStage, const PortEntry&)>;
 
-// The port a command goes to.
-struct PortRequest {
-  PortChoice choice;  // what the chosen button stands for
-  // A port remembered for that button that was not plugged in when the ports were last counted:
-  // used where it is plugged in now.
-  std::optional<PortChoice> remembered;
-  std::string buttonName;  // the button's caption, for a message: "COM1"
+// What a command needs beside its link; each may be empty.
+struct CommandNeeds {
+  PendingOpenings* openings = nullptr;  // the openings still under way in this process
+  CorrectionMemory* memory = nullptr;   // the corrections a drive did not confirm
+  StageSink stage;
 };
 
 // Where a command went.
@@ -49,7 +45,7 @@ struct PortUsed {
   bool counted = false;          // whether the ports were counted (not where stopped before)
   std::vector<PortEntry> ports;  // the computer's serial ports, counted at the command's start
   PortEntry port;                // the port it opened or tried to; number 0 before that
-  bool rememberedTaken = false;  // PortRequest::remembered was plugged in, and was used
+  bool rememberedTaken = false;  // a port remembered for the button was plugged in, and was used
   std::string label;             // how messages name it: "COM1 (/dev/ttyUSB0)"
   std::string deviceKey;         // what stays with its device (MSComm::DeviceKey)
 };
@@ -60,22 +56,25 @@ struct CommandStart {
   // The port could not be opened, or led elsewhere than chosen: why, naming the port and what to
   // do. Nothing was sent.
   std::optional<Message> failure;
+  // The port's device is still opening from an earlier command (PendingOpenings): its key, for
+  // a caller that waits for it. `failure` says so.
+  std::string stillOpening;
   bool stopped = false;  // asked to stop before the command had done its work
+  // The correction through this device that the drive did not confirm, as remembered once the
+  // command had ended: the fix is offered again for it.
+  std::optional<UnconfirmedCorrection> unconfirmed;
 };
-
-// The serial ports this computer has now, as `port` counts them. Opens nothing.
-std::vector<PortEntry> CountPorts(const MSComm& port);
 
 // The refresh command: opens the port, reads the drive (ReadDrive), closes the port.
 struct RefreshResult : CommandStart {
   ReadoutResult readout;  // where the port opened and no stop came first
 };
-RefreshResult RunRefresh(modComms& link, MSComm& port, const PortRequest& request,
-                         const ReadoutTables& tables, const StageSink& stage);
+RefreshResult RunRefresh(modComms& link, const PortRequest& request, const ReadoutTables& tables,
+                         const CommandNeeds& needs);
 
-// The brake switch correction: opens the port, runs RunBrakeSwitchCorrection (noting it in
-// `memory` before the first write, clearing it there once the drive confirmed all four, and
-// putting back what was there where no write went out after all),
+// The brake switch correction: opens the port, runs RunBrakeSwitchCorrection (noting it in the
+// memory before the first write, writing nothing where that fails, clearing it there once the
+// drive confirmed all four, and putting back what was there where no write went out after all),
 // reads the drive again where it wrote or found the correction not needed, closes the port.
 struct CorrectionResult : CommandStart {
   CorrectionOutcome outcome;
@@ -83,9 +82,8 @@ struct CorrectionResult : CommandStart {
   // none where none ran to its end (the line failed, or a stop came).
   std::optional<ReadoutResult> readout;
 };
-CorrectionResult RunCorrection(modComms& link, MSComm& port, const PortRequest& request,
-                               const ReadoutTables& tables, CorrectionMemory& memory,
-                               const StageSink& stage);
+CorrectionResult RunCorrection(modComms& link, const PortRequest& request,
+                               const ReadoutTables& tables, const CommandNeeds& needs);
 
 // A failure as the user reads it: the port's own failures name the port; anything else gets
 // `label` put in front.

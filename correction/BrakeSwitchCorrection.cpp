@@ -70,7 +70,7 @@ bool CorrectionOutcome::LeftUnconfirmed() const { return WritesSent() > 0 && !Al
 
 CorrectionOutcome RunBrakeSwitchCorrection(modComms& link, const CodeTable& powerBoards,
                                            bool earlierCorrectionUnconfirmed,
-                                           const std::function<void()>& beforeWrites) {
+                                           const BeforeWrites& beforeWrites) {
   using Kind = CorrectionOutcome::Kind;
   CorrectionOutcome outcome;
   Check check = Check::NoUsableAnswer;
@@ -95,13 +95,21 @@ CorrectionOutcome RunBrakeSwitchCorrection(modComms& link, const CodeTable& powe
   }
 
   // A stop asked up to this moment writes nothing; from here on the four run to their end.
-  if (!link.BeginUnit()) {
+  if (!link.BeginWrites()) {
     outcome.kind = Kind::Stopped;
     return outcome;
   }
+  // Without its record, a drive left unlocked would be forgotten at the next start.
+  if (beforeWrites) {
+    if (std::optional<std::string> notKept = beforeWrites()) {
+      link.EndWrites();
+      outcome.kind = Kind::NotKept;
+      outcome.notKept = std::move(*notKept);
+      return outcome;
+    }
+  }
   outcome.kind = Kind::Written;
   const std::array<std::string, kCorrectionWrites> writes = CorrectionWrites();
-  if (beforeWrites) beforeWrites();
   for (std::size_t i = 0; i < writes.size(); ++i) {
     const int framesBefore = link.FramesSent();
     const std::string reply = link.WriteParameter(writes[i]);
@@ -114,7 +122,7 @@ CorrectionOutcome RunBrakeSwitchCorrection(modComms& link, const CodeTable& powe
     }
     outcome.answers[i] = ClassifyWriteAnswer(link.LastAnswer().received, reply);
   }
-  link.EndUnit();
+  link.EndWrites();
   return outcome;
 }
 

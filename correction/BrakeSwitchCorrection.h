@@ -48,6 +48,7 @@ struct CorrectionOutcome {
   enum class Kind {
     Stopped,         // a close was asked for during the pre-check: nothing written
     PreCheckFailed,  // the port failed, or the drive gave no usable answer: nothing written
+    NotKept,         // the record of the correction could not be kept: nothing written
     NotNeeded,       // the drive answered, and is not one to correct (now): nothing written
     Written,         // the four writes went out; `answers` says what the drive made of each
     CutShort,        // the port failed once the writes had begun
@@ -56,6 +57,7 @@ struct CorrectionOutcome {
   Kind kind = Kind::Stopped;
   std::array<WriteAnswer, kCorrectionWrites> answers{};  // NotSent where no write went out
   std::optional<CommError> failure;  // the port's failure, for PreCheckFailed and CutShort
+  std::string notKept;               // why the record could not be kept, and where, for NotKept
 
   // How many write frames went out.
   int WritesSent() const;
@@ -71,13 +73,16 @@ struct CorrectionOutcome {
 //     `powerBoards` whose DB ends in "1" (OffersCorrection; any DB value where
 //     `earlierCorrectionUnconfirmed`, since that drive may have taken DB but not the lock);
 //  2. then the four writes, in order, each after the answer to the one before, all four unless
-//     the port fails (a dead port takes no frames). They are one unit for `link`: a close asked
-//     for meanwhile waits for them.
+//     the port fails (a dead port takes no frames). A stop asked for meanwhile waits for them
+//     (modComms::BeginWrites).
 // Nothing is written unless the pre-check passed on this opening. `beforeWrites`, where given, is
 // called once the pre-check has passed and before the first write goes out: from then on the
-// drive may be left unlocked, which a caller notes where a crash cannot lose it. Never throws.
+// drive's parameters may be left unlocked, which a caller notes where a crash cannot lose it. It
+// returns why that could not be noted (and where), or nothing where it was: a record that cannot
+// be kept writes nothing (NotKept). Never throws.
+using BeforeWrites = std::function<std::optional<std::string>()>;
 CorrectionOutcome RunBrakeSwitchCorrection(modComms& link, const CodeTable& powerBoards,
                                            bool earlierCorrectionUnconfirmed,
-                                           const std::function<void()>& beforeWrites = {});
+                                           const BeforeWrites& beforeWrites = {});
 
 }  // namespace rqn

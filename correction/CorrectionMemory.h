@@ -15,6 +15,8 @@ namespace rqn {
 struct UnconfirmedCorrection {
   std::string when;     // when its writes began: "2026-12-15 23:24:05"
   std::string through;  // the port it went through, as messages name it: "COM4 (/dev/ttyUSB0)"
+
+  bool operator==(const UnconfirmedCorrection&) const = default;
 };
 
 class CorrectionMemory {
@@ -25,8 +27,11 @@ class CorrectionMemory {
   virtual std::optional<UnconfirmedCorrection> Find(const std::string& deviceKey) const = 0;
 
   // A correction's writes are about to go out through `deviceKey` (named `through`): until the
-  // drive confirms all four, it is unconfirmed. Kept before the first write goes out.
-  virtual void Begin(const std::string& deviceKey, const std::string& through) = 0;
+  // drive confirms all four, it is unconfirmed. Kept before the first write goes out. Returns why
+  // it could not be kept, and where (a folder that cannot be written, a full disk), or nothing
+  // where it was kept: then no write may go out.
+  virtual std::optional<std::string> Begin(const std::string& deviceKey,
+                                           const std::string& through) = 0;
 
   // The drive confirmed all four writes of a correction through `deviceKey`.
   virtual void Confirmed(const std::string& deviceKey) = 0;

@@ -251,6 +251,16 @@ std::optional<Message> CorrectionMessage(std::string_view port, const Correction
                          "this is its port. Then press Refresh."),
                {at}),
           {}};
+    case Kind::NotKept:
+      return Message{
+          Fill(Translate("CorrectionReport",
+                         "The brake switch correction did not start: nothing was written to the "
+                         "drive on %1. The tool could not keep its record of the correction, "
+                         "which it needs to warn you later should the drive not confirm it: "
+                         "%2\n\nMake sure the tool can write there, then run the correction "
+                         "again."),
+               {at, outcome.notKept}),
+          {}};
     case Kind::Written:
     case Kind::CutShort:
       break;

@@ -78,7 +78,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   testsupport::FakeClock& clock = line.clock;
   modComms link(port, line.pump, clock);
   testsupport::KeptCorrections memory;
-  const PortRequest request{{1, {}, {}}, std::nullopt, "COM1"};
+  const PortRequest request{{}, 0, "COM1"};
 
   // What each frame was, and what the tool saw in answer, per opening of the port.
   struct Exchange {
@@ -117,14 +117,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   {
     const auto start = begin();
-    const RefreshResult r = RunRefresh(link, port, request, Tables(), {});
+    const RefreshResult r = RunRefresh(link, request, Tables(), {});
     end(start);
     show(r.readout, r.at.deviceKey);
     told.push_back(ReadoutMessage(r.at.label, r.readout).has_value());
   }
   for (int i = 0; i < 2; ++i) {
     const auto start = begin();
-    const CorrectionResult r = RunCorrection(link, port, request, Tables(), memory, {});
+    const CorrectionResult r = RunCorrection(link, request, Tables(), {nullptr, &memory, {}});
     end(start);
     if (r.readout) show(*r.readout, r.at.deviceKey);
     told.push_back(

@@ -2,7 +2,6 @@
 
 #include <QCoreApplication>
 #include <QLocale>
-#include <QSettings>
 #include <QTranslator>
 
 #include "Translate.h"
@@ -10,8 +9,6 @@
 namespace rqn {
 
 namespace {
-
-constexpr const char* kLanguageKey = "language";
 
 bool Offered(const QString& code) {
   for (const LanguageOffered& language : kLanguagesOffered) {
@@ -28,30 +25,18 @@ std::unique_ptr<QTranslator> Load(const QString& file) {
 
 }  // namespace
 
-QString SystemLanguage() {
+QString LanguageAmong(const QStringList& preferred) {
   // In the user's order of preference: "de-AT", "de", "en-US", ...; the first of the eight wins.
-  for (const QString& tag : QLocale::system().uiLanguages()) {
+  for (const QString& tag : preferred) {
     const QString code = QLocale(tag).name().section(QLatin1Char('_'), 0, 0);
     if (Offered(code)) return code;
   }
   return QStringLiteral("en");
 }
 
+QString SystemLanguage() { return LanguageAmong(QLocale::system().uiLanguages()); }
+
 QString LanguageFor(const QString& choice) { return Offered(choice) ? choice : SystemLanguage(); }
-
-QString RememberedLanguageChoice(const QSettings& settings) {
-  const QString choice = settings.value(QString::fromLatin1(kLanguageKey)).toString();
-  return Offered(choice) ? choice : QString::fromLatin1(kSystemLanguage);
-}
-
-void RememberLanguageChoice(QSettings& settings, const QString& choice) {
-  if (choice.isEmpty()) {
-    settings.remove(QString::fromLatin1(kLanguageKey));
-  } else {
-    settings.setValue(QString::fromLatin1(kLanguageKey), choice);
-  }
-  settings.sync();
-}
 
 std::unique_ptr<QTranslator> LoadOwnTranslation(const QString& code) {
   if (code == QLatin1String("en")) return nullptr;

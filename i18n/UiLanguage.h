@@ -1,15 +1,15 @@
 #pragma once
 // The language the tool speaks: English, or one of the seven others the drives are sold with. The
-// user's choice ("System language", or one of the eight) is kept with the port choices; the
-// system language is taken where it is one of the eight, English otherwise. The translations,
+// user's choice ("System language", or one of the eight) is remembered with the port choices
+// (Remembered); the system language is taken where it is one of the eight, English otherwise. The translations,
 // Qt's own included, are built into the program (":/i18n/"), so nothing extra is deployed.
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <array>
 #include <memory>
 
-class QSettings;
 class QTranslator;
 
 namespace rqn {
@@ -34,14 +34,13 @@ inline constexpr std::array<LanguageOffered, 8> kLanguagesOffered{{
 // The choice that follows the system.
 inline constexpr const char* kSystemLanguage = "";
 
-// The system's user-interface language where it is one of the eight ("de" for de_AT), else "en".
+// The first of the eight among `preferred`, the user's languages in their order of preference
+// ("de-AT", "ja", "pt-BR"): "de" for "de-AT"; "en" where none is one of the eight.
+QString LanguageAmong(const QStringList& preferred);
+// The system's user-interface language where it is one of the eight, else "en".
 QString SystemLanguage();
 // `choice` where it is one of the eight, else the system's.
 QString LanguageFor(const QString& choice);
-
-// The choice kept in `settings` ("" where none was made).
-QString RememberedLanguageChoice(const QSettings& settings);
-void RememberLanguageChoice(QSettings& settings, const QString& choice);
 
 // The tool's own translation for `code`, loaded; none for English.
 std::unique_ptr<QTranslator> LoadOwnTranslation(const QString& code);

@@ -238,6 +238,12 @@ Prüfen Sie das Kabel, ob der Umrichter eingeschaltet ist und ob er an dieser Sc
         <source>Run the correction again. If the brake switch still reads Not Fitted afterwards, the drive does not keep the setting: contact RQN+ service and give them this message with its details.</source>
         <translation>Führen Sie die Korrektur erneut aus. Lautet der Bremschopper-Wert danach immer noch „Nicht eingebaut“, behält der Umrichter den neuen Wert nicht: Wenden Sie sich an den RQN+-Service und senden Sie ihm diese Meldung mit den Details.</translation>
     </message>
+    <message>
+        <source>The brake switch correction did not start: nothing was written to the drive on %1. The tool could not keep its record of the correction, which it needs to warn you later should the drive not confirm it: %2
+
+Make sure the tool can write there, then run the correction again.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>DriveCommands</name>
@@ -326,6 +332,10 @@ Check the cable, and that the drive is switched on. Then search again.</source>
         <translation>An keiner seriellen Schnittstelle dieses Computers hat ein RQN+-Umrichter geantwortet:%1
 
 Prüfen Sie das Kabel und ob der Umrichter eingeschaltet ist. Suchen Sie dann erneut.</translation>
+    </message>
+    <message>
+        <source>%1: still opening from the last attempt, so it was not asked</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -419,10 +429,36 @@ Prüfen Sie das Kabel und ob der Umrichter eingeschaltet ist. Suchen Sie dann er
     </message>
 </context>
 <context>
+    <name>OnShow</name>
+    <message>
+        <source>The drive did not confirm the correction made through %1 on %2, and may be left unlocked: press to run it again.</source>
+        <translation>Der Umrichter hat die Korrektur über %1 vom %2 nicht bestätigt und ist möglicherweise noch entsperrt: Drücken Sie die Schaltfläche, um die Korrektur erneut auszuführen.</translation>
+    </message>
+</context>
+<context>
+    <name>PendingOpenings</name>
+    <message>
+        <source>%1 is still opening from the last attempt: the system has not finished opening it, so it was not opened again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wait until it has opened, or choose another port.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>PortChoice</name>
     <message>
         <source>The port chosen for this button is not plugged in now (%1).</source>
         <translation>Die für diese Schaltfläche gewählte Schnittstelle ist zurzeit nicht eingesteckt (%1).</translation>
+    </message>
+    <message>
+        <source>This computer has no %1, so this button stands for its first other port: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The port chosen for this button (%1) is not plugged in, so it stands for %2.</source>
+        <translation>Die für diese Schaltfläche gewählte Schnittstelle (%1) ist nicht eingesteckt, daher steht die Schaltfläche für %2.</translation>
     </message>
 </context>
 <context>
@@ -533,6 +569,10 @@ Prüfen Sie das Kabel und ob der Umrichter eingeschaltet ist. Suchen Sie dann er
     <message>
         <source>Your user must be in the group that may open serial devices (dialout on Debian: sudo adduser $USER dialout, then log out and in again).</source>
         <translation>Ihr Benutzer muss zu der Gruppe gehören, die serielle Geräte öffnen darf (unter Debian dialout: sudo adduser $USER dialout, danach ab- und wieder anmelden).</translation>
+    </message>
+    <message>
+        <source>%1 stopped working while the tool was sending to the drive: the adapter did not take what was sent.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -714,10 +754,36 @@ Prüfen Sie das Kabel und klicken Sie dann auf „Aktualisieren“.</translation
     </message>
 </context>
 <context>
+    <name>Remembered</name>
+    <message>
+        <source>The folder %1 cannot be made.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Another copy of the tool kept its settings in %1 locked for too long.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The tool cannot write in the folder %1 (it may be read-only, or the disk full).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The tool cannot write its settings to %1 (the folder may be read-only, or the disk full).</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>SerialPortScan</name>
     <message>
         <source>USB device %1:%2</source>
         <translation>USB-Gerät %1:%2</translation>
+    </message>
+</context>
+<context>
+    <name>Session</name>
+    <message>
+        <source>The tool could not remember your choice for its next start: %1</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -732,14 +798,40 @@ Prüfen Sie das Kabel und klicken Sie dann auf „Aktualisieren“.</translation
     </message>
 </context>
 <context>
+    <name>rqn::LanguageMenu</name>
+    <message>
+        <source>Language</source>
+        <translation>Sprache</translation>
+    </message>
+    <message>
+        <source>System language</source>
+        <translation>Systemsprache</translation>
+    </message>
+</context>
+<context>
+    <name>rqn::Messages</name>
+    <message>
+        <source>An RQN+ drive answered on each of these ports. Choose the one to read:</source>
+        <translation>An jeder dieser Schnittstellen hat ein RQN+-Umrichter geantwortet. Wählen Sie den Umrichter, der ausgelesen werden soll:</translation>
+    </message>
+    <message>
+        <source>Read this drive</source>
+        <translation>Diesen Umrichter auslesen</translation>
+    </message>
+    <message>
+        <source>Search for the drive</source>
+        <translation>Umrichter suchen</translation>
+    </message>
+    <message>
+        <source>Choose a port…</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>rqn::PortButtons</name>
     <message>
         <source>Port for the %1 button</source>
         <translation>Schnittstelle für die Schaltfläche %1</translation>
-    </message>
-    <message>
-        <source>The port chosen for this button (%1) is not plugged in, so it stands for %2.</source>
-        <translation>Die für diese Schaltfläche gewählte Schnittstelle (%1) ist nicht eingesteckt, daher steht die Schaltfläche für %2.</translation>
     </message>
     <message>
         <source>Its menu (the Menu key) chooses another port, or searches for the drive.</source>
@@ -752,6 +844,34 @@ Prüfen Sie das Kabel und klicken Sie dann auf „Aktualisieren“.</translation
     <message>
         <source>Search for the drive…</source>
         <translation>Umrichter suchen…</translation>
+    </message>
+</context>
+<context>
+    <name>rqn::WaitDialog</name>
+    <message>
+        <source>Counting the serial ports…</source>
+        <translation>Serielle Schnittstellen werden ermittelt…</translation>
+    </message>
+    <message>
+        <source>%1 is still opening from the last attempt: waiting for it to open…
+To use another port instead, press Cancel and choose one from a port button&apos;s menu.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Opening %1…</source>
+        <translation>%1 wird geöffnet…</translation>
+    </message>
+    <message>
+        <source>Waiting for the drive on %1…</source>
+        <translation>Warten auf den Umrichter an %1…</translation>
+    </message>
+    <message>
+        <source>Writing to the drive on %1. The four writes run to their end, so that the drive is locked again…</source>
+        <translation>Schreiben in den Umrichter an %1. Die vier Schreibbefehle laufen bis zum Ende durch, damit der Umrichter wieder gesperrt ist…</translation>
+    </message>
+    <message>
+        <source>Search for the drive</source>
+        <translation>Umrichter suchen</translation>
     </message>
 </context>
 <context>
@@ -785,52 +905,12 @@ Prüfen Sie das Kabel und klicken Sie dann auf „Aktualisieren“.</translation
         <translation>Ausgelesene Daten kopieren</translation>
     </message>
     <message>
-        <source>Language</source>
-        <translation>Sprache</translation>
-    </message>
-    <message>
-        <source>System language</source>
-        <translation>Systemsprache</translation>
-    </message>
-    <message>
         <source>Frame</source>
         <translation>Baugröße</translation>
     </message>
     <message>
         <source>Power rating</source>
         <translation>Nennleistung</translation>
-    </message>
-    <message>
-        <source>Search for the drive</source>
-        <translation>Umrichter suchen</translation>
-    </message>
-    <message>
-        <source>Counting the serial ports…</source>
-        <translation>Serielle Schnittstellen werden ermittelt…</translation>
-    </message>
-    <message>
-        <source>Opening %1…</source>
-        <translation>%1 wird geöffnet…</translation>
-    </message>
-    <message>
-        <source>Waiting for the drive on %1…</source>
-        <translation>Warten auf den Umrichter an %1…</translation>
-    </message>
-    <message>
-        <source>Writing to the drive on %1. The four writes run to their end, so that the drive is locked again…</source>
-        <translation>Schreiben in den Umrichter an %1. Die vier Schreibbefehle laufen bis zum Ende durch, damit der Umrichter wieder gesperrt ist…</translation>
-    </message>
-    <message>
-        <source>An RQN+ drive answered on each of these ports. Choose the one to read:</source>
-        <translation>An jeder dieser Schnittstellen hat ein RQN+-Umrichter geantwortet. Wählen Sie den Umrichter, der ausgelesen werden soll:</translation>
-    </message>
-    <message>
-        <source>Read this drive</source>
-        <translation>Diesen Umrichter auslesen</translation>
-    </message>
-    <message>
-        <source>The drive did not confirm the correction made through %1 on %2, and may be left unlocked: press to run it again.</source>
-        <translation>Der Umrichter hat die Korrektur über %1 vom %2 nicht bestätigt und ist möglicherweise noch entsperrt: Drücken Sie die Schaltfläche, um die Korrektur erneut auszuführen.</translation>
     </message>
 </context>
 </TS>

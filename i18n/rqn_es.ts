@@ -238,6 +238,12 @@ Compruebe el cable, que el variador esté encendido y que este sea su puerto. De
         <source>Run the correction again. If the brake switch still reads Not Fitted afterwards, the drive does not keep the setting: contact RQN+ service and give them this message with its details.</source>
         <translation>Vuelva a ejecutar la corrección. Si después el chopper de frenado sigue indicando No montado, el variador no conserva el valor: póngase en contacto con el servicio técnico de RQN+ y facilíteles este mensaje con sus detalles.</translation>
     </message>
+    <message>
+        <source>The brake switch correction did not start: nothing was written to the drive on %1. The tool could not keep its record of the correction, which it needs to warn you later should the drive not confirm it: %2
+
+Make sure the tool can write there, then run the correction again.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>DriveCommands</name>
@@ -326,6 +332,10 @@ Check the cable, and that the drive is switched on. Then search again.</source>
         <translation>Ningún variador RQN+ respondió en los puertos serie de este ordenador:%1
 
 Compruebe el cable y que el variador esté encendido. Después vuelva a buscar.</translation>
+    </message>
+    <message>
+        <source>%1: still opening from the last attempt, so it was not asked</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -419,10 +429,36 @@ Compruebe el cable y que el variador esté encendido. Después vuelva a buscar.<
     </message>
 </context>
 <context>
+    <name>OnShow</name>
+    <message>
+        <source>The drive did not confirm the correction made through %1 on %2, and may be left unlocked: press to run it again.</source>
+        <translation>El variador no confirmó la corrección realizada a través de %1 el %2, y es posible que haya quedado desbloqueado: pulse para volver a ejecutarla.</translation>
+    </message>
+</context>
+<context>
+    <name>PendingOpenings</name>
+    <message>
+        <source>%1 is still opening from the last attempt: the system has not finished opening it, so it was not opened again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wait until it has opened, or choose another port.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>PortChoice</name>
     <message>
         <source>The port chosen for this button is not plugged in now (%1).</source>
         <translation>El puerto elegido para este botón no está conectado ahora (%1).</translation>
+    </message>
+    <message>
+        <source>This computer has no %1, so this button stands for its first other port: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The port chosen for this button (%1) is not plugged in, so it stands for %2.</source>
+        <translation>El puerto elegido para este botón (%1) no está conectado, así que el botón corresponde ahora a %2.</translation>
     </message>
 </context>
 <context>
@@ -533,6 +569,10 @@ Compruebe el cable y que el variador esté encendido. Después vuelva a buscar.<
     <message>
         <source>Your user must be in the group that may open serial devices (dialout on Debian: sudo adduser $USER dialout, then log out and in again).</source>
         <translation>Su usuario debe pertenecer al grupo que puede abrir dispositivos serie (dialout en Debian: sudo adduser $USER dialout; después cierre la sesión y vuelva a iniciarla).</translation>
+    </message>
+    <message>
+        <source>%1 stopped working while the tool was sending to the drive: the adapter did not take what was sent.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -714,10 +754,36 @@ Compruebe el cable y después pulse Actualizar.</translation>
     </message>
 </context>
 <context>
+    <name>Remembered</name>
+    <message>
+        <source>The folder %1 cannot be made.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Another copy of the tool kept its settings in %1 locked for too long.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The tool cannot write in the folder %1 (it may be read-only, or the disk full).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The tool cannot write its settings to %1 (the folder may be read-only, or the disk full).</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>SerialPortScan</name>
     <message>
         <source>USB device %1:%2</source>
         <translation>dispositivo USB %1:%2</translation>
+    </message>
+</context>
+<context>
+    <name>Session</name>
+    <message>
+        <source>The tool could not remember your choice for its next start: %1</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -732,14 +798,40 @@ Compruebe el cable y después pulse Actualizar.</translation>
     </message>
 </context>
 <context>
+    <name>rqn::LanguageMenu</name>
+    <message>
+        <source>Language</source>
+        <translation>Idioma</translation>
+    </message>
+    <message>
+        <source>System language</source>
+        <translation>Idioma del sistema</translation>
+    </message>
+</context>
+<context>
+    <name>rqn::Messages</name>
+    <message>
+        <source>An RQN+ drive answered on each of these ports. Choose the one to read:</source>
+        <translation>Un variador RQN+ respondió en cada uno de estos puertos. Elija el que desea leer:</translation>
+    </message>
+    <message>
+        <source>Read this drive</source>
+        <translation>Leer este variador</translation>
+    </message>
+    <message>
+        <source>Search for the drive</source>
+        <translation>Buscar el variador</translation>
+    </message>
+    <message>
+        <source>Choose a port…</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>rqn::PortButtons</name>
     <message>
         <source>Port for the %1 button</source>
         <translation>Puerto para el botón %1</translation>
-    </message>
-    <message>
-        <source>The port chosen for this button (%1) is not plugged in, so it stands for %2.</source>
-        <translation>El puerto elegido para este botón (%1) no está conectado, así que el botón corresponde ahora a %2.</translation>
     </message>
     <message>
         <source>Its menu (the Menu key) chooses another port, or searches for the drive.</source>
@@ -752,6 +844,34 @@ Compruebe el cable y después pulse Actualizar.</translation>
     <message>
         <source>Search for the drive…</source>
         <translation>Buscar el variador…</translation>
+    </message>
+</context>
+<context>
+    <name>rqn::WaitDialog</name>
+    <message>
+        <source>Counting the serial ports…</source>
+        <translation>Contando los puertos serie…</translation>
+    </message>
+    <message>
+        <source>%1 is still opening from the last attempt: waiting for it to open…
+To use another port instead, press Cancel and choose one from a port button&apos;s menu.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Opening %1…</source>
+        <translation>Abriendo %1…</translation>
+    </message>
+    <message>
+        <source>Waiting for the drive on %1…</source>
+        <translation>Esperando al variador en %1…</translation>
+    </message>
+    <message>
+        <source>Writing to the drive on %1. The four writes run to their end, so that the drive is locked again…</source>
+        <translation>Escribiendo en el variador conectado a %1. Las cuatro escrituras se completan hasta el final para que el variador quede bloqueado de nuevo…</translation>
+    </message>
+    <message>
+        <source>Search for the drive</source>
+        <translation>Buscar el variador</translation>
     </message>
 </context>
 <context>
@@ -785,52 +905,12 @@ Compruebe el cable y después pulse Actualizar.</translation>
         <translation>Copiar lectura</translation>
     </message>
     <message>
-        <source>Language</source>
-        <translation>Idioma</translation>
-    </message>
-    <message>
-        <source>System language</source>
-        <translation>Idioma del sistema</translation>
-    </message>
-    <message>
         <source>Frame</source>
         <translation>Tamaño</translation>
     </message>
     <message>
         <source>Power rating</source>
         <translation>Potencia nominal</translation>
-    </message>
-    <message>
-        <source>Search for the drive</source>
-        <translation>Buscar el variador</translation>
-    </message>
-    <message>
-        <source>Counting the serial ports…</source>
-        <translation>Contando los puertos serie…</translation>
-    </message>
-    <message>
-        <source>Opening %1…</source>
-        <translation>Abriendo %1…</translation>
-    </message>
-    <message>
-        <source>Waiting for the drive on %1…</source>
-        <translation>Esperando al variador en %1…</translation>
-    </message>
-    <message>
-        <source>Writing to the drive on %1. The four writes run to their end, so that the drive is locked again…</source>
-        <translation>Escribiendo en el variador conectado a %1. Las cuatro escrituras se completan hasta el final para que el variador quede bloqueado de nuevo…</translation>
-    </message>
-    <message>
-        <source>An RQN+ drive answered on each of these ports. Choose the one to read:</source>
-        <translation>Un variador RQN+ respondió en cada uno de estos puertos. Elija el que desea leer:</translation>
-    </message>
-    <message>
-        <source>Read this drive</source>
-        <translation>Leer este variador</translation>
-    </message>
-    <message>
-        <source>The drive did not confirm the correction made through %1 on %2, and may be left unlocked: press to run it again.</source>
-        <translation>El variador no confirmó la corrección realizada a través de %1 el %2, y es posible que haya quedado desbloqueado: pulse para volver a ejecutarla.</translation>
     </message>
 </context>
 </TS>

@@ -238,6 +238,12 @@ Vérifiez le câble, assurez-vous que le variateur est sous tension et qu&apos;i
         <source>Run the correction again. If the brake switch still reads Not Fitted afterwards, the drive does not keep the setting: contact RQN+ service and give them this message with its details.</source>
         <translation>Relancez la correction. Si le hacheur de freinage est encore indiqué Non monté ensuite, c&apos;est que le variateur ne conserve pas ce paramétrage&#xa0;: contactez l&apos;assistance technique RQN+ et transmettez-lui ce message avec ses détails.</translation>
     </message>
+    <message>
+        <source>The brake switch correction did not start: nothing was written to the drive on %1. The tool could not keep its record of the correction, which it needs to warn you later should the drive not confirm it: %2
+
+Make sure the tool can write there, then run the correction again.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>DriveCommands</name>
@@ -326,6 +332,10 @@ Check the cable, and that the drive is switched on. Then search again.</source>
         <translation>Aucun variateur RQN+ n&apos;a répondu sur les ports série de cet ordinateur&#xa0;:%1
 
 Vérifiez le câble et assurez-vous que le variateur est sous tension. Relancez ensuite la recherche.</translation>
+    </message>
+    <message>
+        <source>%1: still opening from the last attempt, so it was not asked</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -419,10 +429,36 @@ Vérifiez le câble et assurez-vous que le variateur est sous tension. Relancez 
     </message>
 </context>
 <context>
+    <name>OnShow</name>
+    <message>
+        <source>The drive did not confirm the correction made through %1 on %2, and may be left unlocked: press to run it again.</source>
+        <translation>Le variateur n&apos;a pas confirmé la correction faite via %1 le %2 et est peut-être resté déverrouillé&#xa0;: cliquez pour la relancer.</translation>
+    </message>
+</context>
+<context>
+    <name>PendingOpenings</name>
+    <message>
+        <source>%1 is still opening from the last attempt: the system has not finished opening it, so it was not opened again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wait until it has opened, or choose another port.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>PortChoice</name>
     <message>
         <source>The port chosen for this button is not plugged in now (%1).</source>
         <translation>Le port choisi pour ce bouton n&apos;est pas branché actuellement (%1).</translation>
+    </message>
+    <message>
+        <source>This computer has no %1, so this button stands for its first other port: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The port chosen for this button (%1) is not plugged in, so it stands for %2.</source>
+        <translation>Le port choisi pour ce bouton (%1) n&apos;est pas branché&#xa0;: le bouton correspond donc à %2.</translation>
     </message>
 </context>
 <context>
@@ -533,6 +569,10 @@ Vérifiez le câble et assurez-vous que le variateur est sous tension. Relancez 
     <message>
         <source>Your user must be in the group that may open serial devices (dialout on Debian: sudo adduser $USER dialout, then log out and in again).</source>
         <translation>Votre compte utilisateur doit faire partie du groupe autorisé à ouvrir les périphériques série (dialout sous Debian&#xa0;: sudo adduser $USER dialout, puis fermez la session et rouvrez-la).</translation>
+    </message>
+    <message>
+        <source>%1 stopped working while the tool was sending to the drive: the adapter did not take what was sent.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -714,10 +754,36 @@ Vérifiez le câble, puis cliquez sur Actualiser.</translation>
     </message>
 </context>
 <context>
+    <name>Remembered</name>
+    <message>
+        <source>The folder %1 cannot be made.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Another copy of the tool kept its settings in %1 locked for too long.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The tool cannot write in the folder %1 (it may be read-only, or the disk full).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The tool cannot write its settings to %1 (the folder may be read-only, or the disk full).</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>SerialPortScan</name>
     <message>
         <source>USB device %1:%2</source>
         <translation>périphérique USB %1:%2</translation>
+    </message>
+</context>
+<context>
+    <name>Session</name>
+    <message>
+        <source>The tool could not remember your choice for its next start: %1</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -732,14 +798,40 @@ Vérifiez le câble, puis cliquez sur Actualiser.</translation>
     </message>
 </context>
 <context>
+    <name>rqn::LanguageMenu</name>
+    <message>
+        <source>Language</source>
+        <translation>Langue</translation>
+    </message>
+    <message>
+        <source>System language</source>
+        <translation>Langue du système</translation>
+    </message>
+</context>
+<context>
+    <name>rqn::Messages</name>
+    <message>
+        <source>An RQN+ drive answered on each of these ports. Choose the one to read:</source>
+        <translation>Un variateur RQN+ a répondu sur chacun de ces ports. Choisissez celui à lire&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Read this drive</source>
+        <translation>Lire ce variateur</translation>
+    </message>
+    <message>
+        <source>Search for the drive</source>
+        <translation>Rechercher le variateur</translation>
+    </message>
+    <message>
+        <source>Choose a port…</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>rqn::PortButtons</name>
     <message>
         <source>Port for the %1 button</source>
         <translation>Port du bouton %1</translation>
-    </message>
-    <message>
-        <source>The port chosen for this button (%1) is not plugged in, so it stands for %2.</source>
-        <translation>Le port choisi pour ce bouton (%1) n&apos;est pas branché&#xa0;: le bouton correspond donc à %2.</translation>
     </message>
     <message>
         <source>Its menu (the Menu key) chooses another port, or searches for the drive.</source>
@@ -752,6 +844,34 @@ Vérifiez le câble, puis cliquez sur Actualiser.</translation>
     <message>
         <source>Search for the drive…</source>
         <translation>Rechercher le variateur…</translation>
+    </message>
+</context>
+<context>
+    <name>rqn::WaitDialog</name>
+    <message>
+        <source>Counting the serial ports…</source>
+        <translation>Recensement des ports série…</translation>
+    </message>
+    <message>
+        <source>%1 is still opening from the last attempt: waiting for it to open…
+To use another port instead, press Cancel and choose one from a port button&apos;s menu.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Opening %1…</source>
+        <translation>Ouverture de %1…</translation>
+    </message>
+    <message>
+        <source>Waiting for the drive on %1…</source>
+        <translation>Attente du variateur sur %1…</translation>
+    </message>
+    <message>
+        <source>Writing to the drive on %1. The four writes run to their end, so that the drive is locked again…</source>
+        <translation>Écriture dans le variateur sur %1. Les quatre écritures vont jusqu&apos;au bout, pour que le variateur soit de nouveau verrouillé…</translation>
+    </message>
+    <message>
+        <source>Search for the drive</source>
+        <translation>Rechercher le variateur</translation>
     </message>
 </context>
 <context>
@@ -785,52 +905,12 @@ Vérifiez le câble, puis cliquez sur Actualiser.</translation>
         <translation>Copier la lecture</translation>
     </message>
     <message>
-        <source>Language</source>
-        <translation>Langue</translation>
-    </message>
-    <message>
-        <source>System language</source>
-        <translation>Langue du système</translation>
-    </message>
-    <message>
         <source>Frame</source>
         <translation>Taille</translation>
     </message>
     <message>
         <source>Power rating</source>
         <translation>Puissance nominale</translation>
-    </message>
-    <message>
-        <source>Search for the drive</source>
-        <translation>Rechercher le variateur</translation>
-    </message>
-    <message>
-        <source>Counting the serial ports…</source>
-        <translation>Recensement des ports série…</translation>
-    </message>
-    <message>
-        <source>Opening %1…</source>
-        <translation>Ouverture de %1…</translation>
-    </message>
-    <message>
-        <source>Waiting for the drive on %1…</source>
-        <translation>Attente du variateur sur %1…</translation>
-    </message>
-    <message>
-        <source>Writing to the drive on %1. The four writes run to their end, so that the drive is locked again…</source>
-        <translation>Écriture dans le variateur sur %1. Les quatre écritures vont jusqu&apos;au bout, pour que le variateur soit de nouveau verrouillé…</translation>
-    </message>
-    <message>
-        <source>An RQN+ drive answered on each of these ports. Choose the one to read:</source>
-        <translation>Un variateur RQN+ a répondu sur chacun de ces ports. Choisissez celui à lire&#xa0;:</translation>
-    </message>
-    <message>
-        <source>Read this drive</source>
-        <translation>Lire ce variateur</translation>
-    </message>
-    <message>
-        <source>The drive did not confirm the correction made through %1 on %2, and may be left unlocked: press to run it again.</source>
-        <translation>Le variateur n&apos;a pas confirmé la correction faite via %1 le %2 et est peut-être resté déverrouillé&#xa0;: cliquez pour la relancer.</translation>
     </message>
 </context>
 </TS>

@@ -238,6 +238,12 @@ Controllare il cavo, che l&apos;inverter sia acceso e che questa sia la sua port
         <source>Run the correction again. If the brake switch still reads Not Fitted afterwards, the drive does not keep the setting: contact RQN+ service and give them this message with its details.</source>
         <translation>Eseguire di nuovo la correzione. Se poi il chopper di frenatura risulta ancora Non montato, l&apos;inverter non mantiene il valore: contattare l&apos;assistenza RQN+ e fornire questo messaggio con i relativi dettagli.</translation>
     </message>
+    <message>
+        <source>The brake switch correction did not start: nothing was written to the drive on %1. The tool could not keep its record of the correction, which it needs to warn you later should the drive not confirm it: %2
+
+Make sure the tool can write there, then run the correction again.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>DriveCommands</name>
@@ -326,6 +332,10 @@ Check the cable, and that the drive is switched on. Then search again.</source>
         <translation>Nessun inverter RQN+ ha risposto sulle porte seriali di questo computer:%1
 
 Controllare il cavo e che l&apos;inverter sia acceso. Quindi ripetere la ricerca.</translation>
+    </message>
+    <message>
+        <source>%1: still opening from the last attempt, so it was not asked</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -419,10 +429,36 @@ Controllare il cavo e che l&apos;inverter sia acceso. Quindi ripetere la ricerca
     </message>
 </context>
 <context>
+    <name>OnShow</name>
+    <message>
+        <source>The drive did not confirm the correction made through %1 on %2, and may be left unlocked: press to run it again.</source>
+        <translation>L&apos;inverter non ha confermato la correzione eseguita tramite %1 il %2 e i suoi parametri potrebbero essere rimasti sbloccati: premere per eseguirla di nuovo.</translation>
+    </message>
+</context>
+<context>
+    <name>PendingOpenings</name>
+    <message>
+        <source>%1 is still opening from the last attempt: the system has not finished opening it, so it was not opened again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wait until it has opened, or choose another port.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>PortChoice</name>
     <message>
         <source>The port chosen for this button is not plugged in now (%1).</source>
         <translation>La porta scelta per questo pulsante ora non è collegata (%1).</translation>
+    </message>
+    <message>
+        <source>This computer has no %1, so this button stands for its first other port: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The port chosen for this button (%1) is not plugged in, so it stands for %2.</source>
+        <translation>La porta scelta per questo pulsante (%1) non è collegata, quindi il pulsante corrisponde a %2.</translation>
     </message>
 </context>
 <context>
@@ -533,6 +569,10 @@ Controllare il cavo e che l&apos;inverter sia acceso. Quindi ripetere la ricerca
     <message>
         <source>Your user must be in the group that may open serial devices (dialout on Debian: sudo adduser $USER dialout, then log out and in again).</source>
         <translation>L&apos;utente deve appartenere al gruppo autorizzato ad aprire i dispositivi seriali (dialout su Debian: sudo adduser $USER dialout, quindi uscire dalla sessione e rientrare).</translation>
+    </message>
+    <message>
+        <source>%1 stopped working while the tool was sending to the drive: the adapter did not take what was sent.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -714,10 +754,36 @@ Controllare il cavo, quindi premere Aggiorna.</translation>
     </message>
 </context>
 <context>
+    <name>Remembered</name>
+    <message>
+        <source>The folder %1 cannot be made.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Another copy of the tool kept its settings in %1 locked for too long.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The tool cannot write in the folder %1 (it may be read-only, or the disk full).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The tool cannot write its settings to %1 (the folder may be read-only, or the disk full).</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>SerialPortScan</name>
     <message>
         <source>USB device %1:%2</source>
         <translation>dispositivo USB %1:%2</translation>
+    </message>
+</context>
+<context>
+    <name>Session</name>
+    <message>
+        <source>The tool could not remember your choice for its next start: %1</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -732,14 +798,40 @@ Controllare il cavo, quindi premere Aggiorna.</translation>
     </message>
 </context>
 <context>
+    <name>rqn::LanguageMenu</name>
+    <message>
+        <source>Language</source>
+        <translation>Lingua</translation>
+    </message>
+    <message>
+        <source>System language</source>
+        <translation>Lingua del sistema</translation>
+    </message>
+</context>
+<context>
+    <name>rqn::Messages</name>
+    <message>
+        <source>An RQN+ drive answered on each of these ports. Choose the one to read:</source>
+        <translation>Su ciascuna di queste porte ha risposto un inverter RQN+. Scegliere quella da leggere:</translation>
+    </message>
+    <message>
+        <source>Read this drive</source>
+        <translation>Leggi questo inverter</translation>
+    </message>
+    <message>
+        <source>Search for the drive</source>
+        <translation>Cerca l&apos;inverter</translation>
+    </message>
+    <message>
+        <source>Choose a port…</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>rqn::PortButtons</name>
     <message>
         <source>Port for the %1 button</source>
         <translation>Porta per il pulsante %1</translation>
-    </message>
-    <message>
-        <source>The port chosen for this button (%1) is not plugged in, so it stands for %2.</source>
-        <translation>La porta scelta per questo pulsante (%1) non è collegata, quindi il pulsante corrisponde a %2.</translation>
     </message>
     <message>
         <source>Its menu (the Menu key) chooses another port, or searches for the drive.</source>
@@ -752,6 +844,34 @@ Controllare il cavo, quindi premere Aggiorna.</translation>
     <message>
         <source>Search for the drive…</source>
         <translation>Cerca l&apos;inverter…</translation>
+    </message>
+</context>
+<context>
+    <name>rqn::WaitDialog</name>
+    <message>
+        <source>Counting the serial ports…</source>
+        <translation>Conteggio delle porte seriali…</translation>
+    </message>
+    <message>
+        <source>%1 is still opening from the last attempt: waiting for it to open…
+To use another port instead, press Cancel and choose one from a port button&apos;s menu.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Opening %1…</source>
+        <translation>Apertura di %1…</translation>
+    </message>
+    <message>
+        <source>Waiting for the drive on %1…</source>
+        <translation>In attesa dell&apos;inverter su %1…</translation>
+    </message>
+    <message>
+        <source>Writing to the drive on %1. The four writes run to their end, so that the drive is locked again…</source>
+        <translation>Scrittura in corso sull&apos;inverter su %1. Le quattro scritture vengono completate tutte, così che i parametri dell&apos;inverter siano di nuovo bloccati…</translation>
+    </message>
+    <message>
+        <source>Search for the drive</source>
+        <translation>Cerca l&apos;inverter</translation>
     </message>
 </context>
 <context>
@@ -785,52 +905,12 @@ Controllare il cavo, quindi premere Aggiorna.</translation>
         <translation>Copia la lettura</translation>
     </message>
     <message>
-        <source>Language</source>
-        <translation>Lingua</translation>
-    </message>
-    <message>
-        <source>System language</source>
-        <translation>Lingua del sistema</translation>
-    </message>
-    <message>
         <source>Frame</source>
         <translation>Taglia</translation>
     </message>
     <message>
         <source>Power rating</source>
         <translation>Potenza nominale</translation>
-    </message>
-    <message>
-        <source>Search for the drive</source>
-        <translation>Cerca l&apos;inverter</translation>
-    </message>
-    <message>
-        <source>Counting the serial ports…</source>
-        <translation>Conteggio delle porte seriali…</translation>
-    </message>
-    <message>
-        <source>Opening %1…</source>
-        <translation>Apertura di %1…</translation>
-    </message>
-    <message>
-        <source>Waiting for the drive on %1…</source>
-        <translation>In attesa dell&apos;inverter su %1…</translation>
-    </message>
-    <message>
-        <source>Writing to the drive on %1. The four writes run to their end, so that the drive is locked again…</source>
-        <translation>Scrittura in corso sull&apos;inverter su %1. Le quattro scritture vengono completate tutte, così che i parametri dell&apos;inverter siano di nuovo bloccati…</translation>
-    </message>
-    <message>
-        <source>An RQN+ drive answered on each of these ports. Choose the one to read:</source>
-        <translation>Su ciascuna di queste porte ha risposto un inverter RQN+. Scegliere quella da leggere:</translation>
-    </message>
-    <message>
-        <source>Read this drive</source>
-        <translation>Leggi questo inverter</translation>
-    </message>
-    <message>
-        <source>The drive did not confirm the correction made through %1 on %2, and may be left unlocked: press to run it again.</source>
-        <translation>L&apos;inverter non ha confermato la correzione eseguita tramite %1 il %2 e i suoi parametri potrebbero essere rimasti sbloccati: premere per eseguirla di nuovo.</translation>
     </message>
 </context>
 </TS>

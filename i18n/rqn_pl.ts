@@ -238,6 +238,12 @@ Należy sprawdzić przewód oraz to, czy falownik jest włączony i czy jest pod
         <source>Run the correction again. If the brake switch still reads Not Fitted afterwards, the drive does not keep the setting: contact RQN+ service and give them this message with its details.</source>
         <translation>Należy ponownie wykonać korektę. Jeśli potem czoper hamowania nadal będzie miał wartość „Niezamontowany”, falownik nie zachowuje tej wartości: należy skontaktować się z serwisem RQN+ i przekazać mu ten komunikat wraz ze szczegółami.</translation>
     </message>
+    <message>
+        <source>The brake switch correction did not start: nothing was written to the drive on %1. The tool could not keep its record of the correction, which it needs to warn you later should the drive not confirm it: %2
+
+Make sure the tool can write there, then run the correction again.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>DriveCommands</name>
@@ -327,6 +333,10 @@ Check the cable, and that the drive is switched on. Then search again.</source>
         <translation>Na żadnym porcie szeregowym tego komputera nie odpowiedział falownik RQN+:%1
 
 Należy sprawdzić przewód oraz to, czy falownik jest włączony. Następnie należy ponownie wyszukać falownik.</translation>
+    </message>
+    <message>
+        <source>%1: still opening from the last attempt, so it was not asked</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -420,10 +430,36 @@ Należy sprawdzić przewód oraz to, czy falownik jest włączony. Następnie na
     </message>
 </context>
 <context>
+    <name>OnShow</name>
+    <message>
+        <source>The drive did not confirm the correction made through %1 on %2, and may be left unlocked: press to run it again.</source>
+        <translation>Falownik nie potwierdził korekty wykonanej %2 na porcie %1, więc jego parametry mogą pozostać odblokowane. Aby wykonać ją ponownie, należy nacisnąć ten przycisk.</translation>
+    </message>
+</context>
+<context>
+    <name>PendingOpenings</name>
+    <message>
+        <source>%1 is still opening from the last attempt: the system has not finished opening it, so it was not opened again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wait until it has opened, or choose another port.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>PortChoice</name>
     <message>
         <source>The port chosen for this button is not plugged in now (%1).</source>
         <translation>Port wybrany dla tego przycisku nie jest teraz podłączony (%1).</translation>
+    </message>
+    <message>
+        <source>This computer has no %1, so this button stands for its first other port: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The port chosen for this button (%1) is not plugged in, so it stands for %2.</source>
+        <translation>Port wybrany dla tego przycisku (%1) nie jest podłączony, więc przycisk oznacza teraz port %2.</translation>
     </message>
 </context>
 <context>
@@ -534,6 +570,10 @@ Należy sprawdzić przewód oraz to, czy falownik jest włączony. Następnie na
     <message>
         <source>Your user must be in the group that may open serial devices (dialout on Debian: sudo adduser $USER dialout, then log out and in again).</source>
         <translation>Użytkownik musi należeć do grupy uprawnionej do otwierania urządzeń szeregowych (w systemie Debian jest to grupa dialout: sudo adduser $USER dialout, a następnie należy się wylogować i zalogować ponownie).</translation>
+    </message>
+    <message>
+        <source>%1 stopped working while the tool was sending to the drive: the adapter did not take what was sent.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -715,10 +755,36 @@ Należy sprawdzić przewód, a następnie nacisnąć „Odśwież”.</translati
     </message>
 </context>
 <context>
+    <name>Remembered</name>
+    <message>
+        <source>The folder %1 cannot be made.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Another copy of the tool kept its settings in %1 locked for too long.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The tool cannot write in the folder %1 (it may be read-only, or the disk full).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The tool cannot write its settings to %1 (the folder may be read-only, or the disk full).</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>SerialPortScan</name>
     <message>
         <source>USB device %1:%2</source>
         <translation>urządzenie USB %1:%2</translation>
+    </message>
+</context>
+<context>
+    <name>Session</name>
+    <message>
+        <source>The tool could not remember your choice for its next start: %1</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -733,14 +799,40 @@ Należy sprawdzić przewód, a następnie nacisnąć „Odśwież”.</translati
     </message>
 </context>
 <context>
+    <name>rqn::LanguageMenu</name>
+    <message>
+        <source>Language</source>
+        <translation>Język</translation>
+    </message>
+    <message>
+        <source>System language</source>
+        <translation>Język systemu</translation>
+    </message>
+</context>
+<context>
+    <name>rqn::Messages</name>
+    <message>
+        <source>An RQN+ drive answered on each of these ports. Choose the one to read:</source>
+        <translation>Na każdym z tych portów odpowiedział falownik RQN+. Należy wybrać falownik do odczytu:</translation>
+    </message>
+    <message>
+        <source>Read this drive</source>
+        <translation>Odczytaj ten falownik</translation>
+    </message>
+    <message>
+        <source>Search for the drive</source>
+        <translation>Wyszukaj falownik</translation>
+    </message>
+    <message>
+        <source>Choose a port…</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>rqn::PortButtons</name>
     <message>
         <source>Port for the %1 button</source>
         <translation>Port dla przycisku %1</translation>
-    </message>
-    <message>
-        <source>The port chosen for this button (%1) is not plugged in, so it stands for %2.</source>
-        <translation>Port wybrany dla tego przycisku (%1) nie jest podłączony, więc przycisk oznacza teraz port %2.</translation>
     </message>
     <message>
         <source>Its menu (the Menu key) chooses another port, or searches for the drive.</source>
@@ -753,6 +845,34 @@ Należy sprawdzić przewód, a następnie nacisnąć „Odśwież”.</translati
     <message>
         <source>Search for the drive…</source>
         <translation>Wyszukaj falownik…</translation>
+    </message>
+</context>
+<context>
+    <name>rqn::WaitDialog</name>
+    <message>
+        <source>Counting the serial ports…</source>
+        <translation>Liczenie portów szeregowych…</translation>
+    </message>
+    <message>
+        <source>%1 is still opening from the last attempt: waiting for it to open…
+To use another port instead, press Cancel and choose one from a port button&apos;s menu.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Opening %1…</source>
+        <translation>Otwieranie portu %1…</translation>
+    </message>
+    <message>
+        <source>Waiting for the drive on %1…</source>
+        <translation>Oczekiwanie na falownik na porcie %1…</translation>
+    </message>
+    <message>
+        <source>Writing to the drive on %1. The four writes run to their end, so that the drive is locked again…</source>
+        <translation>Zapis do falownika na porcie %1. Wszystkie cztery zapisy zostaną wykonane do końca, aby parametry falownika zostały ponownie zablokowane…</translation>
+    </message>
+    <message>
+        <source>Search for the drive</source>
+        <translation>Wyszukaj falownik</translation>
     </message>
 </context>
 <context>
@@ -786,52 +906,12 @@ Należy sprawdzić przewód, a następnie nacisnąć „Odśwież”.</translati
         <translation>Kopiuj odczyt</translation>
     </message>
     <message>
-        <source>Language</source>
-        <translation>Język</translation>
-    </message>
-    <message>
-        <source>System language</source>
-        <translation>Język systemu</translation>
-    </message>
-    <message>
         <source>Frame</source>
         <translation>Obudowa</translation>
     </message>
     <message>
         <source>Power rating</source>
         <translation>Moc znamionowa</translation>
-    </message>
-    <message>
-        <source>Search for the drive</source>
-        <translation>Wyszukaj falownik</translation>
-    </message>
-    <message>
-        <source>Counting the serial ports…</source>
-        <translation>Liczenie portów szeregowych…</translation>
-    </message>
-    <message>
-        <source>Opening %1…</source>
-        <translation>Otwieranie portu %1…</translation>
-    </message>
-    <message>
-        <source>Waiting for the drive on %1…</source>
-        <translation>Oczekiwanie na falownik na porcie %1…</translation>
-    </message>
-    <message>
-        <source>Writing to the drive on %1. The four writes run to their end, so that the drive is locked again…</source>
-        <translation>Zapis do falownika na porcie %1. Wszystkie cztery zapisy zostaną wykonane do końca, aby parametry falownika zostały ponownie zablokowane…</translation>
-    </message>
-    <message>
-        <source>An RQN+ drive answered on each of these ports. Choose the one to read:</source>
-        <translation>Na każdym z tych portów odpowiedział falownik RQN+. Należy wybrać falownik do odczytu:</translation>
-    </message>
-    <message>
-        <source>Read this drive</source>
-        <translation>Odczytaj ten falownik</translation>
-    </message>
-    <message>
-        <source>The drive did not confirm the correction made through %1 on %2, and may be left unlocked: press to run it again.</source>
-        <translation>Falownik nie potwierdził korekty wykonanej %2 na porcie %1, więc jego parametry mogą pozostać odblokowane. Aby wykonać ją ponownie, należy nacisnąć ten przycisk.</translation>
     </message>
 </context>
 </TS>

@@ -238,6 +238,12 @@ Verificar o cabo, se o variador está ligado e se esta é a porta dele. Depois, 
         <source>Run the correction again. If the brake switch still reads Not Fitted afterwards, the drive does not keep the setting: contact RQN+ service and give them this message with its details.</source>
         <translation>Executar novamente a correção. Se depois o chopper de travagem continuar a indicar &quot;Não montado&quot;, o variador não mantém a definição: contactar a assistência técnica RQN+ e fornecer-lhe esta mensagem com os respetivos detalhes.</translation>
     </message>
+    <message>
+        <source>The brake switch correction did not start: nothing was written to the drive on %1. The tool could not keep its record of the correction, which it needs to warn you later should the drive not confirm it: %2
+
+Make sure the tool can write there, then run the correction again.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>DriveCommands</name>
@@ -326,6 +332,10 @@ Check the cable, and that the drive is switched on. Then search again.</source>
         <translation>Nenhum variador RQN+ respondeu nas portas série deste computador:%1
 
 Verificar o cabo e se o variador está ligado. Depois, procurar novamente.</translation>
+    </message>
+    <message>
+        <source>%1: still opening from the last attempt, so it was not asked</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -419,10 +429,36 @@ Verificar o cabo e se o variador está ligado. Depois, procurar novamente.</tran
     </message>
 </context>
 <context>
+    <name>OnShow</name>
+    <message>
+        <source>The drive did not confirm the correction made through %1 on %2, and may be left unlocked: press to run it again.</source>
+        <translation>O variador não confirmou a correção de %2 em %1 e as suas definições podem ter ficado desbloqueadas: premir para a repetir.</translation>
+    </message>
+</context>
+<context>
+    <name>PendingOpenings</name>
+    <message>
+        <source>%1 is still opening from the last attempt: the system has not finished opening it, so it was not opened again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wait until it has opened, or choose another port.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>PortChoice</name>
     <message>
         <source>The port chosen for this button is not plugged in now (%1).</source>
         <translation>A porta escolhida para este botão não está ligada neste momento (%1).</translation>
+    </message>
+    <message>
+        <source>This computer has no %1, so this button stands for its first other port: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The port chosen for this button (%1) is not plugged in, so it stands for %2.</source>
+        <translation>A porta escolhida para este botão (%1) não está ligada, por isso o botão corresponde a %2.</translation>
     </message>
 </context>
 <context>
@@ -533,6 +569,10 @@ Verificar o cabo e se o variador está ligado. Depois, procurar novamente.</tran
     <message>
         <source>Your user must be in the group that may open serial devices (dialout on Debian: sudo adduser $USER dialout, then log out and in again).</source>
         <translation>O utilizador atual tem de pertencer ao grupo que pode abrir dispositivos série (dialout no Debian: sudo adduser $USER dialout; depois, terminar a sessão e voltar a iniciá-la).</translation>
+    </message>
+    <message>
+        <source>%1 stopped working while the tool was sending to the drive: the adapter did not take what was sent.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -714,10 +754,36 @@ Verificar o cabo e depois premir &quot;Atualizar&quot;.</translation>
     </message>
 </context>
 <context>
+    <name>Remembered</name>
+    <message>
+        <source>The folder %1 cannot be made.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Another copy of the tool kept its settings in %1 locked for too long.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The tool cannot write in the folder %1 (it may be read-only, or the disk full).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The tool cannot write its settings to %1 (the folder may be read-only, or the disk full).</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>SerialPortScan</name>
     <message>
         <source>USB device %1:%2</source>
         <translation>dispositivo USB %1:%2</translation>
+    </message>
+</context>
+<context>
+    <name>Session</name>
+    <message>
+        <source>The tool could not remember your choice for its next start: %1</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -732,14 +798,40 @@ Verificar o cabo e depois premir &quot;Atualizar&quot;.</translation>
     </message>
 </context>
 <context>
+    <name>rqn::LanguageMenu</name>
+    <message>
+        <source>Language</source>
+        <translation>Idioma</translation>
+    </message>
+    <message>
+        <source>System language</source>
+        <translation>Idioma do sistema</translation>
+    </message>
+</context>
+<context>
+    <name>rqn::Messages</name>
+    <message>
+        <source>An RQN+ drive answered on each of these ports. Choose the one to read:</source>
+        <translation>Respondeu um variador RQN+ em cada uma destas portas. Escolher o variador a ler:</translation>
+    </message>
+    <message>
+        <source>Read this drive</source>
+        <translation>Ler este variador</translation>
+    </message>
+    <message>
+        <source>Search for the drive</source>
+        <translation>Procurar o variador</translation>
+    </message>
+    <message>
+        <source>Choose a port…</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>rqn::PortButtons</name>
     <message>
         <source>Port for the %1 button</source>
         <translation>Porta do botão %1</translation>
-    </message>
-    <message>
-        <source>The port chosen for this button (%1) is not plugged in, so it stands for %2.</source>
-        <translation>A porta escolhida para este botão (%1) não está ligada, por isso o botão corresponde a %2.</translation>
     </message>
     <message>
         <source>Its menu (the Menu key) chooses another port, or searches for the drive.</source>
@@ -752,6 +844,34 @@ Verificar o cabo e depois premir &quot;Atualizar&quot;.</translation>
     <message>
         <source>Search for the drive…</source>
         <translation>Procurar o variador…</translation>
+    </message>
+</context>
+<context>
+    <name>rqn::WaitDialog</name>
+    <message>
+        <source>Counting the serial ports…</source>
+        <translation>A contar as portas série…</translation>
+    </message>
+    <message>
+        <source>%1 is still opening from the last attempt: waiting for it to open…
+To use another port instead, press Cancel and choose one from a port button&apos;s menu.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Opening %1…</source>
+        <translation>A abrir %1…</translation>
+    </message>
+    <message>
+        <source>Waiting for the drive on %1…</source>
+        <translation>A aguardar o variador em %1…</translation>
+    </message>
+    <message>
+        <source>Writing to the drive on %1. The four writes run to their end, so that the drive is locked again…</source>
+        <translation>A escrever no variador em %1. Os quatro comandos de escrita são enviados até ao fim, para que as definições do variador voltem a ficar bloqueadas…</translation>
+    </message>
+    <message>
+        <source>Search for the drive</source>
+        <translation>Procurar o variador</translation>
     </message>
 </context>
 <context>
@@ -785,52 +905,12 @@ Verificar o cabo e depois premir &quot;Atualizar&quot;.</translation>
         <translation>Copiar leitura</translation>
     </message>
     <message>
-        <source>Language</source>
-        <translation>Idioma</translation>
-    </message>
-    <message>
-        <source>System language</source>
-        <translation>Idioma do sistema</translation>
-    </message>
-    <message>
         <source>Frame</source>
         <translation>Tamanho</translation>
     </message>
     <message>
         <source>Power rating</source>
         <translation>Potência nominal</translation>
-    </message>
-    <message>
-        <source>Search for the drive</source>
-        <translation>Procurar o variador</translation>
-    </message>
-    <message>
-        <source>Counting the serial ports…</source>
-        <translation>A contar as portas série…</translation>
-    </message>
-    <message>
-        <source>Opening %1…</source>
-        <translation>A abrir %1…</translation>
-    </message>
-    <message>
-        <source>Waiting for the drive on %1…</source>
-        <translation>A aguardar o variador em %1…</translation>
-    </message>
-    <message>
-        <source>Writing to the drive on %1. The four writes run to their end, so that the drive is locked again…</source>
-        <translation>A escrever no variador em %1. Os quatro comandos de escrita são enviados até ao fim, para que as definições do variador voltem a ficar bloqueadas…</translation>
-    </message>
-    <message>
-        <source>An RQN+ drive answered on each of these ports. Choose the one to read:</source>
-        <translation>Respondeu um variador RQN+ em cada uma destas portas. Escolher o variador a ler:</translation>
-    </message>
-    <message>
-        <source>Read this drive</source>
-        <translation>Ler este variador</translation>
-    </message>
-    <message>
-        <source>The drive did not confirm the correction made through %1 on %2, and may be left unlocked: press to run it again.</source>
-        <translation>O variador não confirmou a correção de %2 em %1 e as suas definições podem ter ficado desbloqueadas: premir para a repetir.</translation>
     </message>
 </context>
 </TS>

@@ -238,6 +238,12 @@ Kontrollera kabeln, att frekvensomriktaren är påslagen och att den är anslute
         <source>Run the correction again. If the brake switch still reads Not Fitted afterwards, the drive does not keep the setting: contact RQN+ service and give them this message with its details.</source>
         <translation>Kör korrigeringen igen. Om bromschoppern fortfarande visar Ej monterad efteråt behåller frekvensomriktaren inte inställningen: kontakta RQN+-service och ge dem det här meddelandet med detaljerna.</translation>
     </message>
+    <message>
+        <source>The brake switch correction did not start: nothing was written to the drive on %1. The tool could not keep its record of the correction, which it needs to warn you later should the drive not confirm it: %2
+
+Make sure the tool can write there, then run the correction again.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>DriveCommands</name>
@@ -326,6 +332,10 @@ Check the cable, and that the drive is switched on. Then search again.</source>
         <translation>Ingen RQN+-frekvensomriktare svarade på någon av den här datorns serieportar:%1
 
 Kontrollera kabeln och att frekvensomriktaren är påslagen. Sök sedan igen.</translation>
+    </message>
+    <message>
+        <source>%1: still opening from the last attempt, so it was not asked</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -419,10 +429,36 @@ Kontrollera kabeln och att frekvensomriktaren är påslagen. Sök sedan igen.</t
     </message>
 </context>
 <context>
+    <name>OnShow</name>
+    <message>
+        <source>The drive did not confirm the correction made through %1 on %2, and may be left unlocked: press to run it again.</source>
+        <translation>Frekvensomriktaren bekräftade inte korrigeringen som gjordes via %1 den %2 och kan ha lämnats upplåst: tryck för att köra den igen.</translation>
+    </message>
+</context>
+<context>
+    <name>PendingOpenings</name>
+    <message>
+        <source>%1 is still opening from the last attempt: the system has not finished opening it, so it was not opened again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wait until it has opened, or choose another port.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>PortChoice</name>
     <message>
         <source>The port chosen for this button is not plugged in now (%1).</source>
         <translation>Porten som valts för den här knappen är inte ansluten nu (%1).</translation>
+    </message>
+    <message>
+        <source>This computer has no %1, so this button stands for its first other port: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The port chosen for this button (%1) is not plugged in, so it stands for %2.</source>
+        <translation>Porten som valts för den här knappen (%1) är inte ansluten, så knappen använder %2 så länge.</translation>
     </message>
 </context>
 <context>
@@ -533,6 +569,10 @@ Kontrollera kabeln och att frekvensomriktaren är påslagen. Sök sedan igen.</t
     <message>
         <source>Your user must be in the group that may open serial devices (dialout on Debian: sudo adduser $USER dialout, then log out and in again).</source>
         <translation>Din användare måste vara med i den grupp som får öppna seriella enheter (dialout i Debian: sudo adduser $USER dialout, logga sedan ut och in igen).</translation>
+    </message>
+    <message>
+        <source>%1 stopped working while the tool was sending to the drive: the adapter did not take what was sent.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -714,10 +754,36 @@ Kontrollera kabeln och tryck sedan på Uppdatera.</translation>
     </message>
 </context>
 <context>
+    <name>Remembered</name>
+    <message>
+        <source>The folder %1 cannot be made.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Another copy of the tool kept its settings in %1 locked for too long.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The tool cannot write in the folder %1 (it may be read-only, or the disk full).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The tool cannot write its settings to %1 (the folder may be read-only, or the disk full).</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>SerialPortScan</name>
     <message>
         <source>USB device %1:%2</source>
         <translation>USB-enhet %1:%2</translation>
+    </message>
+</context>
+<context>
+    <name>Session</name>
+    <message>
+        <source>The tool could not remember your choice for its next start: %1</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -732,14 +798,40 @@ Kontrollera kabeln och tryck sedan på Uppdatera.</translation>
     </message>
 </context>
 <context>
+    <name>rqn::LanguageMenu</name>
+    <message>
+        <source>Language</source>
+        <translation>Språk</translation>
+    </message>
+    <message>
+        <source>System language</source>
+        <translation>Systemspråk</translation>
+    </message>
+</context>
+<context>
+    <name>rqn::Messages</name>
+    <message>
+        <source>An RQN+ drive answered on each of these ports. Choose the one to read:</source>
+        <translation>En RQN+-frekvensomriktare svarade på var och en av de här portarna. Välj den som ska läsas av:</translation>
+    </message>
+    <message>
+        <source>Read this drive</source>
+        <translation>Läs av den här frekvensomriktaren</translation>
+    </message>
+    <message>
+        <source>Search for the drive</source>
+        <translation>Sök efter frekvensomriktaren</translation>
+    </message>
+    <message>
+        <source>Choose a port…</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>rqn::PortButtons</name>
     <message>
         <source>Port for the %1 button</source>
         <translation>Port för knappen %1</translation>
-    </message>
-    <message>
-        <source>The port chosen for this button (%1) is not plugged in, so it stands for %2.</source>
-        <translation>Porten som valts för den här knappen (%1) är inte ansluten, så knappen använder %2 så länge.</translation>
     </message>
     <message>
         <source>Its menu (the Menu key) chooses another port, or searches for the drive.</source>
@@ -752,6 +844,34 @@ Kontrollera kabeln och tryck sedan på Uppdatera.</translation>
     <message>
         <source>Search for the drive…</source>
         <translation>Sök efter frekvensomriktaren…</translation>
+    </message>
+</context>
+<context>
+    <name>rqn::WaitDialog</name>
+    <message>
+        <source>Counting the serial ports…</source>
+        <translation>Räknar upp serieportarna…</translation>
+    </message>
+    <message>
+        <source>%1 is still opening from the last attempt: waiting for it to open…
+To use another port instead, press Cancel and choose one from a port button&apos;s menu.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Opening %1…</source>
+        <translation>Öppnar %1…</translation>
+    </message>
+    <message>
+        <source>Waiting for the drive on %1…</source>
+        <translation>Väntar på frekvensomriktaren på %1…</translation>
+    </message>
+    <message>
+        <source>Writing to the drive on %1. The four writes run to their end, so that the drive is locked again…</source>
+        <translation>Skriver till frekvensomriktaren på %1. Alla fyra skrivningarna slutförs, så att frekvensomriktaren låses igen…</translation>
+    </message>
+    <message>
+        <source>Search for the drive</source>
+        <translation>Sök efter frekvensomriktaren</translation>
     </message>
 </context>
 <context>
@@ -785,52 +905,12 @@ Kontrollera kabeln och tryck sedan på Uppdatera.</translation>
         <translation>Kopiera avläsningen</translation>
     </message>
     <message>
-        <source>Language</source>
-        <translation>Språk</translation>
-    </message>
-    <message>
-        <source>System language</source>
-        <translation>Systemspråk</translation>
-    </message>
-    <message>
         <source>Frame</source>
         <translation>Ramstorlek</translation>
     </message>
     <message>
         <source>Power rating</source>
         <translation>Märkeffekt</translation>
-    </message>
-    <message>
-        <source>Search for the drive</source>
-        <translation>Sök efter frekvensomriktaren</translation>
-    </message>
-    <message>
-        <source>Counting the serial ports…</source>
-        <translation>Räknar upp serieportarna…</translation>
-    </message>
-    <message>
-        <source>Opening %1…</source>
-        <translation>Öppnar %1…</translation>
-    </message>
-    <message>
-        <source>Waiting for the drive on %1…</source>
-        <translation>Väntar på frekvensomriktaren på %1…</translation>
-    </message>
-    <message>
-        <source>Writing to the drive on %1. The four writes run to their end, so that the drive is locked again…</source>
-        <translation>Skriver till frekvensomriktaren på %1. Alla fyra skrivningarna slutförs, så att frekvensomriktaren låses igen…</translation>
-    </message>
-    <message>
-        <source>An RQN+ drive answered on each of these ports. Choose the one to read:</source>
-        <translation>En RQN+-frekvensomriktare svarade på var och en av de här portarna. Välj den som ska läsas av:</translation>
-    </message>
-    <message>
-        <source>Read this drive</source>
-        <translation>Läs av den här frekvensomriktaren</translation>
-    </message>
-    <message>
-        <source>The drive did not confirm the correction made through %1 on %2, and may be left unlocked: press to run it again.</source>
-        <translation>Frekvensomriktaren bekräftade inte korrigeringen som gjordes via %1 den %2 och kan ha lämnats upplåst: tryck för att köra den igen.</translation>
     </message>
 </context>
 </TS>

@@ -21,6 +21,7 @@ class CommError : public std::runtime_error {
     AlreadyOpen,          // an operation that needs the port closed
     NotOpen,              // an operation that needs the port open
     LineFailed,           // reading or writing failed (adapter unplugged, line hung up)
+    StillOpening,         // an earlier opening of the device has not returned yet
     Other,
   };
 

@@ -49,8 +49,11 @@ std::string DescribePortNumber(const std::vector<PortEntry>& ports, std::int16_t
               {PortName(n)});
 }
 
-std::string DescribePortNumber(const PortDirectory& ports, std::int16_t n) {
-  return DescribePortNumber(ports.Ports(), n);
+std::string PortWithAdapter(const PortEntry& port) {
+  const std::string name = PortName(port.number);
+  const std::string described = DescribePortEntry(port, ": ");
+  if (described.size() <= name.size() + 2) return name;
+  return name + " (" + described.substr(name.size() + 2) + ")";
 }
 
 std::vector<PortEntry> WindowsPortEntries(const std::vector<ListedPort>& listed) {

@@ -57,11 +57,13 @@ std::string DescribePortEntry(const PortEntry& port, std::string_view afterName 
 // own name (Windows) or is not known.
 std::string PortLabelOf(const PortEntry& port);
 
+// How a progress names the port it waits for: "COM4 (Standard Serial over Bluetooth link)",
+// "COM1 (/dev/ttyUSB0, FT232R USB UART (FTDI))", or "COM3" where nothing more is known.
+std::string PortWithAdapter(const PortEntry& port);
+
 // Port n among `ports`, described as above; "COMn: no such serial port on this computer" where
 // there is none.
 std::string DescribePortNumber(const std::vector<PortEntry>& ports, std::int16_t n);
-// The same, among the ports the directory lists now.
-std::string DescribePortNumber(const PortDirectory& ports, std::int16_t n);
 
 // A serial port as Windows lists it (the SERIALCOMM registry key, with what the device manager
 // knows of the device).

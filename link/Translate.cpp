@@ -9,14 +9,15 @@ namespace rqn {
 namespace {
 
 // Set from the window's thread, read from the commands' threads: a copy is taken under the lock,
-// and the translation runs outside it.
+// and the translation runs outside it. Never destroyed: a command's thread left behind by an
+// opening that hangs may still word its result while the program ends.
 std::mutex& TranslatorMutex() {
-  static std::mutex mutex;
-  return mutex;
+  static auto* mutex = new std::mutex;
+  return *mutex;
 }
 std::shared_ptr<const Translator>& Current() {
-  static std::shared_ptr<const Translator> translator;
-  return translator;
+  static auto* translator = new std::shared_ptr<const Translator>;
+  return *translator;
 }
 
 std::string WithCount(std::string text, int n) {

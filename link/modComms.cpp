@@ -20,8 +20,8 @@ bool IsForAnother(const std::string& reply, const std::string& mnemonic) {
   return reply.size() > 1 && !RepliesTo(reply, mnemonic);
 }
 
-// Ends an operation of a command that AbortWait has stopped; trapped like any other failure.
-class CommandAborted : public std::exception {
+// Ends an operation of a command that was stopped; trapped like any other failure.
+class CommandStopped : public std::exception {
  public:
   const char* what() const noexcept override { return "the command was stopped"; }
 };
@@ -34,13 +34,8 @@ modComms::modComms(MSComm& port, EventPump& events, const Clock& clock, LinkTrac
       events_(events),
       clock_(clock),
       trace_(trace),
-      stop_(stop),
+      stop_(stop != nullptr ? stop : &ownStop_),
       commandBegan_(clock.Now()) {}
-
-bool modComms::Stopped() {
-  if (!aborted_ && !inUnit_ && stop_ != nullptr && stop_->Asked()) aborted_ = true;
-  return aborted_;
-}
 
 void modComms::Trace(std::string_view what) {
   if (!trace_.Enabled()) return;
@@ -62,14 +57,14 @@ void modComms::Trace(std::string_view what) {
 }
 
 void modComms::NoteLineFailure(const std::exception& e) {
+  if (lineFailure_ || dynamic_cast<const CommandStopped*>(&e) != nullptr) return;
+  // Whatever the port threw, the frame did not go or the reply did not come: the line failed,
+  // which must never read like a silent drive.
   const auto* failure = dynamic_cast<const CommError*>(&e);
-  if (failure != nullptr && !lineFailure_) lineFailure_ = *failure;
+  lineFailure_ = failure != nullptr ? *failure : CommError(CommError::Kind::Other, e.what());
 }
 
 bool modComms::OpenComms(std::int16_t portNumber, const std::string& settings) {
-  aborted_ = false;
-  inUnit_ = false;
-  abortAskedInUnit_ = false;
   lineFailure_.reset();
   framesSent_ = 0;
   commandBegan_ = clock_.Now();
@@ -184,7 +179,7 @@ void modComms::TraceReception(const ReplyAssembler& reply, std::int32_t bound) {
       break;
   }
   const std::string after = taken.empty() ? "" : " after " + Readable(taken);
-  if (aborted_) {
+  if (Stopped()) {
     Trace("stopped waiting" + after + ": the command was stopped");
     return;
   }
@@ -193,13 +188,13 @@ void modComms::TraceReception(const ReplyAssembler& reply, std::int32_t bound) {
         std::to_string(waited.count()) + " ms");
 }
 
-void modComms::ThrowIfAborted() {
-  if (Stopped()) throw CommandAborted();
+void modComms::ThrowIfStopped() {
+  if (Stopped()) throw CommandStopped();
 }
 
 bool modComms::SendPoll(const std::string& pollBody) {
   try {
-    ThrowIfAborted();
+    ThrowIfStopped();
     Send(PollFrameFromBody(pollBody));
     return true;
   } catch (const std::exception&) {
@@ -215,7 +210,7 @@ std::string modComms::ReadIdentity() {
 std::string modComms::ReadParameter(const std::string& mnemonic) {
   try {
     if (mnemonic.size() != 2) return {};
-    ThrowIfAborted();
+    ThrowIfStopped();
     Send(PollFrame(mnemonic));
     std::string reply = ReceiveReply();
     // A data reply that names another parameter is no answer to this poll, but most likely the
@@ -240,38 +235,11 @@ std::string modComms::ReadParameter(const std::string& mnemonic) {
 std::string modComms::WriteParameter(const std::string& writeText) {
   try {
     const std::string frame = WriteFrame(writeText);  // the block check comes before any write
-    ThrowIfAborted();
+    ThrowIfStopped();
     Send(frame);
     return ReceiveReply();
   } catch (const std::exception&) {
     return {};
-  }
-}
-
-void modComms::AbortWait() {
-  if (inUnit_) {
-    abortAskedInUnit_ = true;
-    return;
-  }
-  aborted_ = true;
-  events_.Wake();
-}
-
-bool modComms::BeginUnit() {
-  if (Stopped()) return false;
-  if (stop_ != nullptr && !stop_->Commit()) {
-    aborted_ = true;
-    return false;
-  }
-  inUnit_ = true;
-  return true;
-}
-
-void modComms::EndUnit() {
-  inUnit_ = false;
-  if (abortAskedInUnit_ || (stop_ != nullptr && stop_->Asked())) {
-    abortAskedInUnit_ = false;
-    AbortWait();
   }
 }
 

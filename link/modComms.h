@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "CommError.h"
 #include "EventPump.h"
@@ -38,23 +39,25 @@ class modComms {
   static constexpr std::int32_t kBlockCheckWaitBound = 200;
 
   // `port` is the command's port instance; it, `events`, `clock`, `trace` and `stop` must outlive
-  // this object. `trace` hears the conversation, timed from the start of each command. `stop`,
-  // where given, is asked from another thread to end the command (StopRequest): once asked, it
-  // works as AbortWait does, for every later opening too.
+  // this object. `trace` hears the conversation, timed from the start of each command. `stop` is
+  // how another thread ends the command (StopRequest): once it is asked, a wait under way ends
+  // as if the drive were silent and nothing more goes on the line, for every later opening too,
+  // but within the correction's writes (BeginWrites). Whoever asks it wakes `events`. Where none
+  // is given, the link has one of its own that nobody asks.
   modComms(MSComm& port, EventPump& events, const Clock& clock, LinkTrace& trace = NoTrace(),
            StopRequest* stop = nullptr);
 
   // Selects the port, gives it the settings, opens it, discards what its receive buffer holds
   // and sets one-character reads. Returns true; a failure at any step throws (CommError) and the
-  // later steps are not performed. Also lifts an earlier AbortWait, and forgets the line failure
-  // and the frames sent of the opening before.
+  // later steps are not performed. Forgets the line failure and the frames sent of the opening
+  // before.
   bool OpenComms(std::int16_t portNumber, const std::string& settings);
 
   // Closes the port. False when the port reported a failure while closing; nothing is thrown.
   bool CloseComms();
 
   // Collects one answer of the drive: the empty text (silence past the bound, a wrong block
-  // check, a reply longer than ReplyAssembler::kMaxReplyLength, or an aborted wait), a single
+  // check, a reply longer than ReplyAssembler::kMaxReplyLength, or a stopped wait), a single
   // ACK/NAK/EOT, or a data reply through ETX without its block check character.
   // A port failure during a read throws.
   std::string ReceiveReply();
@@ -77,25 +80,22 @@ class modComms {
   // on any failure.
   std::string WriteParameter(const std::string& writeText);
 
-  // Ends the wait under way at once, as if the drive were silent, and makes every later wait and
-  // send of this command give up at once too, so nothing more goes on the line until the port is
-  // next opened; from the link's own thread (another thread asks through the StopRequest). Within
-  // a unit (BeginUnit) it takes effect only when the unit ends.
-  void AbortWait();
+  // The frames the drive takes as one whole (the correction's writes: the first unlocks its
+  // parameters, the last locks them again) lie between BeginWrites and EndWrites. A stop asked
+  // meanwhile lets their frames and waits run to their end, and takes effect at EndWrites. False,
+  // and nothing begun, where the command was stopped first: then none of them may go out.
+  bool BeginWrites() { return stop_->BeginWrites(); }
+  void EndWrites() { stop_->EndWrites(); }
 
-  // Frames the drive takes as one whole (the correction's writes: the first unlocks the drive,
-  // the last locks it again) lie between BeginUnit and EndUnit. An AbortWait or a stop asked for
-  // meanwhile lets the unit's frames and waits run to their end, and takes effect at EndUnit.
-  // False, and no unit begun, where the command was stopped first: then none of it may go out.
-  bool BeginUnit();
-  void EndUnit();
+  // True once the command was asked to stop, outside the writes: nothing more goes on the line.
+  // Within the writes, only once they have ended.
+  bool Stopped() const { return stop_->Stops(); }
 
-  // True once AbortWait has taken effect, until the port is next opened.
-  bool Aborted() const { return aborted_; }
-
-  // True once the command was asked to stop (AbortWait, or the stop request), outside a unit:
-  // nothing more goes on the line. Within a unit, only once the unit has ended.
-  bool Stopped();
+  // What the port says of the computer's serial ports and of its last opening (MSComm): the
+  // commands ask the link, never the port.
+  std::vector<PortEntry> Ports() const { return MSComm1_.Ports(); }
+  std::string PortLabel() const { return MSComm1_.PortLabel(); }
+  std::string DeviceKey() const { return MSComm1_.DeviceKey(); }
 
   // The answer to the last frame sent: every character its reception took (the block check
   // included), and the reply text made of them. Both empty when nothing came, and when the frame
@@ -118,9 +118,9 @@ class modComms {
   int FramesSent() const { return framesSent_; }
 
  private:
-  // One character within `bound` ticks, or nothing when the bound passes or the wait is aborted.
+  // One character within `bound` ticks, or nothing when the bound passes or the wait is stopped.
   std::optional<char> WaitForCharacter(std::int32_t bound);
-  void ThrowIfAborted();
+  void ThrowIfStopped();
   // Hands `frame` to the port in one write, telling the trace whether it went.
   void Send(const std::string& frame);
   void TraceReception(const ReplyAssembler& reply, std::int32_t bound);
@@ -131,12 +131,10 @@ class modComms {
   EventPump& events_;
   const Clock& clock_;
   LinkTrace& trace_;
+  StopRequest ownStop_;  // where the caller gives none
   StopRequest* stop_;
   LinkClock::time_point commandBegan_;
   std::int32_t WaitTicks_ = 0;
-  bool aborted_ = false;
-  bool inUnit_ = false;
-  bool abortAskedInUnit_ = false;
   Answer lastAnswer_;
   std::optional<CommError> lineFailure_;
   int framesSent_ = 0;

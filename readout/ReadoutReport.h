@@ -40,6 +40,8 @@ struct ReadoutResult {
   bool Shown() const { return identity == IdentityAnswer::Expected; }
   // Everything was read.
   bool Complete() const { return Shown() && unread.empty() && lineFailure.empty(); }
+
+  bool operator==(const ReadoutResult&) const = default;
 };
 
 // What the window shows of a readout, in the user's language: the words translated ("Fitted",
@@ -74,6 +76,8 @@ struct CorrectionRecord {
   std::string before;      // what the brake switch read before it: "Not Fitted"
   std::string after;       // what it read after it; empty where it was not read again
   bool confirmed = false;  // the drive confirmed all four writes
+
+  bool operator==(const CorrectionRecord&) const = default;
 };
 
 // The record as one line: "Correction 2026-12-15 23:24:05: Not Fitted → Fitted, confirmed by the

@@ -61,6 +61,10 @@ std::string WhatItGave(const PortProbe& probe) {
                   {port});
     case Result::NotOpenedInTime:
       return Fill(Translate("DriveSearch", "%1: did not open in time, so it was given up"), {port});
+    case Result::StillOpening:
+      return Fill(Translate("DriveSearch",
+                            "%1: still opening from the last attempt, so it was not asked"),
+                  {port});
     case Result::NotOpened:
     case Result::Failed:
     case Result::Stopped:
@@ -79,18 +83,30 @@ std::vector<PortEntry> SearchOutcome::Drives() const {
   return drives;
 }
 
-PortProbe ProbePort(modComms& link, const PortEntry& port, const std::string& settings,
-                    const std::function<void()>& opened) {
+PortProbe ProbePort(modComms& link, const PortEntry& port, PendingOpenings* pending,
+                    OpeningRace* race, const std::function<void()>& opened) {
   if (link.Stopped()) return {port, Result::Stopped, {}};
   try {
-    link.OpenComms(port.number, settings);
+    OpenPort(link, port, pending);
   } catch (const CommError& e) {
     link.CloseComms();
-    const bool busy = e.kind() == CommError::Kind::Busy;
-    return {port, busy ? Result::InUse : Result::NotOpened, e.fact(), e.details()};
+    if (race != nullptr && !race->Returned()) return {port, Result::Stopped, {}};
+    switch (e.kind()) {
+      case CommError::Kind::Busy:
+        return {port, Result::InUse, e.fact(), e.details()};
+      case CommError::Kind::StillOpening:
+        return {port, Result::StillOpening, e.fact()};
+      default:
+        return {port, Result::NotOpened, e.fact(), e.details()};
+    }
   } catch (const std::exception& e) {
     link.CloseComms();
     return {port, Result::NotOpened, e.what()};
+  }
+  // Given up at the bound while it opened: closed unused, never polled.
+  if (race != nullptr && !race->Returned()) {
+    link.CloseComms();
+    return {port, Result::Stopped, {}};
   }
   if (opened) opened();
   PortProbe probe = link.Stopped() ? PortProbe{port, Result::Stopped, {}} : Ask(link, port);
@@ -115,11 +131,16 @@ void SearchTally::Ended(std::size_t i, PortProbe probe) {
   probes_[i] = std::move(probe);
 }
 
-std::vector<std::size_t> SearchTally::GiveUpOpenings() {
+std::vector<std::size_t> SearchTally::GiveUpOpenings(
+    const std::function<bool(std::size_t)>& giveUp) {
   std::vector<std::size_t> givenUp;
   if (cancelled_) return givenUp;
   for (std::size_t i = 0; i < states_.size(); ++i) {
     if (states_[i] != State::Opening) continue;
+    if (!giveUp(i)) {
+      states_[i] = State::Asking;  // it opened just now: its answer is waited for
+      continue;
+    }
     states_[i] = State::Ended;
     probes_[i] = {ports_[i], Result::NotOpenedInTime, {}};
     givenUp.push_back(i);

@@ -9,6 +9,7 @@
 // part (ProbePort) runs on a thread of its own; SearchTally keeps what they gave and decides when
 // the search has ended. Pure: the window starts the threads and shows the progress and the end.
 
+#include <atomic>
 #include <chrono>
 #include <cstddef>
 #include <functional>
@@ -16,6 +17,7 @@
 #include <vector>
 
 #include "Message.h"
+#include "PendingOpenings.h"
 #include "PortDirectory.h"
 #include "modComms.h"
 
@@ -37,6 +39,7 @@ struct PortProbe {
     NotOpened,        // it could not be opened for another reason
     Failed,           // the line failed during the poll
     NotOpenedInTime,  // its opening had not returned within kSearchOpenBound: given up
+    StillOpening,     // an earlier opening of it had not returned yet: not asked
     Stopped,          // the search was cancelled or gave the port up before it was asked
   };
   PortEntry port;
@@ -45,12 +48,33 @@ struct PortProbe {
   std::string systemWords = {};  // the system's own words on a failed opening, for support
 };
 
-// One port's part of the search, on a link of its own: opens `port` with `settings`, calls
-// `opened` once the opening has returned, polls II once, and closes the port. A stop asked of the
-// link (the search cancelled, or this port given up) before the opening means no opening; after
-// it, the port is closed unused. Never throws.
-PortProbe ProbePort(modComms& link, const PortEntry& port, const std::string& settings,
-                    const std::function<void()>& opened = {});
+// Between a port's opening returning and the search's opening bound passing, whichever comes
+// first wins: a port given up at the bound is never polled, whenever its opening returns, and a
+// port whose opening has returned is asked and waited for, whatever the bound does meanwhile.
+// Thread-safe.
+class OpeningRace {
+ public:
+  // The port's own thread, once its opening has returned: true where it may be asked.
+  bool Returned() { return Settle(State::Returned); }
+  // The search, at its bound: true where the port is given up.
+  bool GiveUp() { return Settle(State::GivenUp); }
+
+ private:
+  enum class State { Opening, Returned, GivenUp };
+  bool Settle(State to) {
+    State expected = State::Opening;
+    return state_.compare_exchange_strong(expected, to) || expected == to;
+  }
+  std::atomic<State> state_{State::Opening};
+};
+
+// One port's part of the search, on a link of its own: opens `port` (unless an earlier opening of
+// it is still pending in `pending`), settles `race` once the opening has returned, and where it
+// won calls `opened` and polls II once; then closes the port. A stop asked of the link (the
+// search cancelled) before the opening means no opening; after it, the port is closed unused.
+// `pending` and `race` may be null. Never throws.
+PortProbe ProbePort(modComms& link, const PortEntry& port, PendingOpenings* pending,
+                    OpeningRace* race = nullptr, const std::function<void()>& opened = {});
 
 struct SearchOutcome {
   std::vector<PortProbe> probes;  // in the order of the ports; none where cancelled
@@ -73,9 +97,11 @@ class SearchTally {
   void Opened(std::size_t i);
   // Port i's part has ended with `probe`. Ignored for a port given up, and once cancelled.
   void Ended(std::size_t i, PortProbe probe);
-  // The opening bound has passed: every port whose opening has not returned is given up as
-  // "did not open in time". Returns their indexes, whose parts are to be stopped.
-  std::vector<std::size_t> GiveUpOpenings();
+  // The opening bound has passed: every port whose opening has not returned, as far as the tally
+  // knows, and that `giveUp` gives up (its OpeningRace) is given up as "did not open in time";
+  // one whose opening did return meanwhile is being asked. Returns the indexes given up, whose
+  // parts are to be stopped.
+  std::vector<std::size_t> GiveUpOpenings(const std::function<bool(std::size_t)>& giveUp);
   // The user cancelled, or the window is closing: the search has ended, with nothing found.
   void Cancel();
 

@@ -72,7 +72,7 @@ int main(int argc, char** argv) {
         std::make_unique<rqn::QtMSComm>(std::make_unique<rqn::testsupport::FixedPorts>(
             [path = device.toStdString()](std::int16_t) { return path; })));
   };
-  rqn::frmMain window(std::move(link));
+  rqn::frmMain window(std::make_unique<rqn::Session>(std::move(link), nullptr, nullptr));
   window.show();
   rqn::testsupport::WaitForLink();
 

@@ -17,9 +17,11 @@ class KeptCorrections final : public CorrectionMemory {
     if (it == kept.end()) return std::nullopt;
     return it->second;
   }
-  void Begin(const std::string& key, const std::string& through) override {
+  std::optional<std::string> Begin(const std::string& key, const std::string& through) override {
+    if (notKept) return notKept;
     kept[key] = {"now", through};
     if (onBegin) onBegin();
+    return std::nullopt;
   }
   void Confirmed(const std::string& key) override { kept.erase(key); }
   void PutBack(const std::string& key,
@@ -33,6 +35,8 @@ class KeptCorrections final : public CorrectionMemory {
 
   std::map<std::string, UnconfirmedCorrection> kept;
   std::function<void()> onBegin;  // called as each correction's writes begin
+  // Where set, nothing can be kept, for that reason.
+  std::optional<std::string> notKept;
 };
 
 }  // namespace rqn::testsupport

@@ -11,7 +11,7 @@
 #include <algorithm>
 #include <chrono>
 
-#include "LinkTask.h"
+#include "LinkRun.h"
 #include "frmMain.h"
 
 namespace rqn::testsupport {
@@ -39,7 +39,7 @@ bool WaitUntil(Done done, std::chrono::milliseconds bound = std::chrono::seconds
 // nothing of one test reaches the next.
 inline bool WaitForCommand(const frmMain& window,
                            std::chrono::milliseconds bound = std::chrono::seconds(30)) {
-  return WaitUntil([&] { return !window.CommandRunning() && LinkTask::Running() == 0; }, bound);
+  return WaitUntil([&] { return !window.CommandRunning() && LinkRun::Running() == 0; }, bound);
 }
 
 // The longest gap, in milliseconds, that a window which answers the system leaves between two
@@ -81,7 +81,7 @@ inline qint64 RunUntilClosed(QWidget& window, std::chrono::milliseconds closeAft
 
 // Until every thread of the link's has finished (a count of the ports, a command left behind).
 inline bool WaitForLink(std::chrono::milliseconds bound = std::chrono::seconds(30)) {
-  return WaitUntil([] { return LinkTask::Running() == 0; }, bound);
+  return WaitUntil([] { return LinkRun::Running() == 0; }, bound);
 }
 
 }  // namespace rqn::testsupport

@@ -23,7 +23,6 @@ class InputHold final : public QObject {
   // From the start of a command to its end. Begin notes the port choice as it stands.
   void Begin();
   void End();
-  bool Holding() const { return holding_; }
 
   // True once for a click whose press came during a command: that click takes no action.
   bool DropsClick(QAbstractButton* button);

@@ -6,18 +6,13 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QRadioButton>
-#include <QSettings>
 #include <QToolTip>
+
+#include "Session.h"
 
 namespace rqn {
 
 namespace {
-
-// What stands in the settings for each button, under a group named like its default port.
-constexpr const char* kKey = "key";
-constexpr const char* kDescription = "description";
-
-QString NameOf(std::int16_t n) { return QString::fromStdString(PortName(n)); }
 
 // A menu entry's text shows every '&' (a single one would mark a shortcut key).
 QString MenuText(const std::string& text) {
@@ -26,13 +21,8 @@ QString MenuText(const std::string& text) {
 
 }  // namespace
 
-PortButtons::PortButtons(std::array<QRadioButton*, 2> buttons, RequestCount requestCount, Busy busy,
-                         QSettings* remembered, QObject* parent)
-    : QObject(parent),
-      buttons_(buttons),
-      requestCount_(std::move(requestCount)),
-      busy_(std::move(busy)),
-      remembered_(remembered) {
+PortButtons::PortButtons(std::array<QRadioButton*, 2> buttons, Session& session, QObject* parent)
+    : QObject(parent), buttons_(buttons), session_(session) {
   for (std::size_t i = 0; i < buttons_.size(); ++i) {
     QRadioButton* b = buttons_[i];
     // Right-click and the Menu key come as a context menu event; the tooltip is written when it
@@ -42,13 +32,17 @@ PortButtons::PortButtons(std::array<QRadioButton*, 2> buttons, RequestCount requ
       ShowMenuAt(static_cast<int>(i), b->mapToGlobal(pos));
     });
     b->installEventFilter(this);
-    connect(b, &QRadioButton::toggled, this, [this](bool on) {
-      if (on) emit choiceChanged();
+    connect(b, &QRadioButton::toggled, this, [this, i](bool on) {
+      if (on) session_.ChooseButton(static_cast<int>(i));
     });
   }
-  Recall();
+  connect(&session_, &Session::portsChanged, this, [this] {
+    Update();
+    if (menu_ != nullptr) FillMenu(menuButton_);
+  });
+  connect(&session_, &Session::buttonChosen, this,
+          [this](int button) { buttons_.at(static_cast<std::size_t>(button))->setChecked(true); });
   Update();
-  requestCount_();
 }
 
 // The first where it is chosen, else the second (also where neither is).
@@ -61,72 +55,11 @@ int PortButtons::IndexOf(QObject* button) const {
   return -1;
 }
 
-QString PortButtons::SettingsGroup(int button) const {
-  return QStringLiteral("ports/") + NameOf(choices_.at(button).defaultNumber);
-}
-
-void PortButtons::Recall() {
-  if (remembered_ == nullptr) return;
-  for (int i = 0; i < 2; ++i) {
-    remembered_->beginGroup(SettingsGroup(i));
-    const std::string key = remembered_->value(QString::fromLatin1(kKey)).toString().toStdString();
-    const QString description = remembered_->value(QString::fromLatin1(kDescription)).toString();
-    remembered_->endGroup();
-    if (key.empty()) continue;
-    // Taken once a count finds it plugged in; kept in the settings meanwhile, for a later start.
-    awaited_.at(i) = PortChoice{choices_.at(i).defaultNumber, key,
-                                description.isEmpty() ? key : description.toStdString()};
-  }
-}
-
-PortRequest PortButtons::Request(int button) const {
-  return {choices_.at(button), awaited_.at(button), buttons_.at(button)->text().toStdString()};
-}
-
-void PortButtons::SetPorts(const std::vector<PortEntry>& ports) {
-  ports_ = ports;
-  counted_ = true;
-  bool taken = false;
-  for (std::size_t i = 0; i < awaited_.size(); ++i) {
-    if (awaited_[i] && FindChosenPort(*awaited_[i], ports_)) {
-      choices_[i] = *awaited_[i];
-      awaited_[i].reset();
-      taken = taken || static_cast<int>(i) == Checked();
-    }
-  }
-  Update();
-  if (menu_ != nullptr) FillMenu(menuButton_);
-  if (taken) emit choiceChanged();
-}
-
-void PortButtons::Choose(int button, const PortEntry& port) {
-  PortChoice& choice = choices_.at(button);
-  choice = ChoiceOf(choice.defaultNumber, port);
-  awaited_.at(button).reset();
-  if (remembered_ != nullptr) {
-    remembered_->beginGroup(SettingsGroup(button));
-    remembered_->setValue(QString::fromLatin1(kKey), QString::fromStdString(choice.key));
-    remembered_->setValue(QString::fromLatin1(kDescription),
-                          QString::fromStdString(choice.description));
-    remembered_->endGroup();
-    remembered_->sync();
-  }
-  buttons_.at(button)->setChecked(true);
-  Update();
-  emit choiceChanged();
-}
-
 void PortButtons::Update() {
   for (int i = 0; i < 2; ++i) {
-    const PortChoice& choice = choices_.at(i);
-    // A chosen port that has gone keeps its last caption: the button still means that adapter.
-    if (const std::optional<PortEntry> port = FindChosenPort(choice, ports_)) {
-      buttons_.at(i)->setText(NameOf(port->number));
-    } else if (!choice.Chosen()) {
-      buttons_.at(i)->setText(NameOf(choice.defaultNumber));
-    }
+    QRadioButton* b = buttons_.at(static_cast<std::size_t>(i));
+    b->setText(QString::fromStdString(session_.Buttons().Caption(i)));
     // "COM10" and above may need more room than "COM1" had; there is free space to the right.
-    QRadioButton* b = buttons_.at(i);
     if (b->sizeHint().width() > b->width()) b->resize(b->sizeHint().width(), b->height());
     Describe(i);
   }
@@ -135,22 +68,15 @@ void PortButtons::Update() {
 void PortButtons::Retranslate() {
   for (int i = 0; i < 2; ++i) Describe(i);
   if (menu_ != nullptr) {
-    menu_->setAccessibleName(tr("Port for the %1 button").arg(buttons_.at(menuButton_)->text()));
+    menu_->setAccessibleName(
+        tr("Port for the %1 button").arg(buttons_.at(static_cast<std::size_t>(menuButton_))->text()));
     FillMenu(menuButton_);
   }
 }
 
 void PortButtons::Describe(int button) {
-  // Until the first count has come back, the button's name is all that is known.
-  QString text = counted_ ? QString::fromStdString(DescribeChoice(choices_.at(button), ports_))
-                          : buttons_.at(button)->text();
-  if (counted_ && awaited_.at(button)) {
-    text += QLatin1Char('\n') + tr("The port chosen for this button (%1) is not plugged in, so "
-                                   "it stands for %2.")
-                                    .arg(QString::fromStdString(awaited_.at(button)->description),
-                                         NameOf(choices_.at(button).defaultNumber));
-  }
-  QRadioButton* b = buttons_.at(button);
+  const QString text = QString::fromStdString(session_.Buttons().Description(button));
+  QRadioButton* b = buttons_.at(static_cast<std::size_t>(button));
   // A count that comes back while the tooltip is on show changes what it says.
   if (QToolTip::isVisible() && b->underMouse() && text != b->toolTip()) {
     QToolTip::showText(QCursor::pos(), text, b);
@@ -162,20 +88,21 @@ void PortButtons::Describe(int button) {
 }
 
 void PortButtons::ShowMenu(int button) {
-  QRadioButton* b = buttons_.at(button);
+  QRadioButton* b = buttons_.at(static_cast<std::size_t>(button));
   ShowMenuAt(button, b->mapToGlobal(b->rect().center()));
 }
 
 void PortButtons::ShowMenuAt(int button, const QPoint& globalPos) {
-  if (busy_() || menu_ != nullptr) return;
+  if (session_.Busy() || menu_ != nullptr) return;
   // The menu opens at once with the ports as last counted; a fresh count refills it when it
   // comes (an adapter plugged in meanwhile), without the window waiting on it.
-  requestCount_();
+  session_.CountPorts();
   menuButton_ = button;
-  menu_ = new QMenu(buttons_.at(button));
+  QRadioButton* b = buttons_.at(static_cast<std::size_t>(button));
+  menu_ = new QMenu(b);
   menu_->setAttribute(Qt::WA_DeleteOnClose);
   menu_->setObjectName(QString::fromLatin1(kPortMenuName));
-  menu_->setAccessibleName(tr("Port for the %1 button").arg(buttons_.at(button)->text()));
+  menu_->setAccessibleName(tr("Port for the %1 button").arg(b->text()));
   connect(menu_, &QMenu::aboutToHide, this, [this] { menu_ = nullptr; });
   FillMenu(button);
   menu_->popup(globalPos, menu_->activeAction());
@@ -186,25 +113,26 @@ void PortButtons::FillMenu(int button) {
   QAction* current = nullptr;
   // One port for each button: the entries show as option buttons.
   auto* group = new QActionGroup(menu_);
-  for (const PortMenuEntry& entry : PortMenuEntries(choices_.at(button), ports_)) {
+  const ButtonPorts& ports = session_.Buttons();
+  for (const PortMenuEntry& entry : ports.MenuEntries(button)) {
     QAction* action = menu_->addAction(MenuText(entry.text));
     action->setCheckable(true);
     group->addAction(action);
     action->setChecked(entry.current);
     if (entry.current) current = action;
     connect(action, &QAction::triggered, this,
-            [this, button, port = entry.port] { Choose(button, port); });
+            [this, button, port = entry.port] { session_.GivePort(button, port); });
   }
-  if (ports_.empty() && counted_) {
+  if (ports.Ports().empty() && ports.Counted()) {
     menu_->addAction(tr("No serial port on this computer"))->setEnabled(false);
   }
   menu_->addSeparator();
   QAction* search = menu_->addAction(tr(kSearchEntryText));
-  // Once the menu has gone: the search runs for seconds, handling events meanwhile, and the menu
-  // that was chosen from is deleted as it closes.
+  // Once the menu has gone: the search runs for seconds, and the menu that was chosen from is
+  // deleted as it closes.
   connect(search, &QAction::triggered, this, [this, button] {
     QMetaObject::invokeMethod(
-        this, [this, button] { emit searchRequested(button); }, Qt::QueuedConnection);
+        this, [this, button] { session_.Search(button); }, Qt::QueuedConnection);
   });
   if (current != nullptr) menu_->setActiveAction(current);
 }
@@ -215,7 +143,7 @@ bool PortButtons::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::ToolTip) {
       // What the button means as last counted; a fresh count is asked for, since an adapter may
       // have been plugged in, and the tooltip follows it when it comes. Qt shows it as usual.
-      requestCount_();
+      session_.CountPorts();
       Describe(button);
     } else if (event->type() == QEvent::KeyPress) {
       // The Menu key and Shift+F10 open a context menu in Windows and in most desktops; not

@@ -30,12 +30,13 @@ class DriveCommands : public ::testing::Test {
     memory.onBegin = [this] { framesAtBegin = line.port.frames.size(); };
   }
 
-  RefreshResult Refresh(const PortRequest& request = {{1, {}, {}}, std::nullopt, "COM1"}) {
-    return RunRefresh(comms, line.port, request, tables.Get(), Stages());
+  RefreshResult Refresh(const PortRequest& request = {{}, 0, "COM1"}) {
+    return RunRefresh(comms, request, tables.Get(), Needs());
   }
-  CorrectionResult Correct(const PortRequest& request = {{1, {}, {}}, std::nullopt, "COM1"}) {
-    return RunCorrection(comms, line.port, request, tables.Get(), memory, Stages());
+  CorrectionResult Correct(const PortRequest& request = {{}, 0, "COM1"}) {
+    return RunCorrection(comms, request, tables.Get(), Needs());
   }
+  CommandNeeds Needs() { return {&openings, &memory, Stages()}; }
   StageSink Stages() {
     return [this](CommandStage stage, const PortEntry& port) {
       stages.emplace_back(stage, port.number);
@@ -64,6 +65,7 @@ class DriveCommands : public ::testing::Test {
   sim::FrameSplitter splitter;
   std::set<std::string> silentFor;
   testsupport::KeptCorrections memory;
+  PendingOpenings openings;
   std::size_t framesAtBegin = 0;  // the frames sent when the writes began
   std::vector<std::pair<CommandStage, int>> stages;
 };
@@ -137,14 +139,17 @@ TEST_F(DriveCommands, AStopDuringTheReadoutEndsItsWaitAndSendsNothingMore) {
 TEST_F(DriveCommands, TheRequestedPortIsFoundByWhatStaysWithIt) {
   line.port.listed = std::vector<PortEntry>{{1, "/dev/ttyS0", {}, "by-id:/dev/ttyS0"},
                                             {2, "/dev/ttyS1", {}, "by-id:/dev/ttyS1"}};
-  const PortChoice remembered{1, "by-id:/dev/ttyS1", "the adapter"};
-  RefreshResult r = Refresh({{1, {}, {}}, remembered, "COM1"});
+  ButtonChoices buttons;
+  buttons.awaited[0] = PortChoice{1, "by-id:/dev/ttyS1", "the adapter"};
+  RefreshResult r = Refresh({buttons, 0, "COM1"});
   EXPECT_TRUE(r.at.rememberedTaken);
   EXPECT_EQ(line.port.commPort, 2);
   EXPECT_FALSE(r.failure);
 
   line.port.Reset();
-  r = Refresh({{1, "by-id:/dev/ttyUSB3", "FT232R, serial A1"}, std::nullopt, "COM1"});
+  buttons = {};
+  buttons.choices[0] = PortChoice{1, "by-id:/dev/ttyUSB3", "FT232R, serial A1"};
+  r = Refresh({buttons, 0, "COM1"});
   ASSERT_TRUE(r.failure);
   EXPECT_EQ(r.failure->text,
             "The port chosen for the COM1 button is not plugged in now (FT232R, serial A1). Plug "
@@ -204,6 +209,61 @@ TEST_F(DriveCommands, AStopOnceTheWritesHaveBegunCutsNone) {
   EXPECT_TRUE(r.outcome.AllConfirmed());
   EXPECT_FALSE(r.readout) << "the readout after the writes was stopped";
   EXPECT_FALSE(line.port.PortOpen());
+}
+
+// A record that cannot be kept stops the correction before its first write: a drive left
+// unlocked would otherwise be forgotten at the next start.
+TEST_F(DriveCommands, ACorrectionWhoseRecordCannotBeKeptWritesNothing) {
+  memory.notKept = "The folder /home/engineer/.config/RQN+ cannot be written.";
+  const CorrectionResult r = Correct();
+  EXPECT_EQ(r.outcome.kind, CorrectionOutcome::Kind::NotKept);
+  EXPECT_EQ(r.outcome.notKept, *memory.notKept);
+  EXPECT_EQ(r.outcome.WritesSent(), 0);
+  EXPECT_EQ(Mnemonics(), (std::vector<std::string>{"II", "PB", "DB"})) << "only the pre-check";
+  EXPECT_FALSE(line.port.PortOpen());
+}
+
+// An opening of the same device still under way from an earlier command: nothing is opened
+// again, and nobody is told that another program holds it.
+TEST_F(DriveCommands, APortStillOpeningFromBeforeIsNotOpenedAgain) {
+  const PendingOpenings::Claim earlier = openings.Begin("/dev/ttyS0", "COM1 (/dev/ttyS0)");
+  const RefreshResult r = Refresh();
+  ASSERT_TRUE(r.failure);
+  EXPECT_EQ(r.failure->text,
+            "COM1 (/dev/ttyS0) is still opening from the last attempt: the system has not "
+            "finished opening it, so it was not opened again. Wait until it has opened, or "
+            "choose another port.");
+  EXPECT_EQ(r.stillOpening, "/dev/ttyS0");
+  EXPECT_EQ(std::count(line.port.log.begin(), line.port.log.end(), "PortOpen=true"), 0);
+  EXPECT_TRUE(line.port.frames.empty());
+}
+
+TEST_F(DriveCommands, TheOpeningIsClaimedForAsLongAsItTakes) {
+  std::optional<bool> pendingWhileOpening;
+  line.port.onOpen = [&] { pendingWhileOpening = openings.Pending("/dev/ttyS0"); };
+  Refresh();
+  EXPECT_EQ(pendingWhileOpening, true);
+  EXPECT_FALSE(openings.Pending("/dev/ttyS0")) << "released once the opening has returned";
+}
+
+// A laptop whose only port is an adapter numbered COM3: the COM1 button stands for it, and the
+// first Refresh reads the drive there.
+TEST_F(DriveCommands, AButtonWhosePortIsMissingGoesToTheFirstOther) {
+  line.port.listed = std::vector<PortEntry>{{3, "/dev/ttyS2", {}, "by-id:/dev/ttyS2"}};
+  const RefreshResult r = Refresh();
+  EXPECT_FALSE(r.failure);
+  EXPECT_EQ(line.port.commPort, 3);
+  EXPECT_EQ(r.readout.frame, "RQN+ Frame B");
+}
+
+// A poll the port did not take is the port's failure, never a drive that did not answer.
+TEST_F(DriveCommands, AnIdentityPollThatCouldNotBeSentIsTheLinesFailure) {
+  line.port.failOutputFrom = 1;
+  const RefreshResult r = Refresh();
+  EXPECT_EQ(r.readout.lineFailure, "COM1 stopped working.");
+  const std::optional<Message> told = ReadoutMessage(r.at.label, r.readout);
+  ASSERT_TRUE(told);
+  EXPECT_EQ(told->text.find("No drive answered"), std::string::npos) << told->text;
 }
 
 // A failure as the user reads it: the port's own sentence, with the system's words kept for the

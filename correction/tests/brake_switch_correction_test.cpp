@@ -100,7 +100,8 @@ class BrakeSwitchCorrection : public ::testing::Test {
   }
 
   testsupport::ScriptedLine line;
-  modComms comms{line.port, line.pump, line.clock};
+  StopRequest stop;
+  modComms comms{line.port, line.pump, line.clock, NoTrace(), &stop};
   const CodeTable powerBoards = Filled(PowerBoardTexts());
   sim::DriveModel drive;  // frame B, brake switch Not Fitted
   sim::FrameSplitter splitter;
@@ -288,7 +289,7 @@ INSTANTIATE_TEST_SUITE_P(
         PreCheckCase{"CloseDuringTheCheck",
                      [](BrakeSwitchCorrection& f) {
                        f.faultAt = [&f](int at, const sim::Frame&) {
-                         if (at == 2) f.line.pump.At(1ms, [&f] { f.comms.AbortWait(); });
+                         if (at == 2) f.line.pump.At(1ms, [&f] { f.stop.Ask(); });
                          return at == 2 ? Fault::Silence : Fault::None;
                        };
                      },
@@ -300,13 +301,13 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(BrakeSwitchCorrection, ACloseDuringTheWritesWaitsForAllFourThenStopsTheCommand) {
   faultAt = [this](int at, const sim::Frame&) {
-    if (at == 5) line.pump.At(1ms, [this] { comms.AbortWait(); });  // while DB>00 is answered
+    if (at == 5) line.pump.At(1ms, [this] { stop.Ask(); });  // while DB>00 is answered
     return Fault::None;
   };
   const CorrectionOutcome outcome = Run();
   EXPECT_EQ(outcome.answers, (Answers{kOk, kOk, kOk, kOk})) << "the close cut a write short";
   EXPECT_EQ(Conversation(), kWritten);
-  EXPECT_TRUE(comms.Aborted()) << "once the unit is done, the close takes effect";
+  EXPECT_TRUE(comms.Stopped()) << "once the writes are done, the close takes effect";
   EXPECT_EQ(comms.ReadIdentity(), "");
   EXPECT_EQ(line.port.frames.size(), 7u) << "nothing more goes on the line";
 }

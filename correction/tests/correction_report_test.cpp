@@ -291,6 +291,37 @@ INSTANTIATE_TEST_SUITE_P(Correction, Report,
                                                 std::nullopt,
                                                 {},
                                                 {},
+                                                {}},
+                                     // A drive that fell silent after a refusal did not answer
+                                     // every write: the cable is to be checked.
+                                     ReportCase{"RefusedThenSilent",
+                                                Outcome(Kind::Written, {A::Confirmed, A::Refused,
+                                                                        A::NoAnswer, A::NoAnswer}),
+                                                Read(false),
+                                                {"refused the new brake switch setting",
+                                                 "did not answer", "Check the cable"},
+                                                {"does not take this correction"},
+                                                {"2. DB>00: refused (NAK)"}},
+                                     // An answer that is no confirmation is no refusal either.
+                                     ReportCase{"AnUnexpectedAnswerBeforeAConfirmedLockIsNoRefusal",
+                                                Outcome(Kind::Written,
+                                                        {A::Confirmed, A::Confirmed, A::Unexpected,
+                                                         A::Confirmed}),
+                                                Read(true),
+                                                {"something other than a confirmation",
+                                                 "Check the cable"},
+                                                {"refuse"},
+                                                {"3. !3>3333: a data reply, no confirmation"}},
+                                     ReportCase{"ARecordThatCannotBeKept",
+                                                [] {
+                                                  CorrectionOutcome o = Outcome(Kind::NotKept);
+                                                  o.notKept = "The folder /data cannot be written.";
+                                                  return o;
+                                                }(),
+                                                std::nullopt,
+                                                {"nothing was written to the drive on COM1",
+                                                 "The folder /data cannot be written."},
+                                                {"unlocked"},
                                                 {}}),
                          [](const auto& row) { return std::string(row.param.name); });
 

@@ -4,8 +4,12 @@
 
 namespace rqn {
 
-// Debug is below the category's threshold, so the trace is off by default.
-Q_LOGGING_CATEGORY(lcLink, "rqn.link", QtInfoMsg)
+// Debug is below the category's threshold, so the trace is off by default. Never destroyed: a
+// command's thread left behind by an opening that hangs may still trace while the program ends.
+const QLoggingCategory& lcLink() {
+  static const auto* category = new QLoggingCategory("rqn.link", QtInfoMsg);
+  return *category;
+}
 
 bool QtLinkTrace::Enabled() const { return lcLink().isDebugEnabled(); }
 

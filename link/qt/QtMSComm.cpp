@@ -81,9 +81,11 @@ class OpenedDevices {
   std::set<QString> devices_;
 };
 
+// Never destroyed: a command's thread left behind by an opening that hangs may return into it
+// while the program ends.
 OpenedDevices& OpenedBefore() {
-  static OpenedDevices devices;
-  return devices;
+  static auto* devices = new OpenedDevices;
+  return *devices;
 }
 
 }  // namespace
@@ -105,7 +107,9 @@ QString QtMSComm::Label() const {
   return QString::fromStdString(PortLabelOf({commPort_, device_.toStdString(), {}, {}}));
 }
 
-std::string QtMSComm::DescribePort(std::int16_t n) const { return DescribePortNumber(*ports_, n); }
+std::string QtMSComm::DescribePort(std::int16_t n) const {
+  return DescribePortNumber(ports_->Ports(), n);
+}
 
 std::string QtMSComm::DeviceKey() const {
   if (device_.isEmpty()) return {};
@@ -306,7 +310,18 @@ void QtMSComm::SetOutput(const std::string& text) {
   }
   ThrowIfLineFailed(Doing::Sending);
   const QByteArray bytes = QByteArray::fromStdString(text);
-  if (port_.write(bytes) != bytes.size()) ThrowIfLineFailed(Doing::Sending);
+  if (port_.write(bytes) != bytes.size()) {
+    // Whatever Qt calls it, a frame the port did not take did not go: never a silent drive.
+    ThrowIfLineFailed(Doing::Sending);
+    throw CommError(CommError::Kind::LineFailed,
+                    QCoreApplication::translate(
+                        "QtMSComm",
+                        "%1 stopped working while the tool was sending to the drive: the "
+                        "adapter did not take what was sent.")
+                        .arg(Label())
+                        .toStdString(),
+                    CheckTheCable().toStdString(), SystemWords(port_).toStdString());
+  }
   port_.flush();
   if (port_.bytesToWrite() > 0) {
     port_.waitForBytesWritten(static_cast<int>(kWriteTimeout.count()));

@@ -15,7 +15,8 @@ using testsupport::Hex;
 class OpenClose : public ::testing::Test {
  protected:
   testsupport::ScriptedLine line;
-  modComms comms{line.port, line.pump, line.clock};
+  StopRequest stop;
+  modComms comms{line.port, line.pump, line.clock, NoTrace(), &stop};
 };
 
 TEST_F(OpenClose, OpensInOrderPurgesAndSetsOneCharacterReads) {
@@ -57,11 +58,13 @@ TEST_F(OpenClose, CloseReportsFailureAsFalseAndPassesNothingOn) {
   EXPECT_FALSE(result);
 }
 
-TEST_F(OpenClose, OpeningLiftsAnEarlierAbort) {
-  comms.AbortWait();
+// A stop is the command's, not the opening's: a port opened after it takes no frame either.
+TEST_F(OpenClose, AStopHoldsForEveryLaterOpening) {
+  stop.Ask();
   comms.OpenComms(1, "19200,E,7,1");
   line.port.respond = [&](const std::string&) { line.port.Arrive(Hex("06"), 2ms); };
-  EXPECT_EQ(comms.WriteParameter("DB>00"), Hex("06"));
+  EXPECT_EQ(comms.WriteParameter("DB>00"), "");
+  EXPECT_TRUE(line.port.frames.empty());
 }
 
 }  // namespace

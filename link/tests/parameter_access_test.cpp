@@ -3,6 +3,7 @@
 
 #include "Frames.h"
 #include "ScriptedLine.h"
+#include "ScriptedParts.h"
 #include "modComms.h"
 
 namespace rqn {
@@ -23,7 +24,8 @@ class ParameterAccess : public ::testing::Test {
     line.port.respond = [this, reply](const std::string&) { line.port.Arrive(reply, 2ms); };
   }
   testsupport::ScriptedLine line;
-  modComms comms{line.port, line.pump, line.clock};
+  StopRequest stop;
+  modComms comms{line.port, line.pump, line.clock, NoTrace(), &stop};
 };
 
 // How each operation cuts the reply text, by its length.
@@ -102,14 +104,14 @@ TEST_F(ParameterAccess, MnemonicOfTheWrongLengthPutsNothingOnTheLine) {
 // for an answer.
 struct UnsentCase {
   const char* name;
-  void (*apply)(testsupport::ScriptedLine& line, modComms& comms);
+  void (*apply)(testsupport::ScriptedLine& line, StopRequest& stop);
 };
 
 class FrameNotSent : public ParameterAccess, public ::testing::WithParamInterface<UnsentCase> {};
 
 TEST_P(FrameNotSent, GivesFailureValuesWithoutWaiting) {
   AnswerWith(Hex("06"));
-  GetParam().apply(line, comms);
+  GetParam().apply(line, stop);
   const auto start = line.clock.Now();
   EXPECT_FALSE(comms.SendPoll(PollBody("II")));
   EXPECT_EQ(comms.ReadIdentity(), "");
@@ -124,28 +126,28 @@ TEST_P(FrameNotSent, GivesFailureValuesWithoutWaiting) {
 INSTANTIATE_TEST_SUITE_P(
     ParameterAccess, FrameNotSent,
     ::testing::Values(UnsentCase{"PortNotOpen", [](testsupport::ScriptedLine& l,
-                                                   modComms&) { l.port.SetPortOpen(false); }},
+                                                   StopRequest&) { l.port.SetPortOpen(false); }},
                       UnsentCase{"OutputFails",
-                                 [](testsupport::ScriptedLine& l, modComms&) {
+                                 [](testsupport::ScriptedLine& l, StopRequest&) {
                                    l.port.failing["Output"] = CommError::Kind::LineFailed;
                                  }},
                       // A window closed mid-command: nothing more goes on the line.
-                      UnsentCase{"AfterAnAbort",
-                                 [](testsupport::ScriptedLine&, modComms& c) { c.AbortWait(); }}),
+                      UnsentCase{"AfterAStop",
+                                 [](testsupport::ScriptedLine&, StopRequest& stop) { stop.Ask(); }}),
     [](const auto& row) { return std::string(row.param.name); });
 
-TEST_F(ParameterAccess, AnAbortWithinAUnitWaitsForItsEnd) {
+TEST_F(ParameterAccess, AStopWithinTheWritesWaitsForTheirEnd) {
   // Frames the drive takes as one whole: a close asked for meanwhile lets them finish.
   line.port.respond = [this](const std::string&) {
-    line.pump.At(1ms, [this] { comms.AbortWait(); });
+    line.pump.At(1ms, [this] { EXPECT_TRUE(stop.Ask()) << "the asker learns they run on"; });
     line.port.Arrive(Hex("06"), 5ms);
   };
-  comms.BeginUnit();
+  ASSERT_TRUE(comms.BeginWrites());
   EXPECT_EQ(comms.WriteParameter("!1>1111"), Hex("06")) << "the wait under way was cut short";
   EXPECT_EQ(comms.WriteParameter("DB>00"), Hex("06"));
-  EXPECT_FALSE(comms.Aborted());
-  comms.EndUnit();
-  EXPECT_TRUE(comms.Aborted());
+  EXPECT_FALSE(comms.Stopped());
+  comms.EndWrites();
+  EXPECT_TRUE(comms.Stopped());
   EXPECT_EQ(comms.WriteParameter("!3>3333"), "");
   EXPECT_EQ(line.port.frames.size(), 2u) << "nothing goes on the line once the unit has ended";
 }
@@ -165,10 +167,28 @@ TEST_F(ParameterAccess, ALateReplyIsPassedOverAndTheNextParametersAreRead) {
 
 // Only one late reply is passed over: a drive that answers every poll with another parameter
 // gives no value, and the poll is not answered twice over.
+// A late reply to another poll is passed over once, and this poll's own reply waited for; a
+// second foreign reply in its place is no value either.
 TEST_F(ParameterAccess, AReplyForAnotherParameterGivesNoValue) {
-  AnswerWith(DataReply("DF", "00"));
+  AnswerWith(DataReply("DF", "00") + DataReply("DL", "01"));
   EXPECT_EQ(comms.ReadParameter("DB"), "");
   EXPECT_EQ(line.port.frames.size(), 1u);
+}
+
+// Whatever the port throws where a frame cannot go, the line has failed: never a silent drive.
+TEST_F(ParameterAccess, AFrameThePortDidNotTakeIsALineFailureWhateverItThrew) {
+  class Refusing final : public testsupport::PortView {
+   public:
+    using PortView::PortView;
+    void SetOutput(const std::string&) override {
+      throw std::runtime_error("the driver refused it");
+    }
+  };
+  Refusing port(line.port);
+  modComms link(port, line.pump, line.clock);
+  EXPECT_EQ(link.ReadIdentity(), "");
+  ASSERT_TRUE(link.LineFailure()) << "told as the port's failure, not as no answer";
+  EXPECT_EQ(link.LineFailure()->fact(), "the driver refused it");
 }
 
 TEST_F(ParameterAccess, ReceiveFailurePassesOutOfReadIdentityOnly) {

@@ -167,7 +167,7 @@ TEST(PortDescription, AMissingPortListsThePortsThereAreAndHowToReachTheDrive) {
     if (n == 1) return "/dev/ttyS1";
     return kNone;
   });
-  EXPECT_EQ(DescribePortNumber(onlyCom1, 2), "COM2: no such serial port on this computer");
+  EXPECT_EQ(DescribePortNumber(onlyCom1.Ports(), 2), "COM2: no such serial port on this computer");
   const CommError missing = MissingPort(onlyCom1, 2, "COM2");
   EXPECT_EQ(missing.kind(), CommError::Kind::NoSuchPort);
   EXPECT_EQ(std::string(missing.what()),

@@ -99,7 +99,8 @@ class ReceiveReplyTest : public ::testing::Test {
     line.port.SetInputLen(1);
   }
   testsupport::ScriptedLine line;
-  modComms comms{line.port, line.pump, line.clock};
+  StopRequest stop;
+  modComms comms{line.port, line.pump, line.clock, NoTrace(), &stop};
   // The moment the bound passes: WaitTicks > 200 with 5 ms ticks.
   const LinkClock::duration bound = modComms::kTick * (modComms::kWaitBound + 1);
 };
@@ -164,13 +165,12 @@ TEST_F(ReceiveReplyTest, StreamWithoutEtxEndsAtTheLengthLimit) {
   EXPECT_EQ(line.port.reads, static_cast<int>(ReplyAssembler::kMaxReplyLength));
 }
 
-TEST_F(ReceiveReplyTest, AbortEndsTheWaitAtOnceLikeSilence) {
+TEST_F(ReceiveReplyTest, AStopEndsTheWaitAtOnceLikeSilence) {
   line.port.Arrive(Hex("02 44"), 1ms);
-  line.pump.At(100ms, [&] { comms.AbortWait(); });
+  line.pump.At(100ms, [&] { stop.Ask(); });
   const auto start = line.clock.Now();
   EXPECT_EQ(comms.ReceiveReply(), "");
   EXPECT_EQ(line.clock.Now() - start, 100ms);
-  EXPECT_EQ(line.pump.wakes, 1) << "a sleep under way is woken, not left to run to its end";
   // And every later wait of the same command gives up without waiting.
   const auto later = line.clock.Now();
   EXPECT_EQ(comms.ReceiveReply(), "");

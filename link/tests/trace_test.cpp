@@ -42,7 +42,8 @@ class Trace : public ::testing::Test {
   }
   testsupport::ScriptedLine line;
   RecordingTrace trace;
-  modComms comms{line.port, line.pump, line.clock, trace};
+  StopRequest stop;
+  modComms comms{line.port, line.pump, line.clock, trace, &stop};
 };
 
 TEST_F(Trace, ALineForEachOpeningFrameReplyAndWaitGivenUp) {
@@ -115,7 +116,7 @@ TEST_F(Trace, AReplyForAnotherParameterIsPassedOver) {
 
 TEST_F(Trace, AStoppedWaitSaysSo) {
   comms.OpenComms(1, "19200,E,7,1");
-  line.pump.At(100ms, [this] { comms.AbortWait(); });
+  line.pump.At(100ms, [this] { stop.Ask(); });
   comms.ReadParameter("PB");
   EXPECT_EQ(trace.lines.back(), "   100.0 ms  stopped waiting: the command was stopped");
 }

@@ -17,7 +17,6 @@ namespace {
 using namespace std::chrono_literals;
 using Result = PortProbe::Result;
 
-constexpr const char* kSettings = "19200,E,7,1";
 
 // What hangs on each port number.
 enum class Device { Drive, Silent, OtherDevice, Garbled };
@@ -66,7 +65,7 @@ class DriveSearch : public ::testing::Test {
     const std::vector<PortEntry> ports = line.port.Ports();
     SearchTally tally(ports);
     for (std::size_t i = 0; i < ports.size(); ++i) {
-      tally.Ended(i, ProbePort(comms, ports[i], kSettings, [&] {
+      tally.Ended(i, ProbePort(comms, ports[i], &openings, nullptr, [&] {
                     opened.push_back(ports[i].number);
                     tally.Opened(i);
                   }));
@@ -89,6 +88,7 @@ class DriveSearch : public ::testing::Test {
   sim::FrameSplitter splitter;
   std::map<std::int16_t, Device> devices;
   std::vector<std::int16_t> opened;
+  PendingOpenings openings;
   LinkClock::time_point began;
 };
 
@@ -204,7 +204,7 @@ TEST_P(StoppingAPort, SendsNothingAfterTheStop) {
       break;
   }
   const auto start = line.clock.Now();
-  const PortProbe probe = ProbePort(comms, port, kSettings);
+  const PortProbe probe = ProbePort(comms, port, nullptr);
   EXPECT_EQ(probe.result, Result::Stopped);
   EXPECT_EQ(line.port.frames.size(), GetParam().framesSent);
   EXPECT_FALSE(line.port.PortOpen());
@@ -227,6 +227,9 @@ TEST_F(DriveSearch, AComputerWithoutSerialPortsIsToldSo) {
             "No RQN+ drive was found: this computer has no serial port now.\n\nPlug the adapter "
             "in, then search again.");
 }
+
+// At the bound, every port that the tally still sees opening is given up.
+const std::function<bool(std::size_t)> kEvery = [](std::size_t) { return true; };
 
 // The tally: ports end in any order, and the outcome lists them in port order.
 const std::vector<PortEntry> kFour = {{1, "/dev/ttyS0", {}, "k1"},
@@ -267,7 +270,7 @@ TEST(SearchTally, GivesUpTheOpeningsThatHangAtTheBound) {
   tally.Opened(0);
   tally.Ended(2, {kFour[2], Result::NoAnswer, {}});
   tally.Opened(3);
-  EXPECT_EQ(tally.GiveUpOpenings(), (std::vector<std::size_t>{1}));
+  EXPECT_EQ(tally.GiveUpOpenings(kEvery), (std::vector<std::size_t>{1}));
   EXPECT_FALSE(tally.Done()) << "COM1 and COM4 opened and are being asked";
   tally.Ended(1, {kFour[1], Result::Drive, {}});  // too late
   tally.Ended(0, {kFour[0], Result::NoAnswer, {}});
@@ -279,6 +282,61 @@ TEST(SearchTally, GivesUpTheOpeningsThatHangAtTheBound) {
   const std::string text = NoDriveFoundMessage(outcome).text;
   EXPECT_NE(text.find("  COM2: did not open in time, so it was given up\n"), std::string::npos)
       << text;
+}
+
+// An opening that returned just before the bound, whose word has not reached the tally yet, is
+// not given up: its answer is waited for, and counts.
+TEST(SearchTally, APortThatOpenedJustBeforeTheBoundIsWaitedFor) {
+  SearchTally tally(kFour);
+  for (std::size_t i : {0, 2, 3}) tally.Ended(i, {kFour[i], Result::NoAnswer, {}});
+  EXPECT_TRUE(tally.GiveUpOpenings([](std::size_t) { return false; }).empty());
+  EXPECT_FALSE(tally.Done());
+  tally.Ended(1, {kFour[1], Result::Drive, {}});
+  ASSERT_TRUE(tally.Done());
+  EXPECT_EQ(tally.Outcome().Drives().size(), 1u);
+}
+
+// Between a port's opening and the search's bound, whichever comes first wins, whatever the
+// other then says.
+TEST(OpeningRace, TheFirstToSettleWins) {
+  OpeningRace opened;
+  EXPECT_TRUE(opened.Returned());
+  EXPECT_FALSE(opened.GiveUp()) << "it opened first: it is asked";
+  EXPECT_TRUE(opened.Returned());
+  OpeningRace givenUp;
+  EXPECT_TRUE(givenUp.GiveUp());
+  EXPECT_FALSE(givenUp.Returned()) << "given up first: never polled";
+  EXPECT_TRUE(givenUp.GiveUp());
+}
+
+// A port given up at the bound while it opened is closed unused when its opening returns, and
+// never polled.
+TEST_F(DriveSearch, APortGivenUpWhileItOpenedIsNeverPolled) {
+  Ports({Device::Drive});
+  OpeningRace race;
+  line.port.onOpen = [&race] { race.GiveUp(); };
+  bool told = false;
+  const PortProbe probe =
+      ProbePort(comms, line.port.Ports()[0], &openings, &race, [&told] { told = true; });
+  EXPECT_EQ(probe.result, Result::Stopped);
+  EXPECT_TRUE(line.port.frames.empty());
+  EXPECT_FALSE(told);
+  EXPECT_FALSE(line.port.PortOpen());
+}
+
+// A port whose opening from an earlier command still hangs is not asked, and said so: no other
+// program holds it.
+TEST_F(DriveSearch, APortStillOpeningFromBeforeIsNotAsked) {
+  Ports({Device::Drive, Device::Drive});
+  const PendingOpenings::Claim earlier = openings.Begin("/dev/ttyUSB0", "COM1 (/dev/ttyUSB0)");
+  const SearchOutcome outcome = Search();
+  EXPECT_EQ(Results(outcome), (std::vector<Result>{Result::StillOpening, Result::Drive}));
+  EXPECT_EQ(opened, (std::vector<std::int16_t>{2}));
+  const SearchOutcome none{{outcome.probes[0]}, false};
+  EXPECT_NE(NoDriveFoundMessage(none).text.find(
+                "  COM1 (/dev/ttyUSB0): still opening from the last attempt, so it was not asked"),
+            std::string::npos)
+      << NoDriveFoundMessage(none).text;
 }
 
 // A cancel at any point of the search ends it at once, with nothing found, and no port's end
@@ -294,7 +352,7 @@ TEST_P(CancellingTheSearch, EndsItWithNothingFound) {
         tally.Ended(0, {kFour[0], Result::Drive, {}});
       },
       [&] { tally.Opened(2); },
-      [&] { tally.GiveUpOpenings(); },
+      [&] { tally.GiveUpOpenings(kEvery); },
       [&] {
         tally.Ended(2, {kFour[2], Result::Drive, {}});
       },
@@ -308,7 +366,7 @@ TEST_P(CancellingTheSearch, EndsItWithNothingFound) {
   const SearchOutcome outcome = tally.Outcome();
   EXPECT_TRUE(outcome.cancelled);
   EXPECT_TRUE(outcome.Drives().empty());
-  EXPECT_TRUE(tally.GiveUpOpenings().empty()) << "nothing more is given up once cancelled";
+  EXPECT_TRUE(tally.GiveUpOpenings(kEvery).empty()) << "nothing more is given up once cancelled";
 }
 
 INSTANTIATE_TEST_SUITE_P(AtEveryStep, CancellingTheSearch, ::testing::Range(0, 6));

@@ -46,7 +46,7 @@ class SimulatedDriveFixture : public ::testing::Test {
             return std::nullopt;
           })));
     };
-    window = std::make_unique<frmMain>(std::move(link));
+    window = std::make_unique<frmMain>(std::make_unique<Session>(std::move(link), nullptr, nullptr));
     window->show();
     ASSERT_TRUE(WaitForLink());
   }
@@ -58,7 +58,7 @@ class SimulatedDriveFixture : public ::testing::Test {
   }
 
   // Whether a port is held: a command's thread is still at work.
-  static bool PortHeld() { return LinkTask::Running() != 0; }
+  static bool PortHeld() { return LinkRun::Running() != 0; }
 
   // The frames the simulated drive received, as it logged them ("<EOT>0000II<ENQ>").
   QStringList Received() {

@@ -24,14 +24,13 @@ TEST(SimulatedCom1, TheToolsOwnPortRuleFindsTheDriveThereAndReadsIt) {
   LinkSetup link;
   link.make = [] { return QtLinkParts(); };
   // The settings the program keeps, as it starts: the demo's own, not the user's.
-  auto settings =
-      std::make_unique<QSettings>(QStringLiteral("RQN+"), QStringLiteral("Product Info"));
+  std::shared_ptr<Remembered> remembered = Remembered::OfUser();
   if (qEnvironmentVariableIsSet("RQN_DEMO_SETTINGS")) {
-    EXPECT_TRUE(settings->fileName().startsWith(qEnvironmentVariable("RQN_DEMO_SETTINGS") +
-                                                QLatin1Char('/')))
-        << settings->fileName().toStdString();
+    EXPECT_TRUE(remembered->Where().startsWith(qEnvironmentVariable("RQN_DEMO_SETTINGS") +
+                                               QLatin1Char('/')))
+        << remembered->Where().toStdString();
   }
-  frmMain window(std::move(link), nullptr, std::move(settings));
+  frmMain window(std::make_unique<Session>(std::move(link), nullptr, std::move(remembered)));
   window.CommandRefresh->click();
   ASSERT_TRUE(testsupport::WaitForCommand(window));
   EXPECT_EQ(window.Label9->text(), QStringLiteral("RQN+ Frame B"));

@@ -35,14 +35,12 @@ class ThreePorts : public ::testing::Test {
     if (!qEnvironmentVariableIsSet("RQN_THREE_PORTS")) {
       GTEST_SKIP() << "runs inside tests/e2e/three-ports";
     }
-    Settings()->clear();
+    QSettings(QStringLiteral("RQN+"), QStringLiteral("Product Info")).clear();
     Start();
   }
 
   // Where the program keeps its settings (under XDG_CONFIG_HOME, which the script points aside).
-  static std::unique_ptr<QSettings> Settings() {
-    return std::make_unique<QSettings>(QStringLiteral("RQN+"), QStringLiteral("Product Info"));
-  }
+  static std::shared_ptr<Remembered> Settings() { return Remembered::OfUser(); }
   void TearDown() override {
     window.reset();
     testsupport::WaitForLink();
@@ -52,7 +50,7 @@ class ThreePorts : public ::testing::Test {
     window.reset();
     LinkSetup link;
     link.make = [] { return QtLinkParts(); };
-    window = std::make_unique<frmMain>(std::move(link), nullptr, Settings());
+    window = std::make_unique<frmMain>(std::make_unique<Session>(std::move(link), nullptr, Settings()));
     ASSERT_TRUE(testsupport::WaitForLink());  // the ports counted as it starts
   }
 
@@ -84,7 +82,7 @@ class ThreePorts : public ::testing::Test {
 };
 
 TEST_F(ThreePorts, TheMenuListsThePortsByTheRuleAndReachesTheDrive) {
-  const std::vector<PortEntry> ports = window->PortChoices().Ports();
+  const std::vector<PortEntry> ports = window->session().Buttons().Ports();
   ASSERT_EQ(ports.size(), 3u);
   EXPECT_EQ(ports[0].device, "/dev/ttyS0");
   EXPECT_EQ(ports[1].device, "/dev/ttyUSB0");
@@ -164,12 +162,13 @@ class SlowOpening : public ::testing::Test {
     }
     LinkSetup link;
     link.make = [] { return QtLinkParts(); };
-    window = std::make_unique<frmMain>(std::move(link));  // nothing remembered
+    // Nothing remembered.
+    window = std::make_unique<frmMain>(std::make_unique<Session>(std::move(link), nullptr, nullptr));
     window->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
     // Its first count of the ports (an earlier case's opening may still hang meanwhile).
     ASSERT_TRUE(
-        testsupport::WaitUntil([this] { return window->PortChoices().Ports().size() == 3; }, 5s));
+        testsupport::WaitUntil([this] { return window->session().Buttons().Ports().size() == 3; }, 5s));
   }
   QProgressDialog* Progress() const {
     auto* dialog = window->findChild<QProgressDialog*>(QString::fromLatin1(kCommandProgressName));
@@ -196,7 +195,7 @@ TEST_F(SlowOpening, TheWindowAnswersWhileCom1OpensAndEscapeEndsTheWait) {
 TEST_F(SlowOpening, TheSearchFindsTheDriveOnAnotherPortWithinAFewSeconds) {
   QElapsedTimer took;
   took.start();
-  emit window->PortChoices().searchRequested(0);
+  window->session().Search(0);
   ASSERT_TRUE(testsupport::WaitUntil(
       [&] { return !window->CommandRunning() && !window->Label9->text().isEmpty(); }, 10s));
   EXPECT_LT(took.elapsed(), 6000) << "COM1's opening held the search back";

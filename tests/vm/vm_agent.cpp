@@ -115,7 +115,7 @@ QJsonObject WindowNow(frmMain& window) {
                     {"fixOffered", !window.CommandFix->isHidden()},
                     {"fixTooltip", window.CommandFix->toolTip()},
                     {"message", message},
-                    {"portOpen", rqn::LinkTask::Running() != 0},
+                    {"portOpen", rqn::LinkRun::Running() != 0},
                     {"terminalsHeld", TerminalsHeld()}};
   QJsonArray buttons;
   for (QRadioButton* b : {window.OptionCom1, window.OptionCom2}) {
@@ -127,11 +127,12 @@ QJsonObject WindowNow(frmMain& window) {
 }
 
 std::unique_ptr<frmMain> MakeWindow() {
-  auto settings = std::make_unique<QSettings>(QDir::temp().filePath(QStringLiteral("vm-agent.ini")),
-                                              QSettings::IniFormat);
+  auto remembered =
+      std::make_shared<rqn::Remembered>(QDir::temp().filePath(QStringLiteral("vm-agent.ini")));
   rqn::LinkSetup link;
   link.make = [] { return rqn::QtLinkParts(); };
-  auto window = std::make_unique<frmMain>(std::move(link), nullptr, std::move(settings));
+  auto window = std::make_unique<frmMain>(
+      std::make_unique<rqn::Session>(std::move(link), nullptr, std::move(remembered)));
   rqn::testsupport::WaitForLink();  // the ports counted as it starts
   return window;
 }
@@ -145,7 +146,7 @@ void Press(frmMain& window, QPushButton* button) {
 QJsonObject Choose(frmMain& window, int button, int n) {
   const std::optional<rqn::PortEntry> port = PortNumbered(n);
   if (!port) return {{"error", QStringLiteral("no port %1").arg(n)}};
-  window.PortChoices().Choose(button, *port);
+  window.session().GivePort(button, *port);
   return WindowNow(window);
 }
 
@@ -211,7 +212,7 @@ int main(int argc, char** argv) {
       QJsonObject answer;
       try {
         held->SetCommPort(static_cast<std::int16_t>(n));
-        held->SetSettings(std::string(rqn::kSettings));
+        held->SetSettings(std::string(rqn::kDriveLineSettings));
         held->SetPortOpen(true);
         heldDevice = PortNumbered(n).value_or(rqn::PortEntry{}).device;
         answer = DriverView(heldDevice);

@@ -52,14 +52,14 @@ class WindowsEndToEnd : public ::testing::Test {
   void SetUp() override { Start(); }
 
   // A start of the program; with `remembered`, the ports the buttons stand for are kept there.
-  void Start(std::unique_ptr<QSettings> remembered = nullptr) {
+  void Start(std::shared_ptr<rqn::Remembered> remembered = nullptr) {
     window.reset();
     ASSERT_TRUE(testsupport::WaitForLink());
     LinkSetup link;
     link.make = [] { return QtLinkParts(); };
     // The trace as the program has it: off unless QT_LOGGING_RULES turns it on.
-    window = std::make_unique<frmMain>(std::move(link), std::make_unique<QtLinkTrace>(),
-                                       std::move(remembered));
+    window = std::make_unique<frmMain>(std::make_unique<Session>(
+        std::move(link), std::make_shared<QtLinkTrace>(), std::move(remembered)));
     window->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
     ASSERT_TRUE(testsupport::WaitForLink());  // the ports counted as it starts
@@ -110,7 +110,7 @@ class WindowsEndToEnd : public ::testing::Test {
 
   void ExpectUsable() {
     EXPECT_FALSE(window->CommandRunning());
-    EXPECT_EQ(LinkTask::Running(), 0) << "a command's thread still holds its port";
+    EXPECT_EQ(LinkRun::Running(), 0) << "a command's thread still holds its port";
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
     EXPECT_TRUE(window->CommandRefresh->isEnabled());
   }
@@ -290,13 +290,19 @@ TEST_F(OtherDevices, AnAdapterPulledOutIsToldAsGoneInPlainWords) {
 class DriveOnAnotherPort : public WindowsEndToEnd {
  protected:
   void SetUp() override {
-    Remembered()->remove(QString());
-    Start(Remembered());
+    Stored().remove(QString());
+    Start(Kept());
   }
-  void TearDown() override { Remembered()->remove(QString()); }
+  void TearDown() override {
+    WindowsEndToEnd::TearDown();
+    Stored().remove(QString());
+  }
 
-  static std::unique_ptr<QSettings> Remembered() {
-    return std::make_unique<QSettings>(QStringLiteral("RQN+ tests"), QStringLiteral("wine e2e"));
+  static std::shared_ptr<rqn::Remembered> Kept() {
+    return rqn::Remembered::Of(QStringLiteral("RQN+ tests"), QStringLiteral("wine e2e"));
+  }
+  static QSettings Stored() {
+    return QSettings(QStringLiteral("RQN+ tests"), QStringLiteral("wine e2e"));
   }
 
   // Opens `button`'s menu and chooses the entry that starts with `text`, by the keyboard: the
@@ -322,7 +328,7 @@ class DriveOnAnotherPort : public WindowsEndToEnd {
     do {
       QTest::qWait(50);
     } while ((window->CommandRunning() || QApplication::activeModalWidget() != nullptr ||
-              LinkTask::Running() != 0) &&
+              LinkRun::Running() != 0) &&
              Message() == nullptr && waited.elapsed() < 10000);
   }
 
@@ -355,7 +361,7 @@ TEST_F(OnlyCom3, TheMessagesSearchFindsTheDriveAndARestartGoesStraightToIt) {
   // The search's identity poll, then the readout: nothing else reached the drive.
   EXPECT_EQ(FramesReceived().mid(before), QStringList{"<EOT>0000II<ENQ>"} + kReadout);
 
-  Start(Remembered());
+  Start(Kept());
   EXPECT_EQ(window->OptionCom1->text(), QStringLiteral("COM3"));
   EXPECT_EQ(window->OptionCom2->text(), QStringLiteral("COM2"));
   Click(window->CommandRefresh);
@@ -383,7 +389,7 @@ TEST_F(Com5AndCom7, TheSearchGoesPastTheSilentPortAndARestartRemembers) {
   EXPECT_TRUE(window->OptionCom2->isChecked());
   ExpectReadout();
 
-  Start(Remembered());
+  Start(Kept());
   EXPECT_EQ(window->OptionCom2->text(), QStringLiteral("COM7"));
   Click(window->OptionCom2);
   Click(window->CommandRefresh);
@@ -434,11 +440,11 @@ class SlowCom1 : public WindowsEndToEnd {
   void SetUp() override {
     LinkSetup link;
     link.make = [] { return QtLinkParts(std::make_unique<SlowCom1Port>()); };
-    window = std::make_unique<frmMain>(std::move(link));
+    window = std::make_unique<frmMain>(std::make_unique<Session>(std::move(link), nullptr, nullptr));
     window->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
     // Its first count of the ports (an earlier case's opening of COM1 may still hang meanwhile).
-    ASSERT_TRUE(testsupport::WaitUntil([this] { return window->PortChoices().Ports().size() >= 2; },
+    ASSERT_TRUE(testsupport::WaitUntil([this] { return window->session().Buttons().Ports().size() >= 2; },
                                        std::chrono::seconds(10)));
   }
   void TearDown() override {}
@@ -465,7 +471,7 @@ TEST_F(SlowCom1, TheWindowAnswersWhileCom1OpensAndEscapeEndsTheWait) {
 TEST_F(SlowCom1, TheSearchFindsTheDriveOnCom3WithinAFewSeconds) {
   QElapsedTimer took;
   took.start();
-  emit window->PortChoices().searchRequested(1);
+  window->session().Search(1);
   ASSERT_TRUE(testsupport::WaitUntil(
       [&] { return !window->CommandRunning() && !window->Label9->text().isEmpty(); },
       std::chrono::seconds(15)));

@@ -67,7 +67,9 @@ class OpeningGate {
 class WindowFixture : public ::testing::Test {
  public:
   WindowFixture() { Build(); }
-  ~WindowFixture() override {
+  // Before the test's own members go (a settings folder): what the session still writes there
+  // is written by the time its window has gone.
+  void TearDown() override {
     gate.Release();
     probeGate.Release();
     window.reset();
@@ -75,11 +77,11 @@ class WindowFixture : public ::testing::Test {
   }
 
   // Makes the window anew, as a start of the program does: on a computer whose serial ports are
-  // `listed` (COM1 and COM2 where not given), with `remembered` as its settings (none where
-  // null). The drive and its scripted answers stay. Returns once the window has counted its
-  // ports.
+  // `listed` (COM1 and COM2 where not given), with `remembered` as what it remembers (in memory
+  // alone where null). The drive and its scripted answers stay. Returns once the window has
+  // counted its ports.
   void Build(std::optional<std::vector<PortEntry>> listed = std::nullopt,
-             std::unique_ptr<QSettings> remembered = nullptr) {
+             std::shared_ptr<Remembered> remembered = nullptr) {
     gate.Release();
     probeGate.Release();
     window.reset();
@@ -111,7 +113,8 @@ class WindowFixture : public ::testing::Test {
     setup.make = [this] { return PartsOn(*line); };
     setup.makeProbe = [this] { return ProbeParts(); };
     setup.searchOpenBound = searchOpenBound;
-    window = std::make_unique<frmMain>(std::move(setup), nullptr, std::move(remembered));
+    window = std::make_unique<frmMain>(
+        std::make_unique<Session>(std::move(setup), nullptr, std::move(remembered)));
     WaitForLink();
   }
 

@@ -6,11 +6,11 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QMenu>
-#include <QSettings>
 #include <QTemporaryDir>
 
 #include "TextRoom.h"
 #include "UiLanguage.h"
+#include "Placement.h"
 #include "WindowFixture.h"
 
 namespace rqn {
@@ -22,14 +22,15 @@ class Languages : public testsupport::WindowFixture {
  public:
   // A start of the program whose remembered choice is `choice` ("" for the system's).
   void Start(const QString& choice) {
-    auto settings = std::make_unique<QSettings>(File(), QSettings::IniFormat);
-    RememberLanguageChoice(*settings, choice);
-    Build(std::nullopt, std::move(settings));
+    auto remembered = std::make_shared<rqn::Remembered>(File());
+    EXPECT_FALSE(remembered->RememberLanguage(choice));
+    Build(std::nullopt, std::move(remembered));
   }
   QString File() const { return dir.filePath(QStringLiteral("settings.ini")); }
-  QString Remembered() const {
-    const QSettings stored(File(), QSettings::IniFormat);
-    return RememberedLanguageChoice(stored);
+  // Whether a later start finds `choice` remembered; it is written off the window's thread.
+  bool Remembers(const QString& choice) const {
+    return testsupport::WaitUntil(
+        [&] { return rqn::Remembered(File()).Recall().language == choice; });
   }
   // Chooses `name` from the context menu's Language submenu, as the user would.
   void Choose(const QString& name) {
@@ -126,7 +127,7 @@ INSTANTIATE_TEST_SUITE_P(Window, EachLanguage, ::testing::ValuesIn(kLanguagesOff
 // English keeps the layout as drawn, in twips, at any density: every control at its place.
 void ExpectTheEnglishLayout(const frmMain& w) {
   const auto at = [&w](int left, int top, int width, int height) {
-    return QRect(w.TwipsX(left), w.TwipsY(top), w.TwipsX(width), w.TwipsY(height));
+    return QRect(TwipsX(w, left), TwipsY(w, top), TwipsX(w, width), TwipsY(w, height));
   };
   const std::pair<const QWidget*, QRect> places[] = {
       {w.OptionCom1, at(240, 120, 855, 255)},      {w.OptionCom2, at(240, 360, 855, 255)},
@@ -139,7 +140,7 @@ void ExpectTheEnglishLayout(const frmMain& w) {
     EXPECT_EQ(widget->geometry(), place)
         << "at " << w.logicalDpiX() << " dpi: " << widget->objectName().toStdString();
   }
-  EXPECT_EQ(w.size(), QSize(w.TwipsX(5145), w.TwipsY(3435)));
+  EXPECT_EQ(w.size(), QSize(TwipsX(w, 5145), TwipsY(w, 3435)));
 }
 
 TEST_F(Languages, EnglishIsTheSystemLanguageHereAndKeepsItsLayout) {
@@ -217,7 +218,7 @@ TEST_F(Languages, SwitchingChangesEveryTextAtOnceAndIsRemembered) {
   EXPECT_EQ(window->Frequency->text(), QStringLiteral("50Hz"));
   EXPECT_EQ(window->OptionCom1->text(), QStringLiteral("COM1"));
   EXPECT_EQ(window->windowTitle(), QStringLiteral("RQN+ Product Info (v1.1)"));
-  EXPECT_EQ(Remembered(), QStringLiteral("de"));
+  EXPECT_TRUE(Remembers(QStringLiteral("de")));
   EXPECT_EQ(window->BrakeSwitch->palette().color(QPalette::WindowText), QColor(255, 0, 0));
 
   // The next start speaks German from the first text on.
@@ -227,7 +228,7 @@ TEST_F(Languages, SwitchingChangesEveryTextAtOnceAndIsRemembered) {
   Choose(QStringLiteral("English"));
   Refresh();
   EXPECT_EQ(texts(), english);
-  EXPECT_EQ(Remembered(), QStringLiteral("en"));
+  EXPECT_TRUE(Remembers(QStringLiteral("en")));
   ExpectTheEnglishLayout(*window);
 }
 

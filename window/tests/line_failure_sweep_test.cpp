@@ -36,15 +36,33 @@ class LineFailureSweep : public testsupport::WindowFixture,
     // opening discards it.
     clock->Advance(10s);
     DismissMessages();
-    framesAtRead.clear();
     drive.values() = sim::DriveValues{};
-    if (GetParam().command == Command::Correction) window->CommandFix->show();
+    if (GetParam().command == Command::Correction) OfferTheFix();
+    framesAtRead.clear();
     shownBefore = Shown();
     if (GetParam().command == Command::Refresh) {
       Refresh();
     } else {
       Fix();
     }
+  }
+
+  // A readout on a good line, which offers the fix; the faults scripted for the run stay set,
+  // and the run's counts start after it.
+  void OfferTheFix() {
+    const auto readsFail = port->failInputAfterReads;
+    const auto outputFails = port->failOutputFrom;
+    const auto answer = scriptedAnswer;
+    port->failInputAfterReads.reset();
+    port->failOutputFrom.reset();
+    scriptedAnswer = nullptr;
+    Refresh();
+    ASSERT_TRUE(Shown().fixShown);
+    clock->Advance(10s);
+    port->Reset();
+    port->failInputAfterReads = readsFail;
+    port->failOutputFrom = outputFails;
+    scriptedAnswer = answer;
   }
 
   Display shownBefore{};

@@ -7,7 +7,6 @@
 #include <QListView>
 #include <QMenu>
 #include <QProgressDialog>
-#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -38,7 +37,7 @@ class PortChoiceWindow : public testsupport::WindowFixture {
   // A start of the program on a computer with `ports`, with the settings of the starts before.
   void Start(const std::vector<PortEntry>& ports) {
     std::vector<PortEntry> listed = ports;
-    Build(listed, std::make_unique<QSettings>(SettingsFile(), QSettings::IniFormat));
+    Build(listed, std::make_shared<Remembered>(SettingsFile()));
     port->deviceOf = [ports](std::int16_t n) {
       for (const PortEntry& p : ports) {
         if (p.number == n) return p.device;
@@ -259,7 +258,7 @@ TEST_F(PortChoiceWindow, ARememberedAdapterThatIsNotPluggedInLeavesTheButtonOnIt
 }
 
 TEST_F(PortChoiceWindow, AChosenAdapterPulledOutIsToldAndNoOtherPortIsOpened) {
-  Pick(window->OptionCom1, QStringLiteral("COM2"));
+  Pick(window->OptionCom2, QStringLiteral("COM2"));
   Refresh();
   DismissMessages();
   port->Reset();
@@ -270,7 +269,18 @@ TEST_F(PortChoiceWindow, AChosenAdapterPulledOutIsToldAndNoOtherPortIsOpened) {
   EXPECT_EQ(MessageText(),
             "The port chosen for the COM2 button is not plugged in now (COM2: /dev/ttyUSB0, USB "
             "Serial (1a86)). Plug it in again, then press Refresh; or press Search for the drive.");
-  EXPECT_EQ(window->OptionCom1->text(), QStringLiteral("COM2"));
+  EXPECT_EQ(window->OptionCom2->text(), QStringLiteral("COM2"));
+}
+
+// Two buttons never stand for one port: the port the other button stands for, chosen from a
+// button's menu, chooses that other button.
+TEST_F(PortChoiceWindow, ThePortTheOtherButtonStandsForChoosesThatButton) {
+  Pick(window->OptionCom1, QStringLiteral("COM2"));
+  EXPECT_TRUE(window->OptionCom2->isChecked());
+  EXPECT_EQ(window->OptionCom1->text(), QStringLiteral("COM1"));
+  EXPECT_EQ(window->OptionCom2->text(), QStringLiteral("COM2"));
+  Refresh();
+  EXPECT_EQ(Opened(), std::vector<std::string>{"2"});
 }
 
 // Between the count of the ports and the opening, an adapter plugged in or pulled out may give the

@@ -4,11 +4,10 @@
 // after the start. Also: the warning that a drive may be left unlocked is shown whenever the close
 // was asked.
 #include <QRegularExpression>
-#include <QSettings>
 #include <QTemporaryDir>
 
 #include "BrakeSwitchCorrection.h"
-#include "RememberedCorrections.h"
+#include "Remembered.h"
 #include "WindowFixture.h"
 
 namespace rqn {
@@ -16,18 +15,17 @@ namespace {
 
 using namespace std::chrono_literals;
 
-class Remembered : public testsupport::WindowFixture {
+class AcrossStarts : public testsupport::WindowFixture {
  public:
   void SetUp() override { Start(); }
   // A start of the program with the settings of the starts before.
   void Start(std::optional<std::vector<PortEntry>> listed = std::nullopt) {
-    Build(std::move(listed), std::make_unique<QSettings>(File(), QSettings::IniFormat));
+    Build(std::move(listed), std::make_shared<rqn::Remembered>(File()));
   }
   QString File() const { return dir.filePath(QStringLiteral("settings.ini")); }
   // What a fresh look at the settings finds kept for COM1's device, as a later start would.
   std::optional<UnconfirmedCorrection> KeptForCom1() const {
-    const QSettings stored(File(), QSettings::IniFormat);
-    return RememberedCorrections(&stored).Find(port->keyOf("/dev/ttyS0"));
+    return rqn::Remembered(File()).Find(port->keyOf("/dev/ttyS0"));
   }
   // The drive does not answer the lock.
   void LockUnanswered() {
@@ -40,7 +38,7 @@ class Remembered : public testsupport::WindowFixture {
   QTemporaryDir dir;
 };
 
-TEST_F(Remembered, AnUnconfirmedCorrectionIsOfferedAgainAfterARestartUntilItIsConfirmed) {
+TEST_F(AcrossStarts, AnUnconfirmedCorrectionIsOfferedAgainAfterARestartUntilItIsConfirmed) {
   Refresh();
   LockUnanswered();
   Fix();
@@ -72,7 +70,7 @@ TEST_F(Remembered, AnUnconfirmedCorrectionIsOfferedAgainAfterARestartUntilItIsCo
 }
 
 // Kept the moment the writes begin: a crash or a flat battery during them loses nothing.
-TEST_F(Remembered, AnUnconfirmedCorrectionIsKeptBeforeItsFirstWriteGoesOut) {
+TEST_F(AcrossStarts, AnUnconfirmedCorrectionIsKeptBeforeItsFirstWriteGoesOut) {
   Refresh();
   std::optional<UnconfirmedCorrection> keptAtFirstWrite;
   bool looked = false;
@@ -97,7 +95,7 @@ struct CloseCase {
   std::size_t closeAtFrame;  // counted from 1: II, PB, DB, the four writes, then the readout
 };
 
-class ClosingDuringAnUnconfirmedCorrection : public Remembered,
+class ClosingDuringAnUnconfirmedCorrection : public AcrossStarts,
                                              public ::testing::WithParamInterface<CloseCase> {};
 
 TEST_P(ClosingDuringAnUnconfirmedCorrection, KeepsTheWindowForTheWarning) {
@@ -117,7 +115,7 @@ TEST_P(ClosingDuringAnUnconfirmedCorrection, KeepsTheWindowForTheWarning) {
   EXPECT_TRUE(window->close()) << "once told, the user can close it";
 }
 
-INSTANTIATE_TEST_SUITE_P(Remembered, ClosingDuringAnUnconfirmedCorrection,
+INSTANTIATE_TEST_SUITE_P(AcrossStarts, ClosingDuringAnUnconfirmedCorrection,
                          ::testing::Values(CloseCase{"AtTheFirstWrite", 4},
                                            CloseCase{"AtTheLock", 7},
                                            CloseCase{"DuringTheReadoutAfter", 8},
@@ -126,13 +124,13 @@ INSTANTIATE_TEST_SUITE_P(Remembered, ClosingDuringAnUnconfirmedCorrection,
 
 // A remembered adapter that is not plugged in at the start leaves its button on its default; once
 // plugged in, the next command goes to it, and the caption and tooltip follow.
-TEST_F(Remembered, AnAdapterPluggedInAfterTheStartIsUsedFromTheNextCommandOn) {
+TEST_F(AcrossStarts, AnAdapterPluggedInAfterTheStartIsUsedFromTheNextCommandOn) {
   const PortEntry adapter{3, "/dev/ttyUSB1", "FT232R USB UART (FTDI), serial A10K3Z9",
                           "/dev/serial/by-id/usb-FTDI-A10K3Z9"};
   const std::vector<PortEntry> builtIn = {{1, "/dev/ttyS0", {}, "by-id:/dev/ttyS0"},
                                           {2, "/dev/ttyS1", {}, "by-id:/dev/ttyS1"}};
   Start(std::vector<PortEntry>{builtIn[0], builtIn[1], adapter});
-  window->PortChoices().Choose(0, adapter);
+  window->session().GivePort(0, adapter);
 
   Start(builtIn);  // the next start, without it
   EXPECT_EQ(window->OptionCom1->text(), QStringLiteral("COM1"));

@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <memory>
 
+#include "LinkRun.h"
 #include "ScriptedParts.h"
 #include "TextRoom.h"
 #include "frmMain.h"
@@ -27,9 +28,9 @@ int main(int argc, char** argv) {
   rqn::testsupport::ScriptedLine line;
   rqn::LinkSetup link;
   link.make = [&line] { return rqn::testsupport::PartsOn(line); };
-  rqn::frmMain window(std::move(link));
-  // The window counts its ports on a thread of the link's as it starts.
-  while (rqn::LinkTask::Running() > 0) QCoreApplication::processEvents();
+  rqn::frmMain window(std::make_unique<rqn::Session>(std::move(link), nullptr, nullptr));
+  // The session counts its ports on a thread of the link's as it starts.
+  while (rqn::LinkRun::Running() > 0) QCoreApplication::processEvents();
   window.CommandFix->show();
   window.show();
 
