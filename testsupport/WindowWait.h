@@ -4,36 +4,15 @@
 // Windows ones alike.
 
 #include <QApplication>
-#include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QEventLoop>
 #include <QTimer>
 #include <algorithm>
 #include <chrono>
 
-#include "LinkRun.h"
+#include "EventWait.h"
 #include "frmMain.h"
 
 namespace rqn::testsupport {
-
-// Handles the window's events until `done` holds, at most `bound`; whether it holds.
-template <typename Done>
-bool WaitUntil(Done done, std::chrono::milliseconds bound = std::chrono::seconds(30)) {
-  QElapsedTimer elapsed;
-  elapsed.start();
-  QTimer tick;  // wakes the loop to look again, where nothing else would
-  tick.start(5);
-  for (;;) {
-    if (done()) {
-      // What the end posted (a close, a message, a result that starts the next count): done
-      // only if it still holds once that has been handled.
-      QCoreApplication::processEvents();
-      if (done()) return true;
-    }
-    if (elapsed.elapsed() > bound.count()) return false;
-    QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
-  }
-}
 
 // Until the window's command has ended and every thread of the link's has finished, so that
 // nothing of one test reaches the next.
@@ -77,11 +56,6 @@ inline qint64 RunUntilClosed(QWidget& window, std::chrono::milliseconds closeAft
   ran.start();
   QApplication::exec();
   return ran.elapsed();
-}
-
-// Until every thread of the link's has finished (a count of the ports, a command left behind).
-inline bool WaitForLink(std::chrono::milliseconds bound = std::chrono::seconds(30)) {
-  return WaitUntil([] { return LinkRun::Running() == 0; }, bound);
 }
 
 }  // namespace rqn::testsupport

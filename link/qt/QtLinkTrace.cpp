@@ -11,6 +11,8 @@ const QLoggingCategory& lcLink() {
   return *category;
 }
 
+QtLinkTrace::QtLinkTrace() { lcLink(); }
+
 bool QtLinkTrace::Enabled() const { return lcLink().isDebugEnabled(); }
 
 void QtLinkTrace::Line(const std::string& line) {

@@ -14,6 +14,8 @@ Q_DECLARE_LOGGING_CATEGORY(lcLink)
 
 class QtLinkTrace final : public LinkTrace {
  public:
+  // Makes the category while the application's logging rules are there to set it.
+  QtLinkTrace();
   bool Enabled() const override;
   void Line(const std::string& line) override;
 };

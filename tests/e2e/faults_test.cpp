@@ -188,60 +188,85 @@ TEST_F(Faults, WrongBlockCheckInThePreCheckPreventsEveryWrite) {
   ExpectUsable();
 }
 
-TEST_F(Faults, ClosingDuringConfirmedWritesLetsThemFinishThenCloses) {
-  // The drive confirms each !1 only after 300 ms; the window is closed during the first.
-  Start({QStringLiteral("--fault"), QStringLiteral("slow:!1"), QStringLiteral("--slow-ms"),
-         QStringLiteral("300")});
-  window->CommandFix->show();  // as an earlier readout left it
+// A close during the correction's writes lets them run to their end, with no readout after them;
+// then the window closes, or, where the drive did not confirm them, stays for the message.
+struct CloseDuringWritesCase {
+  const char* name;
+  QStringList sim;
+  const char* says;  // in the message; null: the window closes and says nothing
+};
+
+void PrintTo(const CloseDuringWritesCase& c, std::ostream* os) { *os << c.name; }
+
+class ClosingDuringTheWrites : public Faults,
+                               public ::testing::WithParamInterface<CloseDuringWritesCase> {};
+
+TEST_P(ClosingDuringTheWrites, RunsThemToTheirEndThenClosesOrWarns) {
+  Start(GetParam().sim);
+  Press(window->CommandRefresh);
+  ASSERT_FALSE(window->CommandFix->isHidden());
   window->CommandFix->click();
   // Closed once the first write is on the line (the drive has logged it), whatever the machine's
   // pace: the command runs on a thread of its own meanwhile.
   ASSERT_FALSE(LogLineWith(QStringLiteral("!1>1111")).isEmpty()) << "the first write never came";
   window->close();
   ASSERT_TRUE(testsupport::WaitForCommand(*window));
-  EXPECT_FALSE(window->isVisible());
-  ExpectUsable();
   EXPECT_EQ(Writes(), (QStringList{"!1>11", "DB>00", "!3>33", "!1>00"}));
-  EXPECT_TRUE(Received().last().contains(QStringLiteral("!1>00")))
-      << "no readout after the writes of a closing window";
+  EXPECT_TRUE(Received().last().contains(QStringLiteral("!1>00"))) << "no readout after them";
+  if (GetParam().says == nullptr) {
+    EXPECT_FALSE(window->isVisible());
+  } else {
+    EXPECT_TRUE(window->isVisible()) << "closed before the user learnt the drive may be unlocked";
+    EXPECT_TRUE(FailureText().contains(QLatin1String(GetParam().says)))
+        << FailureText().toStdString();
+  }
+  ExpectUsable();
 }
 
-TEST_F(Faults, ClosingDuringUnansweredWritesKeepsTheWindowForTheMessage) {
-  // The drive does not answer !1, so the first write waits a second; the window is closed then.
-  Start({QStringLiteral("--fault"), QStringLiteral("silence:!1")});
-  window->CommandFix->show();
-  ClickAndCloseAfter(window->CommandFix, 400);
-  EXPECT_EQ(Writes(), (QStringList{"!1>11", "DB>00", "!3>33", "!1>00"}));
-  EXPECT_TRUE(Received().last().contains(QStringLiteral("!1>00"))) << "no readout";
-  EXPECT_TRUE(window->isVisible()) << "closed before the user learnt the drive may be unlocked";
-  ASSERT_NE(FailureMessage(), nullptr);
-  EXPECT_TRUE(FailureText().contains(
-      QStringLiteral("did not answer unlocking its settings and locking its settings again.")))
-      << FailureText().toStdString();
-  ExpectUsable();
-}
+INSTANTIATE_TEST_SUITE_P(
+    Faults, ClosingDuringTheWrites,
+    ::testing::Values(
+        // The drive confirms each !1 only after 300 ms.
+        CloseDuringWritesCase{"Confirmed",
+                              {QStringLiteral("--fault"), QStringLiteral("slow:!1"),
+                               QStringLiteral("--slow-ms"), QStringLiteral("300")},
+                              nullptr},
+        CloseDuringWritesCase{
+            "Unanswered",
+            {QStringLiteral("--fault"), QStringLiteral("silence:!1")},
+            "did not answer unlocking its settings and locking its settings again."}),
+    [](const auto& row) { return std::string(row.param.name); });
 
 // What a field engineer meets: a cable that works loose in the middle of the correction, a drive
-// that refuses to be locked again, a drive that stops answering, another device on the port.
-TEST_F(Faults, ACableLooseAfterTheBrakeSwitchWriteIsToldAndTheFixOfferedAgain) {
-  // The drive confirms !1>1111 and DB>00; the next three frames (!3, !1 and the readout's II)
-  // go unheard, then the cable is back.
-  Start({QStringLiteral("--fault"), QStringLiteral("loose-after:DB>00"),
-         QStringLiteral("--loose-for"), QStringLiteral("3")});
+// that refuses to be locked again. Each is told, and the next readout of that drive, reading
+// Fitted, offers the correction again, saying why.
+struct UnconfirmedCase {
+  const char* name;
+  QStringList sim;
+  std::vector<const char*> says;
+  bool readAgainAfterIt;  // the readout after the writes got the drive's values
+};
+
+void PrintTo(const UnconfirmedCase& c, std::ostream* os) { *os << c.name; }
+
+class AnUnconfirmedCorrection : public Faults,
+                                public ::testing::WithParamInterface<UnconfirmedCase> {};
+
+TEST_P(AnUnconfirmedCorrection, IsToldAndOfferedAgain) {
+  const UnconfirmedCase& c = GetParam();
+  Start(c.sim);
   Press(window->CommandRefresh);
   ASSERT_FALSE(window->CommandFix->isHidden());
   Press(window->CommandFix);
   EXPECT_EQ(Writes(), (QStringList{"!1>11", "DB>00", "!3>33", "!1>00"}));
   ASSERT_NE(FailureMessage(), nullptr);
   const QString text = FailureText();
-  for (const char* part :
-       {"The drive confirmed unlocking its settings and the new brake switch setting.",
-        "It did not answer the command after the setting and locking its settings again.",
-        "may be left unlocked"}) {
+  for (const char* part : c.says) {
     EXPECT_TRUE(text.contains(QLatin1String(part))) << part << "\n" << text.toStdString();
   }
+  EXPECT_TRUE(text.contains(QStringLiteral("may be left unlocked"))) << text.toStdString();
   EXPECT_TRUE(text.contains(device)) << text.toStdString();
-  EXPECT_TRUE(NothingShown()) << "the drive was not read again";
+  EXPECT_EQ(!NothingShown(), c.readAgainAfterIt);
   ExpectUsable();
 
   FailureMessage()->close();
@@ -252,20 +277,24 @@ TEST_F(Faults, ACableLooseAfterTheBrakeSwitchWriteIsToldAndTheFixOfferedAgain) {
   EXPECT_TRUE(window->CommandFix->toolTip().contains(QStringLiteral("did not confirm")));
 }
 
-TEST_F(Faults, ARefusedLockIsToldAndTheFixOfferedAgain) {
-  Start({QStringLiteral("--fault"), QStringLiteral("nak:!1>0000")});
-  Press(window->CommandRefresh);
-  Press(window->CommandFix);
-  ASSERT_NE(FailureMessage(), nullptr);
-  const QString text = FailureText();
-  EXPECT_TRUE(text.contains(QStringLiteral("It refused locking its settings again.")))
-      << text.toStdString();
-  EXPECT_TRUE(text.contains(QStringLiteral("may be left unlocked"))) << text.toStdString();
-  EXPECT_EQ(window->BrakeSwitch->text(), QStringLiteral("Fitted"));
-  EXPECT_FALSE(window->CommandFix->isHidden());
-  EXPECT_TRUE(window->CommandFix->toolTip().contains(QStringLiteral("did not confirm")));
-  ExpectUsable();
-}
+INSTANTIATE_TEST_SUITE_P(
+    Faults, AnUnconfirmedCorrection,
+    ::testing::Values(
+        // The drive confirms !1>1111 and DB>00; the next three frames (!3, !1 and the readout's
+        // II) go unheard, then the cable is back.
+        UnconfirmedCase{"ACableLooseAfterTheBrakeSwitchWrite",
+                        {QStringLiteral("--fault"), QStringLiteral("loose-after:DB>00"),
+                         QStringLiteral("--loose-for"), QStringLiteral("3")},
+                        {"The drive confirmed unlocking its settings and the new brake switch "
+                         "setting.",
+                         "It did not answer the command after the setting and locking its "
+                         "settings again."},
+                        false},
+        UnconfirmedCase{"ARefusedLock",
+                        {QStringLiteral("--fault"), QStringLiteral("nak:!1>0000")},
+                        {"It refused locking its settings again."},
+                        true}),
+    [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(Faults, ASilentRefreshAfterAGoodOneClearsTheReadoutAndSaysSo) {
   // The drive answers a whole readout, then the cable works loose for the next frame.

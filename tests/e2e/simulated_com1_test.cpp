@@ -18,7 +18,8 @@ namespace {
 
 TEST(SimulatedCom1, TheToolsOwnPortRuleFindsTheDriveThereAndReadsIt) {
   if (!qEnvironmentVariableIsSet("RQN_SIMULATED_COM1")) {
-    GTEST_SKIP() << "runs inside scripts/with-simulated-com1 (the demo-namespace test)";
+    // Outside it, COM1 is this computer's own: nothing is opened.
+    FAIL() << "runs only inside scripts/with-simulated-com1 (the demo-namespace test)";
   }
   EXPECT_EQ(QtMSComm().DescribePort(1), "COM1: /dev/ttyS0");
   LinkSetup link;

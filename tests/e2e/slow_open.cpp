@@ -1,12 +1,15 @@
 // Makes the system's opening of one device take its time, as a Bluetooth serial port's does on
 // Windows while Windows tries to reach the paired device, or a dying adapter's driver: preloaded
-// into a test process (LD_PRELOAD), with RQN_SLOW_OPEN="PATH:SECONDS". An opening of any name
-// that leads to PATH (a link to it) waits first; every other opening, and every opening where the
-// variable is not set, goes straight to the system. Not for Wine: its server makes the host's
-// open of a COM port for every thread of the process, so that all of them would wait.
+// into a test process (LD_PRELOAD), with RQN_SLOW_OPEN="PATH:SECONDS", or "PATH:held" for an
+// opening that waits until the process lets it go (rqn_release_held_openings, which the process
+// finds with dlsym). An opening of any name that leads to PATH (a link to it) waits first; every
+// other opening, and every opening where the variable is not set, goes straight to the system.
+// Not for Wine: its server makes the host's open of a COM port for every thread of the process,
+// so that all of them would wait.
 #include <dlfcn.h>
 #include <fcntl.h>
 #include <limits.h>
+#include <pthread.h>
 
 #include <cerrno>
 #include <cstdarg>
@@ -16,6 +19,20 @@
 #include <string>
 
 namespace {
+
+// Trivially destroyed, so that an opening may be let go while the process ends.
+pthread_mutex_t heldMutex = PTHREAD_MUTEX_INITIALIZER;
+pthread_cond_t heldReleased = PTHREAD_COND_INITIALIZER;
+bool heldGoing = false;
+int heldWaiting = 0;
+
+void WaitUntilLetGo() {
+  pthread_mutex_lock(&heldMutex);
+  ++heldWaiting;
+  while (!heldGoing) pthread_cond_wait(&heldReleased, &heldMutex);
+  --heldWaiting;
+  pthread_mutex_unlock(&heldMutex);
+}
 
 void WaitIfSlowedKeepingErrno(const char* path) {
   const char* spec = std::getenv("RQN_SLOW_OPEN");
@@ -27,6 +44,10 @@ void WaitIfSlowedKeepingErrno(const char* path) {
   char opened[PATH_MAX];
   if (realpath(slowed.c_str(), wanted) == nullptr || realpath(path, opened) == nullptr) return;
   if (std::strcmp(wanted, opened) != 0) return;
+  if (std::strcmp(colon + 1, "held") == 0) {
+    WaitUntilLetGo();
+    return;
+  }
   const double seconds = std::atof(colon + 1);
   timespec left{
       static_cast<time_t>(seconds),
@@ -54,6 +75,22 @@ Function Next(const char* name) {
 }  // namespace
 
 extern "C" {
+
+// How many openings are held now.
+int rqn_held_openings() {
+  pthread_mutex_lock(&heldMutex);
+  const int waiting = heldWaiting;
+  pthread_mutex_unlock(&heldMutex);
+  return waiting;
+}
+
+// Lets every held opening go on to the system, and every later one too.
+void rqn_release_held_openings() {
+  pthread_mutex_lock(&heldMutex);
+  heldGoing = true;
+  pthread_cond_broadcast(&heldReleased);
+  pthread_mutex_unlock(&heldMutex);
+}
 
 int open(const char* path, int flags, ...) {
   va_list args;

@@ -21,6 +21,7 @@
 #include "QtEventPump.h"
 #include "QtLinkParts.h"
 #include "QtMSComm.h"
+#include "SlowOpeningChecks.h"
 #include "WindowWait.h"
 #include "frmMain.h"
 
@@ -33,7 +34,8 @@ class ThreePorts : public ::testing::Test {
  protected:
   void SetUp() override {
     if (!qEnvironmentVariableIsSet("RQN_THREE_PORTS")) {
-      GTEST_SKIP() << "runs inside tests/e2e/three-ports";
+      // Outside it, the ports are this computer's own: nothing is opened.
+      FAIL() << "runs only inside tests/e2e/three-ports";
     }
     QSettings(QStringLiteral("RQN+"), QStringLiteral("Product Info")).clear();
     Start();
@@ -158,7 +160,7 @@ class SlowOpening : public ::testing::Test {
  protected:
   void SetUp() override {
     if (!qEnvironmentVariableIsSet("RQN_SLOW_OPEN")) {
-      GTEST_SKIP() << "runs inside tests/e2e/three-ports, with the slow opening preloaded";
+      FAIL() << "runs only inside tests/e2e/three-ports, with the slow opening preloaded";
     }
     LinkSetup link;
     link.make = [] { return QtLinkParts(); };
@@ -170,45 +172,21 @@ class SlowOpening : public ::testing::Test {
     ASSERT_TRUE(
         testsupport::WaitUntil([this] { return window->session().Buttons().Ports().size() == 3; }, 5s));
   }
-  QProgressDialog* Progress() const {
-    auto* dialog = window->findChild<QProgressDialog*>(QString::fromLatin1(kCommandProgressName));
-    return dialog != nullptr && dialog->isVisible() ? dialog : nullptr;
-  }
-
   std::unique_ptr<frmMain> window;
 };
 
 TEST_F(SlowOpening, TheWindowAnswersWhileCom1OpensAndEscapeEndsTheWait) {
-  testsupport::EventLoopGaps gaps;
-  window->CommandRefresh->click();
-  ASSERT_TRUE(
-      testsupport::WaitUntil([&] { return Progress() != nullptr && gaps.Elapsed() > 1500; }, 5s));
-  EXPECT_LT(gaps.Longest(), testsupport::kLongestGapOfAnAnsweringWindow)
-      << "the window stopped answering while COM1 opened";
-  EXPECT_TRUE(window->CommandRunning());
-  EXPECT_EQ(Progress()->labelText(), QStringLiteral("Opening COM1 (/dev/ttyS0)\u2026"));
-  QTest::keyClick(Progress(), Qt::Key_Escape);
-  EXPECT_FALSE(window->CommandRunning()) << "the wait ended at once";
-  EXPECT_EQ(window->findChild<QMessageBox*>(QString::fromLatin1(kFailureMessageName)), nullptr);
+  testsupport::ExpectTheWindowToAnswerWhileCom1Opens(
+      *window, QStringLiteral("Opening COM1 (/dev/ttyS0)\u2026"));
 }
 
 TEST_F(SlowOpening, TheSearchFindsTheDriveOnAnotherPortWithinAFewSeconds) {
-  QElapsedTimer took;
-  took.start();
-  window->session().Search(0);
-  ASSERT_TRUE(testsupport::WaitUntil(
-      [&] { return !window->CommandRunning() && !window->Label9->text().isEmpty(); }, 10s));
-  EXPECT_LT(took.elapsed(), 6000) << "COM1's opening held the search back";
-  EXPECT_EQ(window->OptionCom1->text(), QStringLiteral("COM3"));
-  EXPECT_EQ(testsupport::Shown(*window), testsupport::SimulatedDriveReadout());
+  testsupport::ExpectTheSearchToFindTheDriveElsewhere(*window, 0, window->OptionCom1,
+                                                      QStringLiteral("COM3"), 6000ms);
 }
 
-// As the program's main does: its event loop runs until the last window has closed.
 TEST_F(SlowOpening, ACloseEndsTheEventLoopAtOnce) {
-  window->CommandRefresh->click();
-  EXPECT_LT(testsupport::RunUntilClosed(*window, 500ms), 1000)
-      << "the program did not end soon after the close";
-  EXPECT_FALSE(window->isVisible());
+  testsupport::ExpectACloseToEndTheEventLoopAtOnce(*window);
 }
 
 }  // namespace

@@ -35,6 +35,7 @@
 #include "QtMSComm.h"
 #include "ScriptedParts.h"
 #include "UiLanguage.h"
+#include "SlowOpeningChecks.h"
 #include "WindowWait.h"
 #include "frmMain.h"
 
@@ -219,45 +220,57 @@ TEST_F(Com2LeadsNowhere, ItsMessageNamesThePortAndTheWindowStaysUsable) {
   EXPECT_EQ(window->Label9->text(), QStringLiteral("RQN+ Frame B"));
 }
 
-using FaultyDrives = WindowsEndToEnd;
+// A cable that works loose in the middle of the correction (the drive on COM1), a drive that
+// refuses to be locked again (COM2): each is told, and the next readout, reading Fitted, offers the
+// correction again, saying through which port it was left unconfirmed.
+struct UnconfirmedCase {
+  const char* name;
+  bool onCom2;
+  std::vector<const char*> says;
+  bool readAgainAfterIt;  // the readout after the writes got the drive's values
+};
 
-TEST_F(FaultyDrives, ACableLooseAfterTheBrakeSwitchWriteIsToldAndTheFixOfferedAgain) {
+void PrintTo(const UnconfirmedCase& c, std::ostream* os) { *os << c.name; }
+
+class FaultyDrives : public WindowsEndToEnd,
+                     public ::testing::WithParamInterface<UnconfirmedCase> {};
+
+TEST_P(FaultyDrives, AnUnconfirmedCorrectionIsToldAndOfferedAgain) {
+  const UnconfirmedCase& c = GetParam();
+  const QString port = c.onCom2 ? QStringLiteral("COM2") : QStringLiteral("COM1");
+  if (c.onCom2) Click(window->OptionCom2);
   Click(window->CommandRefresh);
   ASSERT_TRUE(window->CommandFix->isVisible());
+  EXPECT_TRUE(window->CommandFix->toolTip().isEmpty()) << "nothing left unconfirmed yet";
   Click(window->CommandFix);
   const QString text = MessageText();
-  for (const char* part :
-       {"The drive confirmed unlocking its settings and the new brake switch setting.",
-        "It did not answer the command after the setting and locking its settings again.",
-        "may be left unlocked", "COM1"}) {
+  for (const char* part : c.says) {
     EXPECT_TRUE(text.contains(QLatin1String(part))) << part << "\n" << text.toStdString();
   }
-  EXPECT_TRUE(NothingShown()) << "the drive was not read again";
+  EXPECT_TRUE(text.contains(QStringLiteral("may be left unlocked"))) << text.toStdString();
+  EXPECT_TRUE(text.contains(port)) << text.toStdString();
+  EXPECT_EQ(!NothingShown(), c.readAgainAfterIt);
   ExpectUsable();
-  // The cable is back.
   Dismiss();
   Click(window->CommandRefresh);
   EXPECT_EQ(window->BrakeSwitch->text(), QStringLiteral("Fitted"));
   EXPECT_TRUE(window->CommandFix->isVisible()) << "the unfinished correction is offered again";
   EXPECT_TRUE(window->CommandFix->toolTip().contains(QStringLiteral("did not confirm")));
-  EXPECT_TRUE(window->CommandFix->toolTip().contains(QStringLiteral("COM1")));
+  EXPECT_TRUE(window->CommandFix->toolTip().contains(port));
 }
 
-TEST_F(FaultyDrives, ARefusedLockIsToldAndTheFixOfferedAgain) {
-  Click(window->OptionCom2);
-  Click(window->CommandRefresh);
-  ASSERT_TRUE(window->CommandFix->isVisible());
-  EXPECT_TRUE(window->CommandFix->toolTip().isEmpty()) << "COM1's correction is not COM2's";
-  Click(window->CommandFix);
-  const QString text = MessageText();
-  EXPECT_TRUE(text.contains(QStringLiteral("It refused locking its settings again.")))
-      << text.toStdString();
-  EXPECT_TRUE(text.contains(QStringLiteral("may be left unlocked"))) << text.toStdString();
-  EXPECT_EQ(window->BrakeSwitch->text(), QStringLiteral("Fitted"));
-  EXPECT_TRUE(window->CommandFix->isVisible());
-  EXPECT_TRUE(window->CommandFix->toolTip().contains(QStringLiteral("COM2")));
-  ExpectUsable();
-}
+INSTANTIATE_TEST_SUITE_P(
+    Wine, FaultyDrives,
+    ::testing::Values(
+        UnconfirmedCase{"ACableLooseAfterTheBrakeSwitchWrite",
+                        false,
+                        {"The drive confirmed unlocking its settings and the new brake switch "
+                         "setting.",
+                         "It did not answer the command after the setting and locking its "
+                         "settings again."},
+                        false},
+        UnconfirmedCase{"ARefusedLock", true, {"It refused locking its settings again."}, true}),
+    [](const auto& row) { return std::string(row.param.name); });
 
 using OtherDevices = WindowsEndToEnd;
 
@@ -448,44 +461,20 @@ class SlowCom1 : public WindowsEndToEnd {
                                        std::chrono::seconds(10)));
   }
   void TearDown() override {}
-  QProgressDialog* Progress() const {
-    auto* dialog = window->findChild<QProgressDialog*>(QString::fromLatin1(kCommandProgressName));
-    return dialog != nullptr && dialog->isVisible() ? dialog : nullptr;
-  }
 };
 
 TEST_F(SlowCom1, TheWindowAnswersWhileCom1OpensAndEscapeEndsTheWait) {
-  testsupport::EventLoopGaps gaps;
-  QTest::mouseClick(window->CommandRefresh, Qt::LeftButton);
-  ASSERT_TRUE(testsupport::WaitUntil([&] { return Progress() != nullptr && gaps.Elapsed() > 1500; },
-                                     std::chrono::seconds(5)));
-  EXPECT_LT(gaps.Longest(), testsupport::kLongestGapOfAnAnsweringWindow)
-      << "the window stopped answering while COM1 opened";
-  EXPECT_TRUE(window->CommandRunning());
-  EXPECT_EQ(Progress()->labelText(), QStringLiteral("Opening COM1\u2026"));
-  QTest::keyClick(Progress(), Qt::Key_Escape);
-  EXPECT_FALSE(window->CommandRunning()) << "the wait ended at once";
-  EXPECT_EQ(Message(), nullptr);
+  testsupport::ExpectTheWindowToAnswerWhileCom1Opens(*window, QStringLiteral("Opening COM1\u2026"));
 }
 
 TEST_F(SlowCom1, TheSearchFindsTheDriveOnCom3WithinAFewSeconds) {
-  QElapsedTimer took;
-  took.start();
-  window->session().Search(1);
-  ASSERT_TRUE(testsupport::WaitUntil(
-      [&] { return !window->CommandRunning() && !window->Label9->text().isEmpty(); },
-      std::chrono::seconds(15)));
-  EXPECT_LT(took.elapsed(), 8000) << "COM1's opening held the search back";
-  EXPECT_EQ(window->OptionCom2->text(), QStringLiteral("COM3"));
-  EXPECT_EQ(testsupport::Shown(*window), testsupport::SimulatedDriveReadout());
+  testsupport::ExpectTheSearchToFindTheDriveElsewhere(*window, 1, window->OptionCom2,
+                                                      QStringLiteral("COM3"),
+                                                      std::chrono::milliseconds(8000));
 }
 
-// As the program's main does: its event loop runs until the last window has closed.
 TEST_F(SlowCom1, ACloseEndsTheProgramPromptly) {
-  QTest::mouseClick(window->CommandRefresh, Qt::LeftButton);
-  EXPECT_LT(testsupport::RunUntilClosed(*window, std::chrono::milliseconds(500)), 1000)
-      << "the program did not end soon after the close";
-  EXPECT_FALSE(window->isVisible());
+  testsupport::ExpectACloseToEndTheEventLoopAtOnce(*window);
 }
 
 // On a Windows whose language is German, the tool speaks German from its first start, Qt's own

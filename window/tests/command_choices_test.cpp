@@ -2,6 +2,7 @@
 #include <QMessageBox>
 #include <QTest>
 
+#include "BrakeSwitchCorrection.h"
 #include "WindowFixture.h"
 
 namespace rqn {
@@ -70,41 +71,58 @@ TEST_F(CommandChoices, ClosingDuringAWaitEndsItAtOnceAndClosesThePort) {
   EXPECT_EQ(Message(), nullptr);
 }
 
-// Closing during the correction while the answer to its n-th frame is awaited: the frames that
-// go out.
+// Closing during the correction: the window closes once the writes it let run are done, and
+// stays, with the message, where the drive may be left unlocked. (Every stage and answer is in
+// the session's tests; this is what the window does with them.)
 struct CloseCase {
   const char* name;
   std::size_t closeAtFrame;  // counted from 1: II, PB, DB, then the writes
+  bool lockAnswered;
   std::vector<std::string> conversation;
+  bool staysForTheMessage;
 };
+
+void PrintTo(const CloseCase& c, std::ostream* os) { *os << c.name; }
 
 class ClosingDuringTheCorrection : public CommandChoices,
                                    public ::testing::WithParamInterface<CloseCase> {};
 
-TEST_P(ClosingDuringTheCorrection, NeverLeavesTheWritesHalfDone) {
+TEST_P(ClosingDuringTheCorrection, ClosesOnceDoneOrStaysToWarn) {
   Refresh();
   window->show();
   port->frames.clear();
-  scriptedAnswer = [&](const sim::Frame&) -> std::optional<std::string> {
+  scriptedAnswer = [&](const sim::Frame& f) -> std::optional<std::string> {
     if (port->frames.size() == GetParam().closeAtFrame) pump->At(1ms, [&] { window->close(); });
+    if (!GetParam().lockAnswered && f.kind == sim::Frame::Kind::Write &&
+        f.writeText == CorrectionWrites()[3]) {
+      return "";
+    }
     return std::nullopt;
   };
   Fix();
   EXPECT_EQ(Conversation(), GetParam().conversation);
-  EXPECT_FALSE(window->isVisible());
   EXPECT_FALSE(port->PortOpen());
   EXPECT_FALSE(window->CommandRunning());
   EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+  EXPECT_EQ(window->isVisible(), GetParam().staysForTheMessage);
+  if (GetParam().staysForTheMessage) {
+    EXPECT_NE(MessageText().find("may be left unlocked"), std::string::npos) << MessageText();
+    EXPECT_TRUE(window->close()) << "once told, the user can close it";
+  } else {
+    EXPECT_EQ(Message(), nullptr) << MessageText();
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     CommandChoices, ClosingDuringTheCorrection,
     ::testing::Values(
         // Before the first write frame: the command ends at once and writes nothing.
-        CloseCase{"DuringThePreCheck", 2, {"II", "PB"}},
+        CloseCase{"DuringThePreCheck", 2, true, {"II", "PB"}, false},
         // After it: the other writes follow, then the window closes without the readout.
-        CloseCase{"DuringTheFirstWrite", 4, {"II", "PB", "DB", "!1", "DB", "!3", "!1"}},
-        CloseCase{"DuringTheLastWrite", 7, {"II", "PB", "DB", "!1", "DB", "!3", "!1"}}),
+        CloseCase{"DuringConfirmedWrites", 4, true, {"II", "PB", "DB", "!1", "DB", "!3", "!1"},
+                  false},
+        CloseCase{"DuringWritesWhoseLockIsUnanswered", 4, false,
+                  {"II", "PB", "DB", "!1", "DB", "!3", "!1"}, true}),
     [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(CommandChoices, ClosingWhenIdleClosesAtOnce) {

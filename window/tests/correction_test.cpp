@@ -402,37 +402,5 @@ TEST_F(CutShort, ALineThatFailsAfterConfirmedWritesSaysSoAndNoMore) {
   EXPECT_FALSE(Shown().fixShown) << "the correction was confirmed";
 }
 
-TEST_F(CutShort, AskingToCloseMeanwhileKeepsTheWindowForTheMessage) {
-  window->show();
-  scriptedAnswer = [this](const sim::Frame& f) -> std::optional<std::string> {
-    if (f.kind == sim::Frame::Kind::Write && f.writeText == CorrectionWrites()[1]) {
-      // Asked during the writes: they would run to their end first.
-      pump->At(0ms, [this] { window->close(); });
-      port->failInputAfterReads = port->reads;
-      port->failOutputFrom = port->outputs + 1;
-    }
-    return std::nullopt;
-  };
-  Fix();
-  EXPECT_TRUE(window->isVisible());
-  EXPECT_NE(MessageText().find("stopped after 2 of its 4 steps"), std::string::npos);
-  EXPECT_TRUE(window->close()) << "once told, the user can close it";
-}
-
-TEST_F(Correction, AskingToCloseDuringUnconfirmedWritesKeepsTheWindowForTheMessage) {
-  window->show();
-  scriptedAnswer = [this](const sim::Frame& f) -> std::optional<std::string> {
-    if (f.kind != sim::Frame::Kind::Write) return std::nullopt;
-    if (f.writeText == CorrectionWrites()[0]) pump->At(1ms, [this] { window->close(); });
-    return f.writeText == CorrectionWrites()[3] ? std::optional<std::string>("") : std::nullopt;
-  };
-  Fix();
-  EXPECT_EQ(Conversation(), Join({PreCheck(), Writes()})) << "all four, and no readout";
-  EXPECT_TRUE(window->isVisible());
-  EXPECT_NE(MessageText().find("It did not answer locking its settings again."), std::string::npos)
-      << MessageText();
-  EXPECT_TRUE(window->close());
-}
-
 }  // namespace
 }  // namespace rqn

@@ -232,6 +232,19 @@ TEST_F(Languages, SwitchingChangesEveryTextAtOnceAndIsRemembered) {
   ExpectTheEnglishLayout(*window);
 }
 
+// A readout that a refresh reading nothing has cleared does not come back in another language.
+TEST_F(Languages, AReadoutClearedStaysClearedInAnotherLanguage) {
+  Start(QString());
+  Refresh();
+  ASSERT_FALSE(testsupport::NothingShown(*window));
+  driveConnected = false;
+  Refresh();
+  DismissMessages();
+  ASSERT_TRUE(testsupport::NothingShown(*window));
+  Choose(QStringLiteral("Deutsch"));
+  EXPECT_TRUE(testsupport::NothingShown(*window));
+}
+
 TEST_F(Languages, TheMenuNamesEachLanguageInItselfWhateverTheLanguageOnShow) {
   Start(QStringLiteral("pl"));
   QAction* submenu = window->findChild<QAction*>(QString::fromLatin1(kLanguageMenuName));

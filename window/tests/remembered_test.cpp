@@ -1,8 +1,7 @@
 // What the window remembers from one start to the next, and when it takes it up: a correction
 // the drive did not confirm, kept before its first write went out, and offered again after a
 // restart with when and where it was left; an adapter remembered for a button that is plugged in
-// after the start. Also: the warning that a drive may be left unlocked is shown whenever the close
-// was asked.
+// after the start.
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
@@ -87,40 +86,6 @@ TEST_F(AcrossStarts, AnUnconfirmedCorrectionIsKeptBeforeItsFirstWriteGoesOut) {
   EXPECT_EQ(keptAtFirstWrite->through, "COM1 (/dev/ttyS0)");
   EXPECT_FALSE(KeptForCom1()) << "the drive confirmed all four";
 }
-
-// The warning is shown whenever the close was asked: during the writes, or during the readout
-// after them.
-struct CloseCase {
-  const char* name;
-  std::size_t closeAtFrame;  // counted from 1: II, PB, DB, the four writes, then the readout
-};
-
-class ClosingDuringAnUnconfirmedCorrection : public AcrossStarts,
-                                             public ::testing::WithParamInterface<CloseCase> {};
-
-TEST_P(ClosingDuringAnUnconfirmedCorrection, KeepsTheWindowForTheWarning) {
-  Refresh();
-  window->show();
-  port->Reset();
-  scriptedAnswer = [this](const sim::Frame& f) -> std::optional<std::string> {
-    if (port->frames.size() == GetParam().closeAtFrame) {
-      pump->At(1ms, [this] { window->close(); });
-    }
-    if (f.kind == sim::Frame::Kind::Write && f.writeText == CorrectionWrites()[3]) return "";
-    return std::nullopt;
-  };
-  Fix();
-  EXPECT_TRUE(window->isVisible()) << "closed before the user learnt the drive may be unlocked";
-  EXPECT_NE(MessageText().find("may be left unlocked"), std::string::npos) << MessageText();
-  EXPECT_TRUE(window->close()) << "once told, the user can close it";
-}
-
-INSTANTIATE_TEST_SUITE_P(AcrossStarts, ClosingDuringAnUnconfirmedCorrection,
-                         ::testing::Values(CloseCase{"AtTheFirstWrite", 4},
-                                           CloseCase{"AtTheLock", 7},
-                                           CloseCase{"DuringTheReadoutAfter", 8},
-                                           CloseCase{"AtTheReadoutsLastPoll", 12}),
-                         [](const auto& row) { return std::string(row.param.name); });
 
 // A remembered adapter that is not plugged in at the start leaves its button on its default; once
 // plugged in, the next command goes to it, and the caption and tooltip follow.
