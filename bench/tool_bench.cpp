@@ -6,6 +6,8 @@
 #include <sys/resource.h>
 
 #include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
 #include <QLabel>
@@ -51,6 +53,12 @@ double CpuSeconds() {
   getrusage(RUSAGE_SELF, &ru);
   return static_cast<double>(ru.ru_utime.tv_sec + ru.ru_stime.tv_sec) +
          static_cast<double>(ru.ru_utime.tv_usec + ru.ru_stime.tv_usec) / 1e6;
+}
+
+// The threads this process has now (Linux: /proc/self/task).
+int ThreadsOfThisProcess() {
+  return static_cast<int>(
+      QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size());
 }
 
 struct Stats {
@@ -412,6 +420,26 @@ int main(int argc, char** argv) {
         "blocked open %8.2f ms for a refresh whose opening takes 2 s; the window's event loop's "
         "longest gap %lld ms  target: < 50 ms\n",
         took * 1e3, static_cast<long long>(gaps.Longest()));
+  }
+
+  // 8. Twenty Refresh+Cancel on a port whose opening takes 5 s: the threads left behind.
+  {
+    SimulatedDrive sim({});
+    Tool tool(sim.device(), 5.0);
+    const int before = ThreadsOfThisProcess();
+    for (int i = 0; i < 20; ++i) {
+      tool.window->CommandRefresh->click();
+      // Until the command waits for its port: the opening, or the one left from before.
+      QElapsedTimer waited;
+      waited.start();
+      while (waited.elapsed() < 50) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+      tool.window->session().Stop();
+    }
+    std::printf(
+        "cancelled    %d link thread(s) and %d more thread(s) in the process after 20 "
+        "Refresh+Cancel on a port whose opening takes 5 s\n",
+        rqn::LinkRun::Running(), ThreadsOfThisProcess() - before);
+    while (rqn::LinkRun::Running() > 0) QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
   }
 
   // 5. Start-up and memory, in a fresh process each time.

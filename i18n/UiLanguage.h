@@ -1,8 +1,9 @@
 #pragma once
 // The language the tool speaks: English, or one of the seven others the drives are sold with. The
 // user's choice ("System language", or one of the eight) is remembered with the port choices
-// (Remembered); the system language is taken where it is one of the eight, English otherwise. The translations,
-// Qt's own included, are built into the program (":/i18n/"), so nothing extra is deployed.
+// (Remembered); the system language is taken where it is one of the eight, English otherwise. The
+// translations, Qt's own included, are built into the program (":/i18n/"), so nothing extra is
+// deployed.
 
 #include <QObject>
 #include <QString>

@@ -242,7 +242,9 @@ Prüfen Sie das Kabel, ob der Umrichter eingeschaltet ist und ob er an dieser Sc
         <source>The brake switch correction did not start: nothing was written to the drive on %1. The tool could not keep its record of the correction, which it needs to warn you later should the drive not confirm it: %2
 
 Make sure the tool can write there, then run the correction again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Bremschopper-Korrektur wurde nicht gestartet: Es wurde nichts in den Umrichter an %1 geschrieben. Das Programm konnte die Korrektur nicht aufzeichnen. Diese Aufzeichnung braucht es, um Sie später warnen zu können, falls der Umrichter die Korrektur nicht bestätigt: %2
+
+Sorgen Sie dafür, dass das Programm dort schreiben kann, und führen Sie die Korrektur dann erneut aus.</translation>
     </message>
 </context>
 <context>
@@ -335,7 +337,7 @@ Prüfen Sie das Kabel und ob der Umrichter eingeschaltet ist. Suchen Sie dann er
     </message>
     <message>
         <source>%1: still opening from the last attempt, so it was not asked</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: Öffnen aus dem letzten Versuch läuft noch, daher nicht abgefragt</translation>
     </message>
 </context>
 <context>
@@ -439,11 +441,11 @@ Prüfen Sie das Kabel und ob der Umrichter eingeschaltet ist. Suchen Sie dann er
     <name>PendingOpenings</name>
     <message>
         <source>%1 is still opening from the last attempt: the system has not finished opening it, so it was not opened again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Öffnen von %1 aus dem letzten Versuch läuft noch: Das System hat es noch nicht abgeschlossen, daher wurde die Schnittstelle nicht erneut geöffnet.</translation>
     </message>
     <message>
         <source>Wait until it has opened, or choose another port.</source>
-        <translation type="unfinished"></translation>
+        <translation>Warten Sie, bis die Schnittstelle geöffnet ist, oder wählen Sie eine andere Schnittstelle.</translation>
     </message>
 </context>
 <context>
@@ -454,7 +456,7 @@ Prüfen Sie das Kabel und ob der Umrichter eingeschaltet ist. Suchen Sie dann er
     </message>
     <message>
         <source>This computer has no %1, so this button stands for its first other port: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieser Computer hat keine Schnittstelle %1, daher steht diese Schaltfläche für die erste seiner anderen Schnittstellen: %2</translation>
     </message>
     <message>
         <source>The port chosen for this button (%1) is not plugged in, so it stands for %2.</source>
@@ -572,7 +574,7 @@ Prüfen Sie das Kabel und ob der Umrichter eingeschaltet ist. Suchen Sie dann er
     </message>
     <message>
         <source>%1 stopped working while the tool was sending to the drive: the adapter did not take what was sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 funktionierte nicht mehr, während das Programm an den Umrichter sendete: Der Adapter hat die gesendeten Daten nicht angenommen.</translation>
     </message>
 </context>
 <context>
@@ -757,19 +759,19 @@ Prüfen Sie das Kabel und klicken Sie dann auf „Aktualisieren“.</translation
     <name>Remembered</name>
     <message>
         <source>The folder %1 cannot be made.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Ordner %1 kann nicht angelegt werden.</translation>
     </message>
     <message>
         <source>Another copy of the tool kept its settings in %1 locked for too long.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine andere Instanz des Programms hielt die Einstellungen in %1 zu lange gesperrt.</translation>
     </message>
     <message>
         <source>The tool cannot write in the folder %1 (it may be read-only, or the disk full).</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Programm kann im Ordner %1 nicht schreiben (er ist möglicherweise schreibgeschützt, oder der Datenträger ist voll).</translation>
     </message>
     <message>
         <source>The tool cannot write its settings to %1 (the folder may be read-only, or the disk full).</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Programm kann seine Einstellungen nicht in %1 speichern (der Ordner ist möglicherweise schreibgeschützt, oder der Datenträger ist voll).</translation>
     </message>
 </context>
 <context>
@@ -783,7 +785,7 @@ Prüfen Sie das Kabel und klicken Sie dann auf „Aktualisieren“.</translation
     <name>Session</name>
     <message>
         <source>The tool could not remember your choice for its next start: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Programm konnte sich Ihre Auswahl für den nächsten Start nicht merken: %1</translation>
     </message>
 </context>
 <context>
@@ -824,7 +826,7 @@ Prüfen Sie das Kabel und klicken Sie dann auf „Aktualisieren“.</translation
     </message>
     <message>
         <source>Choose a port…</source>
-        <translation type="unfinished"></translation>
+        <translation>Schnittstelle wählen…</translation>
     </message>
 </context>
 <context>
@@ -855,7 +857,8 @@ Prüfen Sie das Kabel und klicken Sie dann auf „Aktualisieren“.</translation
     <message>
         <source>%1 is still opening from the last attempt: waiting for it to open…
 To use another port instead, press Cancel and choose one from a port button&apos;s menu.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Öffnen von %1 aus dem letzten Versuch läuft noch: Warten, bis die Schnittstelle geöffnet ist…
+Um stattdessen eine andere Schnittstelle zu verwenden, klicken Sie auf „Abbrechen“ und wählen Sie im Menü einer Schnittstellen-Schaltfläche eine aus.</translation>
     </message>
     <message>
         <source>Opening %1…</source>

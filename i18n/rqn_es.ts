@@ -242,7 +242,9 @@ Compruebe el cable, que el variador esté encendido y que este sea su puerto. De
         <source>The brake switch correction did not start: nothing was written to the drive on %1. The tool could not keep its record of the correction, which it needs to warn you later should the drive not confirm it: %2
 
 Make sure the tool can write there, then run the correction again.</source>
-        <translation type="unfinished"></translation>
+        <translation>La corrección del chopper de frenado no se inició: no se escribió nada en el variador conectado a %1. El programa no pudo guardar su registro de la corrección, que necesita para avisarle más adelante si el variador no la confirma: %2
+
+Asegúrese de que el programa pueda escribir allí y después vuelva a ejecutar la corrección.</translation>
     </message>
 </context>
 <context>
@@ -335,7 +337,7 @@ Compruebe el cable y que el variador esté encendido. Después vuelva a buscar.<
     </message>
     <message>
         <source>%1: still opening from the last attempt, so it was not asked</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: seguía abriéndose desde el intento anterior, por lo que no se consultó</translation>
     </message>
 </context>
 <context>
@@ -439,11 +441,11 @@ Compruebe el cable y que el variador esté encendido. Después vuelva a buscar.<
     <name>PendingOpenings</name>
     <message>
         <source>%1 is still opening from the last attempt: the system has not finished opening it, so it was not opened again.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 sigue abriéndose desde el intento anterior: el sistema no ha terminado de abrirlo, así que no se volvió a abrir.</translation>
     </message>
     <message>
         <source>Wait until it has opened, or choose another port.</source>
-        <translation type="unfinished"></translation>
+        <translation>Espere a que se abra o elija otro puerto.</translation>
     </message>
 </context>
 <context>
@@ -454,7 +456,7 @@ Compruebe el cable y que el variador esté encendido. Después vuelva a buscar.<
     </message>
     <message>
         <source>This computer has no %1, so this button stands for its first other port: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Este ordenador no tiene el puerto %1, así que este botón corresponde al primero de sus otros puertos: %2</translation>
     </message>
     <message>
         <source>The port chosen for this button (%1) is not plugged in, so it stands for %2.</source>
@@ -572,7 +574,7 @@ Compruebe el cable y que el variador esté encendido. Después vuelva a buscar.<
     </message>
     <message>
         <source>%1 stopped working while the tool was sending to the drive: the adapter did not take what was sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 dejó de funcionar mientras el programa enviaba datos al variador: el adaptador no aceptó los datos enviados.</translation>
     </message>
 </context>
 <context>
@@ -757,19 +759,19 @@ Compruebe el cable y después pulse Actualizar.</translation>
     <name>Remembered</name>
     <message>
         <source>The folder %1 cannot be made.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede crear la carpeta %1.</translation>
     </message>
     <message>
         <source>Another copy of the tool kept its settings in %1 locked for too long.</source>
-        <translation type="unfinished"></translation>
+        <translation>Otra instancia del programa mantuvo bloqueada su configuración en %1 durante demasiado tiempo.</translation>
     </message>
     <message>
         <source>The tool cannot write in the folder %1 (it may be read-only, or the disk full).</source>
-        <translation type="unfinished"></translation>
+        <translation>El programa no puede escribir en la carpeta %1 (puede que sea de solo lectura o que el disco esté lleno).</translation>
     </message>
     <message>
         <source>The tool cannot write its settings to %1 (the folder may be read-only, or the disk full).</source>
-        <translation type="unfinished"></translation>
+        <translation>El programa no puede guardar su configuración en %1 (puede que la carpeta sea de solo lectura o que el disco esté lleno).</translation>
     </message>
 </context>
 <context>
@@ -783,7 +785,7 @@ Compruebe el cable y después pulse Actualizar.</translation>
     <name>Session</name>
     <message>
         <source>The tool could not remember your choice for its next start: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>El programa no pudo guardar su elección para el próximo inicio: %1</translation>
     </message>
 </context>
 <context>
@@ -824,7 +826,7 @@ Compruebe el cable y después pulse Actualizar.</translation>
     </message>
     <message>
         <source>Choose a port…</source>
-        <translation type="unfinished"></translation>
+        <translation>Elegir un puerto…</translation>
     </message>
 </context>
 <context>
@@ -855,7 +857,8 @@ Compruebe el cable y después pulse Actualizar.</translation>
     <message>
         <source>%1 is still opening from the last attempt: waiting for it to open…
 To use another port instead, press Cancel and choose one from a port button&apos;s menu.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 sigue abriéndose desde el intento anterior: esperando a que se abra…
+Para usar otro puerto, pulse Cancelar y elija uno en el menú de un botón de puerto.</translation>
     </message>
     <message>
         <source>Opening %1…</source>

@@ -242,7 +242,9 @@ Vérifiez le câble, assurez-vous que le variateur est sous tension et qu&apos;i
         <source>The brake switch correction did not start: nothing was written to the drive on %1. The tool could not keep its record of the correction, which it needs to warn you later should the drive not confirm it: %2
 
 Make sure the tool can write there, then run the correction again.</source>
-        <translation type="unfinished"></translation>
+        <translation>La correction du hacheur de freinage n&apos;a pas démarré&#xa0;: rien n&apos;a été écrit dans le variateur sur %1. L&apos;outil n&apos;a pas pu conserver la trace de cette correction, dont il a besoin pour vous avertir plus tard au cas où le variateur ne la confirmerait pas&#xa0;: %2
+
+Assurez-vous que l&apos;outil peut écrire à cet emplacement, puis relancez la correction.</translation>
     </message>
 </context>
 <context>
@@ -335,7 +337,7 @@ Vérifiez le câble et assurez-vous que le variateur est sous tension. Relancez 
     </message>
     <message>
         <source>%1: still opening from the last attempt, so it was not asked</source>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;: encore en cours d&apos;ouverture depuis la tentative précédente, donc non interrogé</translation>
     </message>
 </context>
 <context>
@@ -439,11 +441,11 @@ Vérifiez le câble et assurez-vous que le variateur est sous tension. Relancez 
     <name>PendingOpenings</name>
     <message>
         <source>%1 is still opening from the last attempt: the system has not finished opening it, so it was not opened again.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 est encore en cours d&apos;ouverture depuis la tentative précédente&#xa0;: le système n&apos;a pas fini de l&apos;ouvrir, il n&apos;a donc pas été rouvert.</translation>
     </message>
     <message>
         <source>Wait until it has opened, or choose another port.</source>
-        <translation type="unfinished"></translation>
+        <translation>Attendez qu&apos;il soit ouvert, ou choisissez un autre port.</translation>
     </message>
 </context>
 <context>
@@ -454,7 +456,7 @@ Vérifiez le câble et assurez-vous que le variateur est sous tension. Relancez 
     </message>
     <message>
         <source>This computer has no %1, so this button stands for its first other port: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Cet ordinateur n&apos;a pas de port %1, ce bouton correspond donc au premier de ses autres ports&#xa0;: %2</translation>
     </message>
     <message>
         <source>The port chosen for this button (%1) is not plugged in, so it stands for %2.</source>
@@ -572,7 +574,7 @@ Vérifiez le câble et assurez-vous que le variateur est sous tension. Relancez 
     </message>
     <message>
         <source>%1 stopped working while the tool was sending to the drive: the adapter did not take what was sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 a cessé de fonctionner pendant un envoi au variateur&#xa0;: l&apos;adaptateur USB-série n&apos;a pas accepté les données envoyées.</translation>
     </message>
 </context>
 <context>
@@ -757,19 +759,19 @@ Vérifiez le câble, puis cliquez sur Actualiser.</translation>
     <name>Remembered</name>
     <message>
         <source>The folder %1 cannot be made.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de créer le dossier %1.</translation>
     </message>
     <message>
         <source>Another copy of the tool kept its settings in %1 locked for too long.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une autre instance de l&apos;outil a gardé trop longtemps sa configuration verrouillée dans %1.</translation>
     </message>
     <message>
         <source>The tool cannot write in the folder %1 (it may be read-only, or the disk full).</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;outil ne peut pas écrire dans le dossier %1 (il est peut-être en lecture seule, ou le disque est plein).</translation>
     </message>
     <message>
         <source>The tool cannot write its settings to %1 (the folder may be read-only, or the disk full).</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;outil ne peut pas enregistrer sa configuration dans %1 (le dossier est peut-être en lecture seule, ou le disque est plein).</translation>
     </message>
 </context>
 <context>
@@ -783,7 +785,7 @@ Vérifiez le câble, puis cliquez sur Actualiser.</translation>
     <name>Session</name>
     <message>
         <source>The tool could not remember your choice for its next start: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;outil n&apos;a pas pu mémoriser votre choix pour son prochain démarrage&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -824,7 +826,7 @@ Vérifiez le câble, puis cliquez sur Actualiser.</translation>
     </message>
     <message>
         <source>Choose a port…</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir un port…</translation>
     </message>
 </context>
 <context>
@@ -855,7 +857,8 @@ Vérifiez le câble, puis cliquez sur Actualiser.</translation>
     <message>
         <source>%1 is still opening from the last attempt: waiting for it to open…
 To use another port instead, press Cancel and choose one from a port button&apos;s menu.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 est encore en cours d&apos;ouverture depuis la tentative précédente&#xa0;: attente de son ouverture…
+Pour utiliser un autre port, cliquez sur Annuler et choisissez-en un dans le menu d&apos;un bouton de port.</translation>
     </message>
     <message>
         <source>Opening %1…</source>

@@ -242,7 +242,9 @@ Controllare il cavo, che l&apos;inverter sia acceso e che questa sia la sua port
         <source>The brake switch correction did not start: nothing was written to the drive on %1. The tool could not keep its record of the correction, which it needs to warn you later should the drive not confirm it: %2
 
 Make sure the tool can write there, then run the correction again.</source>
-        <translation type="unfinished"></translation>
+        <translation>La correzione del chopper di frenatura non è iniziata: non è stato scritto nulla sull&apos;inverter collegato a %1. Il programma non ha potuto salvare la registrazione della correzione, che gli serve per avvisare l&apos;utente in seguito se l&apos;inverter non dovesse confermarla: %2
+
+Verificare che il programma possa scrivere in quella posizione, quindi eseguire di nuovo la correzione.</translation>
     </message>
 </context>
 <context>
@@ -335,7 +337,7 @@ Controllare il cavo e che l&apos;inverter sia acceso. Quindi ripetere la ricerca
     </message>
     <message>
         <source>%1: still opening from the last attempt, so it was not asked</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: ancora in apertura dal tentativo precedente, quindi non è stata interrogata</translation>
     </message>
 </context>
 <context>
@@ -439,11 +441,11 @@ Controllare il cavo e che l&apos;inverter sia acceso. Quindi ripetere la ricerca
     <name>PendingOpenings</name>
     <message>
         <source>%1 is still opening from the last attempt: the system has not finished opening it, so it was not opened again.</source>
-        <translation type="unfinished"></translation>
+        <translation>La porta %1 è ancora in apertura dal tentativo precedente: il sistema non ha finito di aprirla, quindi non è stata riaperta.</translation>
     </message>
     <message>
         <source>Wait until it has opened, or choose another port.</source>
-        <translation type="unfinished"></translation>
+        <translation>Attendere che sia aperta oppure scegliere un&apos;altra porta.</translation>
     </message>
 </context>
 <context>
@@ -454,7 +456,7 @@ Controllare il cavo e che l&apos;inverter sia acceso. Quindi ripetere la ricerca
     </message>
     <message>
         <source>This computer has no %1, so this button stands for its first other port: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Questo computer non ha la porta %1, quindi questo pulsante corrisponde alla prima delle sue altre porte: %2</translation>
     </message>
     <message>
         <source>The port chosen for this button (%1) is not plugged in, so it stands for %2.</source>
@@ -572,7 +574,7 @@ Controllare il cavo e che l&apos;inverter sia acceso. Quindi ripetere la ricerca
     </message>
     <message>
         <source>%1 stopped working while the tool was sending to the drive: the adapter did not take what was sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>La porta %1 ha smesso di funzionare durante l&apos;invio all&apos;inverter: l&apos;adattatore USB-seriale non ha accettato i dati inviati.</translation>
     </message>
 </context>
 <context>
@@ -757,19 +759,19 @@ Controllare il cavo, quindi premere Aggiorna.</translation>
     <name>Remembered</name>
     <message>
         <source>The folder %1 cannot be made.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile creare la cartella %1.</translation>
     </message>
     <message>
         <source>Another copy of the tool kept its settings in %1 locked for too long.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un&apos;altra istanza del programma ha tenuto bloccate troppo a lungo le impostazioni in %1.</translation>
     </message>
     <message>
         <source>The tool cannot write in the folder %1 (it may be read-only, or the disk full).</source>
-        <translation type="unfinished"></translation>
+        <translation>Il programma non può scrivere nella cartella %1 (potrebbe essere di sola lettura, o il disco potrebbe essere pieno).</translation>
     </message>
     <message>
         <source>The tool cannot write its settings to %1 (the folder may be read-only, or the disk full).</source>
-        <translation type="unfinished"></translation>
+        <translation>Il programma non può salvare le proprie impostazioni in %1 (la cartella potrebbe essere di sola lettura, o il disco potrebbe essere pieno).</translation>
     </message>
 </context>
 <context>
@@ -783,7 +785,7 @@ Controllare il cavo, quindi premere Aggiorna.</translation>
     <name>Session</name>
     <message>
         <source>The tool could not remember your choice for its next start: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Il programma non ha potuto memorizzare la scelta per il prossimo avvio: %1</translation>
     </message>
 </context>
 <context>
@@ -824,7 +826,7 @@ Controllare il cavo, quindi premere Aggiorna.</translation>
     </message>
     <message>
         <source>Choose a port…</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegli una porta…</translation>
     </message>
 </context>
 <context>
@@ -855,7 +857,8 @@ Controllare il cavo, quindi premere Aggiorna.</translation>
     <message>
         <source>%1 is still opening from the last attempt: waiting for it to open…
 To use another port instead, press Cancel and choose one from a port button&apos;s menu.</source>
-        <translation type="unfinished"></translation>
+        <translation>La porta %1 è ancora in apertura dal tentativo precedente: in attesa che si apra…
+Per usare un&apos;altra porta, premere Annulla e sceglierne una dal menu di un pulsante di porta.</translation>
     </message>
     <message>
         <source>Opening %1…</source>

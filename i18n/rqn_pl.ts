@@ -242,7 +242,9 @@ Należy sprawdzić przewód oraz to, czy falownik jest włączony i czy jest pod
         <source>The brake switch correction did not start: nothing was written to the drive on %1. The tool could not keep its record of the correction, which it needs to warn you later should the drive not confirm it: %2
 
 Make sure the tool can write there, then run the correction again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Korekta czopera hamowania nie rozpoczęła się: do falownika na porcie %1 niczego nie zapisano. Program nie mógł zapisać danych o tej korekcie, potrzebnych mu, aby później ostrzec użytkownika, gdyby falownik jej nie potwierdził: %2
+
+Należy upewnić się, że program może zapisywać w tym miejscu, a następnie ponownie wykonać korektę.</translation>
     </message>
 </context>
 <context>
@@ -336,7 +338,7 @@ Należy sprawdzić przewód oraz to, czy falownik jest włączony. Następnie na
     </message>
     <message>
         <source>%1: still opening from the last attempt, so it was not asked</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: wciąż trwa otwieranie rozpoczęte przy poprzedniej próbie, więc go nie odpytano</translation>
     </message>
 </context>
 <context>
@@ -440,11 +442,11 @@ Należy sprawdzić przewód oraz to, czy falownik jest włączony. Następnie na
     <name>PendingOpenings</name>
     <message>
         <source>%1 is still opening from the last attempt: the system has not finished opening it, so it was not opened again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wciąż trwa otwieranie portu %1 rozpoczęte przy poprzedniej próbie: system jeszcze go nie zakończył, więc port nie został otwarty ponownie.</translation>
     </message>
     <message>
         <source>Wait until it has opened, or choose another port.</source>
-        <translation type="unfinished"></translation>
+        <translation>Należy poczekać, aż port zostanie otwarty, albo wybrać inny port.</translation>
     </message>
 </context>
 <context>
@@ -455,7 +457,7 @@ Należy sprawdzić przewód oraz to, czy falownik jest włączony. Następnie na
     </message>
     <message>
         <source>This computer has no %1, so this button stands for its first other port: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Ten komputer nie ma portu %1, więc przycisk oznacza pierwszy z pozostałych portów: %2</translation>
     </message>
     <message>
         <source>The port chosen for this button (%1) is not plugged in, so it stands for %2.</source>
@@ -573,7 +575,7 @@ Należy sprawdzić przewód oraz to, czy falownik jest włączony. Następnie na
     </message>
     <message>
         <source>%1 stopped working while the tool was sending to the drive: the adapter did not take what was sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>Port %1 przestał działać podczas wysyłania danych do falownika: adapter nie przyjął wysłanych danych.</translation>
     </message>
 </context>
 <context>
@@ -758,19 +760,19 @@ Należy sprawdzić przewód, a następnie nacisnąć „Odśwież”.</translati
     <name>Remembered</name>
     <message>
         <source>The folder %1 cannot be made.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można utworzyć folderu %1.</translation>
     </message>
     <message>
         <source>Another copy of the tool kept its settings in %1 locked for too long.</source>
-        <translation type="unfinished"></translation>
+        <translation>Inna uruchomiona kopia programu zbyt długo blokowała dostęp do ustawień w %1.</translation>
     </message>
     <message>
         <source>The tool cannot write in the folder %1 (it may be read-only, or the disk full).</source>
-        <translation type="unfinished"></translation>
+        <translation>Program nie może zapisywać w folderze %1 (folder może być tylko do odczytu lub dysk może być pełny).</translation>
     </message>
     <message>
         <source>The tool cannot write its settings to %1 (the folder may be read-only, or the disk full).</source>
-        <translation type="unfinished"></translation>
+        <translation>Program nie może zapisać swoich ustawień w %1 (folder może być tylko do odczytu lub dysk może być pełny).</translation>
     </message>
 </context>
 <context>
@@ -784,7 +786,7 @@ Należy sprawdzić przewód, a następnie nacisnąć „Odśwież”.</translati
     <name>Session</name>
     <message>
         <source>The tool could not remember your choice for its next start: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Program nie mógł zapamiętać dokonanego wyboru na następne uruchomienie: %1</translation>
     </message>
 </context>
 <context>
@@ -825,7 +827,7 @@ Należy sprawdzić przewód, a następnie nacisnąć „Odśwież”.</translati
     </message>
     <message>
         <source>Choose a port…</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz port…</translation>
     </message>
 </context>
 <context>
@@ -856,7 +858,8 @@ Należy sprawdzić przewód, a następnie nacisnąć „Odśwież”.</translati
     <message>
         <source>%1 is still opening from the last attempt: waiting for it to open…
 To use another port instead, press Cancel and choose one from a port button&apos;s menu.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wciąż trwa otwieranie portu %1 rozpoczęte przy poprzedniej próbie: oczekiwanie na jego otwarcie…
+Aby użyć innego portu, należy nacisnąć „Anuluj” i wybrać port z menu przycisku portu.</translation>
     </message>
     <message>
         <source>Opening %1…</source>

@@ -242,7 +242,9 @@ Verificar o cabo, se o variador está ligado e se esta é a porta dele. Depois, 
         <source>The brake switch correction did not start: nothing was written to the drive on %1. The tool could not keep its record of the correction, which it needs to warn you later should the drive not confirm it: %2
 
 Make sure the tool can write there, then run the correction again.</source>
-        <translation type="unfinished"></translation>
+        <translation>A correção do chopper de travagem não começou: nada foi escrito no variador em %1. O programa não conseguiu guardar o registo da correção, de que precisa para avisar o utilizador mais tarde caso o variador não a confirme: %2
+
+Garantir que o programa pode escrever nesse local e depois executar novamente a correção.</translation>
     </message>
 </context>
 <context>
@@ -335,7 +337,7 @@ Verificar o cabo e se o variador está ligado. Depois, procurar novamente.</tran
     </message>
     <message>
         <source>%1: still opening from the last attempt, so it was not asked</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: ainda a abrir desde a tentativa anterior, por isso não foi consultada</translation>
     </message>
 </context>
 <context>
@@ -439,11 +441,11 @@ Verificar o cabo e se o variador está ligado. Depois, procurar novamente.</tran
     <name>PendingOpenings</name>
     <message>
         <source>%1 is still opening from the last attempt: the system has not finished opening it, so it was not opened again.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ainda está a abrir desde a tentativa anterior: o sistema ainda não terminou de a abrir, por isso não foi aberta novamente.</translation>
     </message>
     <message>
         <source>Wait until it has opened, or choose another port.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aguardar até que esteja aberta ou escolher outra porta.</translation>
     </message>
 </context>
 <context>
@@ -454,7 +456,7 @@ Verificar o cabo e se o variador está ligado. Depois, procurar novamente.</tran
     </message>
     <message>
         <source>This computer has no %1, so this button stands for its first other port: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Este computador não tem a porta %1, por isso este botão corresponde à primeira das suas outras portas: %2</translation>
     </message>
     <message>
         <source>The port chosen for this button (%1) is not plugged in, so it stands for %2.</source>
@@ -572,7 +574,7 @@ Verificar o cabo e se o variador está ligado. Depois, procurar novamente.</tran
     </message>
     <message>
         <source>%1 stopped working while the tool was sending to the drive: the adapter did not take what was sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 deixou de funcionar durante o envio para o variador: o adaptador não aceitou os dados enviados.</translation>
     </message>
 </context>
 <context>
@@ -757,19 +759,19 @@ Verificar o cabo e depois premir &quot;Atualizar&quot;.</translation>
     <name>Remembered</name>
     <message>
         <source>The folder %1 cannot be made.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível criar a pasta %1.</translation>
     </message>
     <message>
         <source>Another copy of the tool kept its settings in %1 locked for too long.</source>
-        <translation type="unfinished"></translation>
+        <translation>Outra instância do programa manteve a configuração em %1 bloqueada durante demasiado tempo.</translation>
     </message>
     <message>
         <source>The tool cannot write in the folder %1 (it may be read-only, or the disk full).</source>
-        <translation type="unfinished"></translation>
+        <translation>O programa não consegue escrever na pasta %1 (pode ser só de leitura, ou o disco pode estar cheio).</translation>
     </message>
     <message>
         <source>The tool cannot write its settings to %1 (the folder may be read-only, or the disk full).</source>
-        <translation type="unfinished"></translation>
+        <translation>O programa não consegue guardar a configuração em %1 (a pasta pode ser só de leitura, ou o disco pode estar cheio).</translation>
     </message>
 </context>
 <context>
@@ -783,7 +785,7 @@ Verificar o cabo e depois premir &quot;Atualizar&quot;.</translation>
     <name>Session</name>
     <message>
         <source>The tool could not remember your choice for its next start: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>O programa não conseguiu guardar a escolha para o próximo arranque: %1</translation>
     </message>
 </context>
 <context>
@@ -824,7 +826,7 @@ Verificar o cabo e depois premir &quot;Atualizar&quot;.</translation>
     </message>
     <message>
         <source>Choose a port…</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolher uma porta…</translation>
     </message>
 </context>
 <context>
@@ -855,7 +857,8 @@ Verificar o cabo e depois premir &quot;Atualizar&quot;.</translation>
     <message>
         <source>%1 is still opening from the last attempt: waiting for it to open…
 To use another port instead, press Cancel and choose one from a port button&apos;s menu.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ainda está a abrir desde a tentativa anterior: a aguardar que abra…
+Para usar outra porta, premir &quot;Cancelar&quot; e escolher uma no menu de um botão de porta.</translation>
     </message>
     <message>
         <source>Opening %1…</source>

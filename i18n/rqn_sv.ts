@@ -242,7 +242,9 @@ Kontrollera kabeln, att frekvensomriktaren är påslagen och att den är anslute
         <source>The brake switch correction did not start: nothing was written to the drive on %1. The tool could not keep its record of the correction, which it needs to warn you later should the drive not confirm it: %2
 
 Make sure the tool can write there, then run the correction again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Korrigeringen av bromschoppern startade inte: ingenting skrevs till frekvensomriktaren på %1. Programmet kunde inte spara sina uppgifter om korrigeringen, som det behöver för att senare kunna varna dig om frekvensomriktaren inte bekräftar den: %2
+
+Se till att programmet kan skriva där och kör sedan korrigeringen igen.</translation>
     </message>
 </context>
 <context>
@@ -335,7 +337,7 @@ Kontrollera kabeln och att frekvensomriktaren är påslagen. Sök sedan igen.</t
     </message>
     <message>
         <source>%1: still opening from the last attempt, so it was not asked</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: öppnas fortfarande sedan förra försöket och tillfrågades därför inte</translation>
     </message>
 </context>
 <context>
@@ -439,11 +441,11 @@ Kontrollera kabeln och att frekvensomriktaren är påslagen. Sök sedan igen.</t
     <name>PendingOpenings</name>
     <message>
         <source>%1 is still opening from the last attempt: the system has not finished opening it, so it was not opened again.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 öppnas fortfarande sedan förra försöket: systemet har inte öppnat klart porten, så den öppnades inte igen.</translation>
     </message>
     <message>
         <source>Wait until it has opened, or choose another port.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vänta tills den har öppnats, eller välj en annan port.</translation>
     </message>
 </context>
 <context>
@@ -454,7 +456,7 @@ Kontrollera kabeln och att frekvensomriktaren är påslagen. Sök sedan igen.</t
     </message>
     <message>
         <source>This computer has no %1, so this button stands for its first other port: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Den här datorn har ingen %1, så knappen använder i stället den första av datorns övriga portar: %2</translation>
     </message>
     <message>
         <source>The port chosen for this button (%1) is not plugged in, so it stands for %2.</source>
@@ -572,7 +574,7 @@ Kontrollera kabeln och att frekvensomriktaren är påslagen. Sök sedan igen.</t
     </message>
     <message>
         <source>%1 stopped working while the tool was sending to the drive: the adapter did not take what was sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 slutade fungera medan programmet skickade till frekvensomriktaren: adaptern tog inte emot det som skickades.</translation>
     </message>
 </context>
 <context>
@@ -757,19 +759,19 @@ Kontrollera kabeln och tryck sedan på Uppdatera.</translation>
     <name>Remembered</name>
     <message>
         <source>The folder %1 cannot be made.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mappen %1 kan inte skapas.</translation>
     </message>
     <message>
         <source>Another copy of the tool kept its settings in %1 locked for too long.</source>
-        <translation type="unfinished"></translation>
+        <translation>En annan instans av programmet höll inställningarna i %1 låsta för länge.</translation>
     </message>
     <message>
         <source>The tool cannot write in the folder %1 (it may be read-only, or the disk full).</source>
-        <translation type="unfinished"></translation>
+        <translation>Programmet kan inte skriva i mappen %1 (den kan vara skrivskyddad, eller så är disken full).</translation>
     </message>
     <message>
         <source>The tool cannot write its settings to %1 (the folder may be read-only, or the disk full).</source>
-        <translation type="unfinished"></translation>
+        <translation>Programmet kan inte spara sina inställningar i %1 (mappen kan vara skrivskyddad, eller så är disken full).</translation>
     </message>
 </context>
 <context>
@@ -783,7 +785,7 @@ Kontrollera kabeln och tryck sedan på Uppdatera.</translation>
     <name>Session</name>
     <message>
         <source>The tool could not remember your choice for its next start: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Programmet kunde inte spara ditt val till nästa start: %1</translation>
     </message>
 </context>
 <context>
@@ -824,7 +826,7 @@ Kontrollera kabeln och tryck sedan på Uppdatera.</translation>
     </message>
     <message>
         <source>Choose a port…</source>
-        <translation type="unfinished"></translation>
+        <translation>Välj en port…</translation>
     </message>
 </context>
 <context>
@@ -855,7 +857,8 @@ Kontrollera kabeln och tryck sedan på Uppdatera.</translation>
     <message>
         <source>%1 is still opening from the last attempt: waiting for it to open…
 To use another port instead, press Cancel and choose one from a port button&apos;s menu.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 öppnas fortfarande sedan förra försöket: väntar på att den ska öppnas…
+Om du vill använda en annan port i stället, tryck på Avbryt och välj en i menyn på en portknapp.</translation>
     </message>
     <message>
         <source>Opening %1…</source>

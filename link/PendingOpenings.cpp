@@ -8,8 +8,7 @@ namespace rqn {
 
 PendingOpenings::Claim::~Claim() { openings_.End(device_); }
 
-PendingOpenings::Claim PendingOpenings::Begin(const std::string& device,
-                                              const std::string& label) {
+PendingOpenings::Claim PendingOpenings::Begin(const std::string& device, const std::string& label) {
   {
     std::lock_guard<std::mutex> lock(mutex_);
     if (devices_.insert(device).second) return Claim(*this, device);

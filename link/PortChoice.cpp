@@ -139,9 +139,9 @@ std::string ButtonPorts::Description(int button) const {
   const Standing standing = StandingOf(button);
   std::string text;
   if (standing.chosenAbsent) {
-    text = Fill(
-        Translate("PortChoice", "The port chosen for this button is not plugged in now (%1)."),
-        {choice.description});
+    text =
+        Fill(Translate("PortChoice", "The port chosen for this button is not plugged in now (%1)."),
+             {choice.description});
   } else if (!standing.port) {
     text = DescribePortNumber(ports_, choice.defaultNumber);
   } else if (standing.standsIn) {
@@ -153,10 +153,11 @@ std::string ButtonPorts::Description(int button) const {
     text = DescribePortEntry(*standing.port);
   }
   if (const std::optional<PortChoice>& awaited = given_.awaited.at(i)) {
-    text += "\n" + Fill(Translate("PortChoice",
-                                  "The port chosen for this button (%1) is not plugged in, so it "
-                                  "stands for %2."),
-                        {awaited->description, Caption(button)});
+    text += '\n';
+    text += Fill(Translate("PortChoice",
+                           "The port chosen for this button (%1) is not plugged in, so it stands "
+                           "for %2."),
+                 {awaited->description, Caption(button)});
   }
   return text;
 }

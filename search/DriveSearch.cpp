@@ -62,9 +62,9 @@ std::string WhatItGave(const PortProbe& probe) {
     case Result::NotOpenedInTime:
       return Fill(Translate("DriveSearch", "%1: did not open in time, so it was given up"), {port});
     case Result::StillOpening:
-      return Fill(Translate("DriveSearch",
-                            "%1: still opening from the last attempt, so it was not asked"),
-                  {port});
+      return Fill(
+          Translate("DriveSearch", "%1: still opening from the last attempt, so it was not asked"),
+          {port});
     case Result::NotOpened:
     case Result::Failed:
     case Result::Stopped:

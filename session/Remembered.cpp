@@ -110,10 +110,10 @@ std::optional<std::string> Remembered::Change(ChangeOf change) {
   QLockFile others(lockPath);
   if (!others.tryLock(kLockWaitMs)) {
     if (others.error() == QLockFile::LockFailedError) {
-      return Words(QCoreApplication::translate(
-                       "Remembered",
-                       "Another copy of the tool kept its settings in %1 locked for too long.")
-                       .arg(QDir::toNativeSeparators(file_)));
+      return Words(
+          QCoreApplication::translate(
+              "Remembered", "Another copy of the tool kept its settings in %1 locked for too long.")
+              .arg(QDir::toNativeSeparators(file_)));
     }
     return Words(QCoreApplication::translate(
                      "Remembered",
@@ -231,9 +231,7 @@ std::optional<std::string> Remembered::Begin(const std::string& deviceKey,
   });
 }
 
-void Remembered::Confirmed(const std::string& deviceKey) {
-  PutBack(deviceKey, std::nullopt);
-}
+void Remembered::Confirmed(const std::string& deviceKey) { PutBack(deviceKey, std::nullopt); }
 
 void Remembered::PutBack(const std::string& deviceKey,
                          const std::optional<UnconfirmedCorrection>& before) {

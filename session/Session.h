@@ -78,8 +78,8 @@ class Session final : public QObject {
   // tests), and `trace` hears the conversation (none when null). `remembered` keeps the port each
   // button stands for, the corrections the drive did not confirm and the language from one run
   // to the next (in memory alone where null). Counts the ports at once.
-  Session(LinkSetup link, std::shared_ptr<LinkTrace> trace,
-          std::shared_ptr<Remembered> remembered, QObject* parent = nullptr);
+  Session(LinkSetup link, std::shared_ptr<LinkTrace> trace, std::shared_ptr<Remembered> remembered,
+          QObject* parent = nullptr);
   // Lets every command go; their threads close what they opened by themselves. Waits for what is
   // being remembered to be written.
   ~Session() override;

@@ -11,7 +11,10 @@
 namespace rqn {
 
 LanguageMenu::LanguageMenu(QWidget* window, Session& session)
-    : QObject(window), session_(session), language_(new UiLanguage(this)), menu_(new QMenu(window)) {
+    : QObject(window),
+      session_(session),
+      language_(new UiLanguage(this)),
+      menu_(new QMenu(window)) {
   // The language chosen last time, or the system's: before the window's first text is set.
   language_->Apply(session_.LanguageChoice());
   auto* group = new QActionGroup(menu_);

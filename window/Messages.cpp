@@ -49,8 +49,10 @@ void ShowMessage(QWidget* window, const Told& told, std::function<void()> search
   if (told.offerSearch) {
     // The way forward is the default: Return searches, Escape closes the message. Choosing the
     // port by hand is offered beside it, where it is needed.
-    QPushButton* searchButton = box->addButton(Translated(kSearchButtonText), QMessageBox::AcceptRole);
-    QPushButton* chooseButton = box->addButton(Translated(kChoosePortButtonText), QMessageBox::ActionRole);
+    QPushButton* searchButton =
+        box->addButton(Translated(kSearchButtonText), QMessageBox::AcceptRole);
+    QPushButton* chooseButton =
+        box->addButton(Translated(kChoosePortButtonText), QMessageBox::ActionRole);
     box->setDefaultButton(searchButton);
     box->setEscapeButton(QMessageBox::Ok);
     QObject::connect(searchButton, &QPushButton::clicked, window,

@@ -68,8 +68,8 @@ void PortButtons::Update() {
 void PortButtons::Retranslate() {
   for (int i = 0; i < 2; ++i) Describe(i);
   if (menu_ != nullptr) {
-    menu_->setAccessibleName(
-        tr("Port for the %1 button").arg(buttons_.at(static_cast<std::size_t>(menuButton_))->text()));
+    menu_->setAccessibleName(tr("Port for the %1 button")
+                                 .arg(buttons_.at(static_cast<std::size_t>(menuButton_))->text()));
     FillMenu(menuButton_);
   }
 }

@@ -54,8 +54,8 @@ void WaitDialog::Show() {
   if (dialog_ == nullptr) {
     const bool search = session_.What() == Session::Running::Search;
     dialog_ = new QProgressDialog(window_);
-    dialog_->setObjectName(QString::fromLatin1(search ? kSearchProgressName
-                                                      : kCommandProgressName));
+    dialog_->setObjectName(
+        QString::fromLatin1(search ? kSearchProgressName : kCommandProgressName));
     dialog_->setWindowModality(Qt::WindowModal);
     dialog_->setMinimumDuration(0);
     dialog_->setAutoClose(false);

@@ -153,8 +153,9 @@ void frmMain::Connect() {
   connect(session_.get(), &Session::told, this, &frmMain::Tell);
   connect(session_.get(), &Session::drivesFound, this,
           [this](int button, const std::vector<PortEntry>& drives) {
-            OfferDrives(this, drives,
-                        [this, button](const PortEntry& drive) { session_->ReadDriveOn(button, drive); });
+            OfferDrives(this, drives, [this, button](const PortEntry& drive) {
+              session_->ReadDriveOn(button, drive);
+            });
           });
   // A close asked for while a command ran goes on once it has ended.
   connect(session_.get(), &Session::closeReady, this, &QWidget::close);
@@ -195,7 +196,7 @@ void frmMain::BusyChanged(bool busy) {
     hold_->Begin();
     // The busy arrow for the search, whose progress takes clicks meanwhile; else the hourglass.
     QApplication::setOverrideCursor(session_->What() == Session::Running::Search ? Qt::BusyCursor
-                                                                               : Qt::WaitCursor);
+                                                                                 : Qt::WaitCursor);
   } else {
     QApplication::restoreOverrideCursor();
     hold_->End();

@@ -53,13 +53,11 @@ RefreshResult Stopped() {
 }
 
 // The state a readout of the Not Fitted drive leaves, and a record of a correction before.
-OnShow ReadOnce() {
-  return AfterRefresh({}, Refreshed(FrameB()), 0, "2026-12-31 14:00:00").shown;
-}
+OnShow ReadOnce() { return AfterRefresh({}, Refreshed(FrameB()), 0, "2026-12-31 14:00:00").shown; }
 OnShow ReadOnceAfterACorrection() {
   OnShow shown = ReadOnce();
-  shown.lastCorrection = CorrectionRecord{"2026-12-31 13:59:00", kPort, "Not Fitted", "Fitted",
-                                          true};
+  shown.lastCorrection =
+      CorrectionRecord{"2026-12-31 13:59:00", kPort, "Not Fitted", "Fitted", true};
   return shown;
 }
 
@@ -70,10 +68,10 @@ struct RefreshCase {
   bool valuesOnShow;
   bool fixOffered;
   bool red;
-  std::string told;        // in what the user is told; empty: nothing is told
-  bool offersSearch;       // the message offers the search and the choice of a port
-  std::string fixReason;   // in the fix's reason; empty: none
-  bool correctionKept;     // the record of the last correction stays for the copy
+  std::string told;       // in what the user is told; empty: nothing is told
+  bool offersSearch;      // the message offers the search and the choice of a port
+  std::string fixReason;  // in the fix's reason; empty: none
+  bool correctionKept;    // the record of the last correction stays for the copy
 };
 
 void PrintTo(const RefreshCase& c, std::ostream* os) { *os << c.name; }
@@ -94,8 +92,7 @@ TEST_P(AfterARefresh, ShowsOnlyWhatThisOpeningRead) {
     EXPECT_FALSE(after.told) << after.told->message.text;
   } else {
     ASSERT_TRUE(after.told);
-    EXPECT_NE(after.told->message.text.find(c.told), std::string::npos)
-        << after.told->message.text;
+    EXPECT_NE(after.told->message.text.find(c.told), std::string::npos) << after.told->message.text;
     EXPECT_EQ(after.told->offerSearch, c.offersSearch);
     EXPECT_EQ(after.told->button, 1);
   }
@@ -112,8 +109,16 @@ TEST_P(AfterARefresh, ShowsOnlyWhatThisOpeningRead) {
 INSTANTIATE_TEST_SUITE_P(
     OnShow, AfterARefresh,
     ::testing::Values(
-        RefreshCase{"NotFittedOnFrameBIsRedWithTheFix", {}, Refreshed(FrameB()), true, true, true,
-                    "", false, "", false},
+        RefreshCase{"NotFittedOnFrameBIsRedWithTheFix",
+                    {},
+                    Refreshed(FrameB()),
+                    true,
+                    true,
+                    true,
+                    "",
+                    false,
+                    "",
+                    false},
         RefreshCase{"FittedOnFrameBIsNeither", ReadOnce(), Refreshed(FrameB("00")), true, false,
                     false, "", false, "", false},
         // A drive that may be left unlocked is offered the fix again whatever it reads, with
@@ -121,23 +126,33 @@ INSTANTIATE_TEST_SUITE_P(
         RefreshCase{"FittedButLeftUnconfirmedOffersTheFixAgain",
                     {},
                     Refreshed(FrameB("00"), UnconfirmedCorrection{"2026-12-30 09:00:00", kPort}),
-                    true, true, false, "", false,
-                    "made through COM1 (/dev/ttyUSB0) on 2026-12-30 09:00:00", false},
+                    true,
+                    true,
+                    false,
+                    "",
+                    false,
+                    "made through COM1 (/dev/ttyUSB0) on 2026-12-30 09:00:00",
+                    false},
         RefreshCase{"AValueNotReadIsToldAndStaysUnknown",
                     {},
                     Refreshed(FrameB("01", {"DF"})),
-                    true, true, true, "default frequency", false, "", false},
+                    true,
+                    true,
+                    true,
+                    "default frequency",
+                    false,
+                    "",
+                    false},
         // No RQN+ drive read: nothing stays on show, and the message offers another port.
         RefreshCase{"SilenceClearsWhatWasOnShow", ReadOnce(), Refreshed(Silent()), false, false,
                     false, "No drive answered", true, "", false},
         RefreshCase{"APortThatCannotBeOpenedClearsIt", ReadOnce(), Failed(), false, false, false,
                     "another program", true, "", false},
-        RefreshCase{"AStopClearsItAndTellsNothing", ReadOnce(), Stopped(), false, false, false,
-                    "", false, "", false},
+        RefreshCase{"AStopClearsItAndTellsNothing", ReadOnce(), Stopped(), false, false, false, "",
+                    false, "", false},
         // The record of a correction stays for the copy while its port stays chosen.
         RefreshCase{"TheLastCorrectionStaysForTheCopy", ReadOnceAfterACorrection(),
-                    Refreshed(Silent()), false, false, false, "No drive answered", true, "",
-                    true}),
+                    Refreshed(Silent()), false, false, false, "No drive answered", true, "", true}),
     [](const auto& row) { return std::string(row.param.name); });
 
 CorrectionResult Corrected(CorrectionOutcome::Kind kind, std::array<WriteAnswer, 4> answers,
@@ -182,8 +197,7 @@ TEST_P(AfterACorrection, ShowsTheReadoutAfterItAndKeepsItsRecord) {
     EXPECT_FALSE(after.told) << after.told->message.text;
   } else {
     ASSERT_TRUE(after.told);
-    EXPECT_NE(after.told->message.text.find(c.told), std::string::npos)
-        << after.told->message.text;
+    EXPECT_NE(after.told->message.text.find(c.told), std::string::npos) << after.told->message.text;
     EXPECT_FALSE(after.told->offerSearch);
   }
   EXPECT_EQ(after.keepWindow, c.keepWindow);
@@ -207,13 +221,13 @@ INSTANTIATE_TEST_SUITE_P(
                        "Correction 2026-12-31 14:03:22: Not Fitted \u2192 Fitted, not confirmed: "
                        "the drive may be left unlocked"},
         // Cut short with no readout after it: the drive the pre-check read stays on show.
-        CorrectionCase{"CutShortWithNoReadoutAfter",
-                       Corrected(Kind::CutShort,
-                                 {A::Confirmed, A::LineFailed, A::NotSent, A::NotSent},
-                                 std::nullopt),
-                       true, "Not Fitted", "may be left unlocked", true,
-                       "Correction 2026-12-31 14:03:22: Not Fitted \u2192 not read, not "
-                       "confirmed"},
+        CorrectionCase{
+            "CutShortWithNoReadoutAfter",
+            Corrected(Kind::CutShort, {A::Confirmed, A::LineFailed, A::NotSent, A::NotSent},
+                      std::nullopt),
+            true, "Not Fitted", "may be left unlocked", true,
+            "Correction 2026-12-31 14:03:22: Not Fitted \u2192 not read, not "
+            "confirmed"},
         CorrectionCase{"NotNeededShowsTheFreshReadout",
                        Corrected(Kind::NotNeeded, {}, FrameB("00")), true, "Fitted", "", false,
                        std::nullopt},

@@ -23,17 +23,16 @@ TEST_P(FromPreferences, TakesTheFirstOfTheEight) {
 
 INSTANTIATE_TEST_SUITE_P(
     Language, FromPreferences,
-    ::testing::Values(
-        PreferenceCase{"ARegionOfOneOfTheEight", {QStringLiteral("de-AT")}, "de"},
-        PreferenceCase{"TheFirstOfTheEightAfterOneItLacks",
-                       {QStringLiteral("ja"), QStringLiteral("de-AT")},
-                       "de"},
-        PreferenceCase{"NoneOfTheEight", {QStringLiteral("ja")}, "en"},
-        PreferenceCase{"BrazilianPortuguese", {QStringLiteral("pt-BR")}, "pt"},
-        PreferenceCase{"EnglishBeforeAnother",
-                       {QStringLiteral("en-GB"), QStringLiteral("fr-FR")},
-                       "en"},
-        PreferenceCase{"NoPreferenceAtAll", {}, "en"}),
+    ::testing::Values(PreferenceCase{"ARegionOfOneOfTheEight", {QStringLiteral("de-AT")}, "de"},
+                      PreferenceCase{"TheFirstOfTheEightAfterOneItLacks",
+                                     {QStringLiteral("ja"), QStringLiteral("de-AT")},
+                                     "de"},
+                      PreferenceCase{"NoneOfTheEight", {QStringLiteral("ja")}, "en"},
+                      PreferenceCase{"BrazilianPortuguese", {QStringLiteral("pt-BR")}, "pt"},
+                      PreferenceCase{"EnglishBeforeAnother",
+                                     {QStringLiteral("en-GB"), QStringLiteral("fr-FR")},
+                                     "en"},
+                      PreferenceCase{"NoPreferenceAtAll", {}, "en"}),
     [](const auto& row) { return std::string(row.param.name); });
 
 TEST(Language, AChoiceOfOneOfTheEightHoldsWhateverTheSystemSays) {

@@ -159,7 +159,7 @@ TEST(TranslationFiles, MessagesNameTheControlsAsTheyAreTranslated) {
     const std::pair<QString, QString> named[] = {
         {QStringLiteral("press Refresh"), translationOf("rqn::frmMain", "Refresh")},
         {QStringLiteral("press Search for the drive"),
-         translationOf("rqn::frmMain", "Search for the drive")},
+         translationOf("rqn::Messages", "Search for the drive")},
         {QStringLiteral("Not Fitted"), translationOf("DriveValues", "Not Fitted")}};
     for (const auto& [phrase, caption] : named) {
       ASSERT_FALSE(caption.isEmpty()) << path.toStdString() << ": " << phrase.toStdString();

@@ -132,8 +132,8 @@ INSTANTIATE_TEST_SUITE_P(
                                    l.port.failing["Output"] = CommError::Kind::LineFailed;
                                  }},
                       // A window closed mid-command: nothing more goes on the line.
-                      UnsentCase{"AfterAStop",
-                                 [](testsupport::ScriptedLine&, StopRequest& stop) { stop.Ask(); }}),
+                      UnsentCase{"AfterAStop", [](testsupport::ScriptedLine&,
+                                                  StopRequest& stop) { stop.Ask(); }}),
     [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(ParameterAccess, AStopWithinTheWritesWaitsForTheirEnd) {

@@ -17,7 +17,6 @@ namespace {
 using namespace std::chrono_literals;
 using Result = PortProbe::Result;
 
-
 // What hangs on each port number.
 enum class Device { Drive, Silent, OtherDevice, Garbled };
 

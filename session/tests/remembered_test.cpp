@@ -1,13 +1,14 @@
 // What the tool remembers from one run to the next: one schema, read afresh at each change, and
 // written under a lock, so that two instances on one settings file lose and revive nothing of
 // each other's; a change that cannot be written says why and where.
+#include "Remembered.h"
+
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
-
-#include "Remembered.h"
 
 namespace rqn {
 namespace {
@@ -78,7 +79,9 @@ TEST_F(RememberedSettings, AChangeThatCannotBeWrittenSaysWhyAndWhere) {
   Remembered remembered(File());
   const std::optional<std::string> notKept = remembered.Begin("COM3", "COM3");
   ASSERT_TRUE(notKept);
-  EXPECT_NE(notKept->find(dir.filePath(QStringLiteral("RQN+")).toStdString()), std::string::npos)
+  EXPECT_NE(
+      notKept->find(QDir::toNativeSeparators(dir.filePath(QStringLiteral("RQN+"))).toStdString()),
+      std::string::npos)
       << *notKept;
   EXPECT_FALSE(remembered.Find("COM3"));
   EXPECT_TRUE(remembered.RememberLanguage(QStringLiteral("de")));

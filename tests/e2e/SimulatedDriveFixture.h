@@ -46,7 +46,8 @@ class SimulatedDriveFixture : public ::testing::Test {
             return std::nullopt;
           })));
     };
-    window = std::make_unique<frmMain>(std::make_unique<Session>(std::move(link), nullptr, nullptr));
+    window =
+        std::make_unique<frmMain>(std::make_unique<Session>(std::move(link), nullptr, nullptr));
     window->show();
     ASSERT_TRUE(WaitForLink());
   }

@@ -7,8 +7,8 @@
 
 #include <QApplication>
 #include <QMessageBox>
-#include <QRadioButton>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTimer>
 #include <chrono>
 #include <cstdio>
@@ -53,7 +53,8 @@ void LetTheOpeningReturn() {
 int main(int argc, char** argv) {
   const auto heldOpenings =
       reinterpret_cast<HeldOpenings>(dlsym(RTLD_DEFAULT, "rqn_held_openings"));
-  releaseHeld = reinterpret_cast<ReleaseHeldOpenings>(dlsym(RTLD_DEFAULT, "rqn_release_held_openings"));
+  releaseHeld =
+      reinterpret_cast<ReleaseHeldOpenings>(dlsym(RTLD_DEFAULT, "rqn_release_held_openings"));
   if (heldOpenings == nullptr || releaseHeld == nullptr) {
     std::fprintf(stderr, "needs the slow opening preloaded (LD_PRELOAD=librqn_slow_open.so)\n");
     return 77;
@@ -71,8 +72,8 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   rqn::LinkSetup link;
   link.make = [com1, com2] {
-    return rqn::QtLinkParts(std::make_unique<rqn::QtMSComm>(
-        std::make_unique<rqn::testsupport::FixedPorts>(
+    return rqn::QtLinkParts(
+        std::make_unique<rqn::QtMSComm>(std::make_unique<rqn::testsupport::FixedPorts>(
             [com1, com2](std::int16_t n) { return n == 1 ? com1 : com2; })));
   };
   rqn::frmMain window(std::make_unique<rqn::Session>(

@@ -52,7 +52,8 @@ class ThreePorts : public ::testing::Test {
     window.reset();
     LinkSetup link;
     link.make = [] { return QtLinkParts(); };
-    window = std::make_unique<frmMain>(std::make_unique<Session>(std::move(link), nullptr, Settings()));
+    window =
+        std::make_unique<frmMain>(std::make_unique<Session>(std::move(link), nullptr, Settings()));
     ASSERT_TRUE(testsupport::WaitForLink());  // the ports counted as it starts
   }
 
@@ -165,12 +166,13 @@ class SlowOpening : public ::testing::Test {
     LinkSetup link;
     link.make = [] { return QtLinkParts(); };
     // Nothing remembered.
-    window = std::make_unique<frmMain>(std::make_unique<Session>(std::move(link), nullptr, nullptr));
+    window =
+        std::make_unique<frmMain>(std::make_unique<Session>(std::move(link), nullptr, nullptr));
     window->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
     // Its first count of the ports (an earlier case's opening may still hang meanwhile).
-    ASSERT_TRUE(
-        testsupport::WaitUntil([this] { return window->session().Buttons().Ports().size() == 3; }, 5s));
+    ASSERT_TRUE(testsupport::WaitUntil(
+        [this] { return window->session().Buttons().Ports().size() == 3; }, 5s));
   }
   std::unique_ptr<frmMain> window;
 };

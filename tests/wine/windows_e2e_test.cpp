@@ -34,8 +34,8 @@
 #include "QtLinkTrace.h"
 #include "QtMSComm.h"
 #include "ScriptedParts.h"
-#include "UiLanguage.h"
 #include "SlowOpeningChecks.h"
+#include "UiLanguage.h"
 #include "WindowWait.h"
 #include "frmMain.h"
 
@@ -211,7 +211,7 @@ TEST_F(Com2LeadsNowhere, ItsMessageNamesThePortAndTheWindowStaysUsable) {
       << text.toStdString();
   ASSERT_NE(box->defaultButton(), nullptr);
   EXPECT_EQ(box->defaultButton()->text(),
-            QCoreApplication::translate("rqn::frmMain", kSearchButtonText));
+            QCoreApplication::translate("rqn::Messages", kSearchButtonText));
   EXPECT_TRUE(window->Label9->text().isEmpty());
   ExpectUsable();
   box->close();
@@ -354,25 +354,16 @@ class DriveOnAnotherPort : public WindowsEndToEnd {
 
 using OnlyCom3 = DriveOnAnotherPort;
 
-TEST_F(OnlyCom3, TheMessagesSearchFindsTheDriveAndARestartGoesStraightToIt) {
+// A laptop whose only serial port is its adapter, COM3: the COM1 button stands for it until the
+// user chooses otherwise, and the first Refresh reads the drive.
+TEST_F(OnlyCom3, TheFirstRefreshReadsTheDriveOnIt) {
+  EXPECT_EQ(window->OptionCom1->text(), QStringLiteral("COM3"));
+  EXPECT_TRUE(window->OptionCom1->toolTip().contains(QStringLiteral("no COM1")))
+      << window->OptionCom1->toolTip().toStdString();
   const qsizetype before = FramesReceived().size();
   Click(window->CommandRefresh);
-  QMessageBox* box = Message();
-  ASSERT_NE(box, nullptr);
-  EXPECT_TRUE(MessageText().startsWith(QStringLiteral("COM1 cannot be opened")))
-      << MessageText().toStdString();
-  EXPECT_FALSE(MessageText().contains(QStringLiteral("Device Manager")))
-      << MessageText().toStdString();
-  ASSERT_NE(box->defaultButton(), nullptr);
-  EXPECT_EQ(box->defaultButton()->text(),
-            QCoreApplication::translate("rqn::frmMain", kSearchButtonText));
-  QTest::keyClick(box, Qt::Key_Return);
-  WaitUntilIdle();
-
-  EXPECT_EQ(window->OptionCom1->text(), QStringLiteral("COM3"));
   ExpectReadout();
-  // The search's identity poll, then the readout: nothing else reached the drive.
-  EXPECT_EQ(FramesReceived().mid(before), QStringList{"<EOT>0000II<ENQ>"} + kReadout);
+  EXPECT_EQ(FramesReceived().mid(before), kReadout) << "nothing else reached the drive";
 
   Start(Kept());
   EXPECT_EQ(window->OptionCom1->text(), QStringLiteral("COM3"));
@@ -381,10 +372,13 @@ TEST_F(OnlyCom3, TheMessagesSearchFindsTheDriveAndARestartGoesStraightToIt) {
   ExpectReadout();
 }
 
+// COM3 chosen from the other button's menu: the button that stands for it is chosen.
 TEST_F(OnlyCom3, TheMenuReachesIt) {
+  Click(window->OptionCom2);
   Pick(window->OptionCom2, QStringLiteral("COM3"));
-  EXPECT_EQ(window->OptionCom2->text(), QStringLiteral("COM3"));
-  EXPECT_TRUE(window->OptionCom2->isChecked());
+  EXPECT_TRUE(window->OptionCom1->isChecked());
+  EXPECT_EQ(window->OptionCom1->text(), QStringLiteral("COM3"));
+  EXPECT_EQ(window->OptionCom2->text(), QStringLiteral("COM2"));
   Click(window->CommandRefresh);
   ExpectReadout();
 }
@@ -409,6 +403,8 @@ TEST_F(Com5AndCom7, TheSearchGoesPastTheSilentPortAndARestartRemembers) {
   ExpectReadout();
 }
 
+// The silent COM5 chosen for the first button; its message's search finds the drive on COM7,
+// which the second button stands for: that button is chosen, and each keeps its port.
 TEST_F(Com5AndCom7, TheSilentPortChosenFromTheMenuOffersTheSearch) {
   Pick(window->OptionCom1, QStringLiteral("COM5"));
   Click(window->CommandRefresh);
@@ -418,7 +414,9 @@ TEST_F(Com5AndCom7, TheSilentPortChosenFromTheMenuOffersTheSearch) {
   ASSERT_NE(Message()->defaultButton(), nullptr);
   QTest::keyClick(Message(), Qt::Key_Return);
   WaitUntilIdle();
-  EXPECT_EQ(window->OptionCom1->text(), QStringLiteral("COM7"));
+  EXPECT_EQ(window->OptionCom1->text(), QStringLiteral("COM5"));
+  EXPECT_EQ(window->OptionCom2->text(), QStringLiteral("COM7"));
+  EXPECT_TRUE(window->OptionCom2->isChecked());
   ExpectReadout();
 }
 
@@ -453,12 +451,14 @@ class SlowCom1 : public WindowsEndToEnd {
   void SetUp() override {
     LinkSetup link;
     link.make = [] { return QtLinkParts(std::make_unique<SlowCom1Port>()); };
-    window = std::make_unique<frmMain>(std::make_unique<Session>(std::move(link), nullptr, nullptr));
+    window =
+        std::make_unique<frmMain>(std::make_unique<Session>(std::move(link), nullptr, nullptr));
     window->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
     // Its first count of the ports (an earlier case's opening of COM1 may still hang meanwhile).
-    ASSERT_TRUE(testsupport::WaitUntil([this] { return window->session().Buttons().Ports().size() >= 2; },
-                                       std::chrono::seconds(10)));
+    ASSERT_TRUE(
+        testsupport::WaitUntil([this] { return window->session().Buttons().Ports().size() >= 2; },
+                               std::chrono::seconds(10)));
   }
   void TearDown() override {}
 };
@@ -468,9 +468,8 @@ TEST_F(SlowCom1, TheWindowAnswersWhileCom1OpensAndEscapeEndsTheWait) {
 }
 
 TEST_F(SlowCom1, TheSearchFindsTheDriveOnCom3WithinAFewSeconds) {
-  testsupport::ExpectTheSearchToFindTheDriveElsewhere(*window, 1, window->OptionCom2,
-                                                      QStringLiteral("COM3"),
-                                                      std::chrono::milliseconds(8000));
+  testsupport::ExpectTheSearchToFindTheDriveElsewhere(
+      *window, 1, window->OptionCom2, QStringLiteral("COM3"), std::chrono::milliseconds(8000));
 }
 
 TEST_F(SlowCom1, ACloseEndsTheProgramPromptly) {

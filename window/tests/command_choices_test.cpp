@@ -119,10 +119,13 @@ INSTANTIATE_TEST_SUITE_P(
         // Before the first write frame: the command ends at once and writes nothing.
         CloseCase{"DuringThePreCheck", 2, true, {"II", "PB"}, false},
         // After it: the other writes follow, then the window closes without the readout.
-        CloseCase{"DuringConfirmedWrites", 4, true, {"II", "PB", "DB", "!1", "DB", "!3", "!1"},
-                  false},
-        CloseCase{"DuringWritesWhoseLockIsUnanswered", 4, false,
-                  {"II", "PB", "DB", "!1", "DB", "!3", "!1"}, true}),
+        CloseCase{
+            "DuringConfirmedWrites", 4, true, {"II", "PB", "DB", "!1", "DB", "!3", "!1"}, false},
+        CloseCase{"DuringWritesWhoseLockIsUnanswered",
+                  4,
+                  false,
+                  {"II", "PB", "DB", "!1", "DB", "!3", "!1"},
+                  true}),
     [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(CommandChoices, ClosingWhenIdleClosesAtOnce) {

@@ -8,9 +8,9 @@
 #include <QMenu>
 #include <QTemporaryDir>
 
+#include "Placement.h"
 #include "TextRoom.h"
 #include "UiLanguage.h"
-#include "Placement.h"
 #include "WindowFixture.h"
 
 namespace rqn {

@@ -214,7 +214,7 @@ TEST_F(PortChoiceWindow, EveryNewPartHasANameForAScreenReader) {
   Refresh();
   ASSERT_NE(Message(), nullptr);
   EXPECT_EQ(name(Message()->defaultButton()),
-            QCoreApplication::translate("rqn::frmMain", kSearchButtonText));
+            QCoreApplication::translate("rqn::Messages", kSearchButtonText));
   // COM1's opening hangs, so the search waits for it while the others have answered.
   gatedProbes = {1};
   probeGate.Hold();
@@ -303,7 +303,7 @@ TEST_F(PortChoiceWindow, TheMessagesDefaultSearchesFindsTheDriveAndReadsIt) {
   ASSERT_NE(Message(), nullptr);
   ASSERT_NE(Message()->defaultButton(), nullptr);
   EXPECT_EQ(Message()->defaultButton()->text(),
-            QCoreApplication::translate("rqn::frmMain", kSearchButtonText));
+            QCoreApplication::translate("rqn::Messages", kSearchButtonText));
   port->Reset();
   QTest::keyClick(Message(), Qt::Key_Return);
   QApplication::processEvents();  // the search starts once the message has closed
@@ -362,7 +362,7 @@ TEST_F(PortChoiceWindow, NoDriveAnywhereListsWhatEachPortGave) {
   // It says to search again, and offers the search.
   ASSERT_NE(Message()->defaultButton(), nullptr);
   EXPECT_EQ(Message()->defaultButton()->text(),
-            QCoreApplication::translate("rqn::frmMain", kSearchButtonText));
+            QCoreApplication::translate("rqn::Messages", kSearchButtonText));
   EXPECT_EQ(window->OptionCom1->text(), QStringLiteral("COM1"));
 }
 

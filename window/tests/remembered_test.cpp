@@ -2,11 +2,12 @@
 // the drive did not confirm, kept before its first write went out, and offered again after a
 // restart with when and where it was left; an adapter remembered for a button that is plugged in
 // after the start.
+#include "Remembered.h"
+
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include "BrakeSwitchCorrection.h"
-#include "Remembered.h"
 #include "WindowFixture.h"
 
 namespace rqn {
