@@ -118,8 +118,8 @@ TEST_F(OnTheRealKernel, PortRuleCountsUartsWithAChipThenTheAdapterWithoutOpening
   EXPECT_TRUE(TerminalsHeld(ports).empty());
 
   // Describing it, as a button's tooltip does once the port is chosen, opens nothing either.
-  const QJsonObject chosen = Guest().Ask("choose 1 4");
-  const QJsonObject button = chosen[QLatin1String("buttons")].toArray()[1].toObject();
+  const QJsonObject chosen = Guest().Ask("choose 0 4");
+  const QJsonObject button = chosen[QLatin1String("buttons")].toArray()[0].toObject();
   EXPECT_EQ(Text(button, "caption"), "COM4");
   EXPECT_NE(Text(button, "tooltip").find("QEMU USB SERIAL"), std::string::npos)
       << Text(button, "tooltip");
