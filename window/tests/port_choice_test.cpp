@@ -297,6 +297,28 @@ TEST_F(PortChoiceWindow, APortThatLeadsToAnotherAdapterAtItsOpeningIsSentNothing
             "chosen: nothing was sent. Press Refresh again.");
 }
 
+// Beside its search, the message offers to choose the port by hand: the button's menu opens, for
+// the button the command ran for.
+TEST_F(PortChoiceWindow, TheMessageOffersToChooseAPortFromTheButtonsMenu) {
+  window->OptionCom2->setChecked(true);
+  Refresh();
+  ASSERT_NE(Message(), nullptr);
+  QPushButton* choose = nullptr;
+  for (QAbstractButton* b : Message()->buttons()) {
+    if (b->text() == QCoreApplication::translate("rqn::Messages", kChoosePortButtonText)) {
+      choose = qobject_cast<QPushButton*>(b);
+    }
+  }
+  ASSERT_NE(choose, nullptr) << "no button to choose a port";
+  EXPECT_NE(Message()->defaultButton(), choose) << "the search stays the default";
+  QTest::mouseClick(choose, Qt::LeftButton);
+  QApplication::processEvents();  // the menu opens once the message has closed
+  auto* menu = window->findChild<QMenu*>(QString::fromLatin1(kPortMenuName));
+  ASSERT_NE(menu, nullptr);
+  EXPECT_EQ(menu->parentWidget(), window->OptionCom2);
+  EXPECT_FALSE(window->CommandRunning());
+}
+
 // The message after a port that leads to no drive searches, as its default.
 TEST_F(PortChoiceWindow, TheMessagesDefaultSearchesFindsTheDriveAndReadsIt) {
   Refresh();
