@@ -15,6 +15,7 @@ QString Tr(const QTranslator* words, const char* source) {
 }
 
 QString HelpText(const QTranslator* words, bool withQtOptions) {
+  const auto line = [words](const char* source) { return Tr(words, source) + QLatin1Char('\n'); };
   QString text = Tr(words, QT_TRANSLATE_NOOP("CommandLine", "Usage: %1 [options]"))
                      .arg(QStringLiteral("rqn-product-info")) +
                  QLatin1Char('\n') +
@@ -33,6 +34,60 @@ QString HelpText(const QTranslator* words, bool withQtOptions) {
                  Tr(words, QT_TRANSLATE_NOOP("CommandLine", "%1 or %2: show the version"))
                      .arg(QStringLiteral("-v"), QStringLiteral("--version")) +
                  QLatin1Char('\n');
+  // The commands of the twin for benches and scripts: no window, no display needed.
+  text += QLatin1Char('\n') + line(QT_TRANSLATE_NOOP("CommandLine", "Commands, without a window:"));
+  text += Tr(words, QT_TRANSLATE_NOOP(
+                        "CommandLine",
+                        "%1: read the drive on PORT (COM3, or a device such as /dev/ttyUSB0); "
+                        "without PORT, on the port the COM1 button stands for"))
+              .arg(QStringLiteral("--read [PORT]")) +
+          QLatin1Char('\n');
+  text += Tr(words, QT_TRANSLATE_NOOP(
+                        "CommandLine",
+                        "%1: ask every serial port at once, and list those where an RQN+ drive "
+                        "answered"))
+              .arg(QStringLiteral("--search")) +
+          QLatin1Char('\n');
+  text += Tr(words, QT_TRANSLATE_NOOP(
+                        "CommandLine",
+                        "%1: put a frame-B drive's brake switch back to Fitted, as the window's "
+                        "button does; without %2 nothing is written"))
+              .arg(QStringLiteral("--fix [PORT] --yes"), QStringLiteral("--yes")) +
+          QLatin1Char('\n');
+  text += Tr(words, QT_TRANSLATE_NOOP("CommandLine",
+                                      "%1: write the service log to FILE, as CSV, or as a PDF "
+                                      "report where FILE ends in .pdf"))
+              .arg(QStringLiteral("--export-log FILE")) +
+          QLatin1Char('\n');
+  text += Tr(words, QT_TRANSLATE_NOOP("CommandLine",
+                                      "%1: print one JSON object on standard output instead of "
+                                      "lines for a person"))
+              .arg(QStringLiteral("--json")) +
+          QLatin1Char('\n');
+  text += Tr(words, QT_TRANSLATE_NOOP("CommandLine",
+                                      "%1: give the service log's entry this note (the site, the "
+                                      "drive's serial number, the job)"))
+              .arg(QStringLiteral("--note TEXT")) +
+          QLatin1Char('\n');
+  text += QLatin1Char('\n') + line(QT_TRANSLATE_NOOP("CommandLine", "Exit status:"));
+  text += line(QT_TRANSLATE_NOOP(
+      "CommandLine", "0: done (read; corrected and confirmed; a search that found a drive)"));
+  text += line(QT_TRANSLATE_NOOP(
+      "CommandLine", "1: a mistake on the command line (--fix without --yes included)"));
+  text += line(QT_TRANSLATE_NOOP(
+      "CommandLine", "2: no RQN+ drive answered (silence, another device, nothing found)"));
+  text += line(QT_TRANSLATE_NOOP(
+      "CommandLine",
+      "3: the port could not be opened (missing, in use, no permission, not opened in time), "
+      "or its line failed"));
+  text += line(QT_TRANSLATE_NOOP(
+      "CommandLine", "4: a correction the drive did not confirm (it may be left unlocked)"));
+  text += line(QT_TRANSLATE_NOOP(
+      "CommandLine",
+      "5: nothing to correct (the drive is not a frame-B drive reading Not Fitted)"));
+  text += line(QT_TRANSLATE_NOOP(
+      "CommandLine",
+      "6: the correction did not start, as its record could not be kept (nothing was written)"));
   if (withQtOptions) {
     text += QLatin1Char('\n') +
             Tr(words, QT_TRANSLATE_NOOP("CommandLine",
@@ -72,6 +127,15 @@ QString OptionName(const QString& argument) {
       .section(QLatin1Char('='), 0, 0);
 }
 
+// An answer of `kind` with `text` (and, for a mistake, `hint`).
+CommandLineAnswer Said(CommandLineAnswer::Kind kind, const QString& text, const QString& hint = {}) {
+  CommandLineAnswer answer;
+  answer.kind = kind;
+  answer.text = text;
+  answer.hint = hint;
+  return answer;
+}
+
 }  // namespace
 
 QStringList WithoutQtOptions(const QStringList& arguments) {
@@ -103,7 +167,15 @@ CommandLineAnswer ReadCommandLine(const QStringList& given, const QString& versi
                                 QString());
   const QCommandLineOption helpAll(QStringLiteral("help-all"), QString());
   const QCommandLineOption showVersion({QStringLiteral("v"), QStringLiteral("version")}, QString());
-  parser.addOptions({help, helpAll, showVersion});
+  const QCommandLineOption read(QStringLiteral("read"), QString());
+  const QCommandLineOption search(QStringLiteral("search"), QString());
+  const QCommandLineOption fix(QStringLiteral("fix"), QString());
+  const QCommandLineOption yes(QStringLiteral("yes"), QString());
+  const QCommandLineOption json(QStringLiteral("json"), QString());
+  const QCommandLineOption note(QStringLiteral("note"), QString(), QStringLiteral("TEXT"));
+  const QCommandLineOption exportLog(QStringLiteral("export-log"), QString(),
+                                     QStringLiteral("FILE"));
+  parser.addOptions({help, helpAll, showVersion, read, search, fix, yes, json, note, exportLog});
   const bool understood = parser.parse(arguments);
   const bool helpAsked = parser.isSet(help) || parser.isSet(helpAll) ||
                          std::any_of(arguments.begin() + (arguments.isEmpty() ? 0 : 1),
@@ -111,11 +183,10 @@ CommandLineAnswer ReadCommandLine(const QStringList& given, const QString& versi
   // Help and the version are answered whatever stands beside them: Qt's own options may, before
   // the application object has taken them out.
   if (helpAsked) {
-    return {CommandLineAnswer::Kind::Help, HelpText(words, parser.isSet(helpAll)), {}};
+    return Said(CommandLineAnswer::Kind::Help, HelpText(words, parser.isSet(helpAll)));
   }
   if (parser.isSet(showVersion)) {
-    return {
-        CommandLineAnswer::Kind::Version, QStringLiteral("rqn-product-info %1\n").arg(version), {}};
+    return Said(CommandLineAnswer::Kind::Version, QStringLiteral("rqn-product-info %1\n").arg(version));
   }
   const QString hint = Tr(words, QT_TRANSLATE_NOOP("CommandLine", "%1 lists the options."))
                            .arg(QStringLiteral("rqn-product-info /?"));
@@ -124,21 +195,69 @@ CommandLineAnswer ReadCommandLine(const QStringList& given, const QString& versi
     for (const QString& argument : arguments.mid(1)) {
       if (argument.startsWith(QLatin1Char('-')) &&
           parser.unknownOptionNames().contains(OptionName(argument))) {
-        return {CommandLineAnswer::Kind::Mistake,
-                Tr(words, QT_TRANSLATE_NOOP("CommandLine", "Unknown option '%1'."))
-                    .arg(argument.section(QLatin1Char('='), 0, 0)),
-                hint};
+        return Said(CommandLineAnswer::Kind::Mistake,
+                    Tr(words, QT_TRANSLATE_NOOP("CommandLine", "Unknown option '%1'."))
+                        .arg(argument.section(QLatin1Char('='), 0, 0)),
+                    hint);
       }
     }
-    return {CommandLineAnswer::Kind::Mistake, parser.errorText(), hint};
+    return Said(CommandLineAnswer::Kind::Mistake, parser.errorText(), hint);
   }
-  if (!parser.positionalArguments().isEmpty()) {
-    return {CommandLineAnswer::Kind::Mistake,
-            Tr(words, QT_TRANSLATE_NOOP("CommandLine", "Unexpected argument '%1'."))
-                .arg(parser.positionalArguments().first()),
-            hint};
+  const auto mistake = [&hint](const QString& text) {
+    return Said(CommandLineAnswer::Kind::Mistake, text, hint);
+  };
+  const QStringList positional = parser.positionalArguments();
+  // One command at a time.
+  QStringList commands;
+  for (const QCommandLineOption* option : {&read, &search, &fix, &exportLog}) {
+    if (parser.isSet(*option)) commands << QStringLiteral("--") + option->names().first();
   }
-  return {};
+  if (commands.size() > 1) {
+    return mistake(Tr(words, QT_TRANSLATE_NOOP("CommandLine", "%1 and %2 cannot be given together."))
+                       .arg(commands[0], commands[1]));
+  }
+  const bool takesPort = parser.isSet(read) || parser.isSet(fix);
+  if (positional.size() > (takesPort ? 1 : 0)) {
+    return mistake(Tr(words, QT_TRANSLATE_NOOP("CommandLine", "Unexpected argument '%1'."))
+                       .arg(positional.at(takesPort ? 1 : 0)));
+  }
+  // An option of a command, where that command is not given.
+  const auto belongs = [&](const QCommandLineOption& option, bool with, const QString& to) {
+    return !parser.isSet(option) || with
+               ? QString()
+               : Tr(words, QT_TRANSLATE_NOOP("CommandLine", "%1 goes with %2."))
+                     .arg(QStringLiteral("--") + option.names().first(), to);
+  };
+  for (const QString& wrong :
+       {belongs(yes, parser.isSet(fix), QStringLiteral("--fix")),
+        belongs(note, takesPort, QStringLiteral("--read or --fix")),
+        belongs(json, takesPort || parser.isSet(search),
+                QStringLiteral("--read, --search or --fix"))}) {
+    if (!wrong.isEmpty()) return mistake(wrong);
+  }
+  CommandLineAnswer answer;
+  answer.port = positional.value(0);
+  answer.json = parser.isSet(json);
+  answer.note = parser.value(note);
+  if (parser.isSet(read)) {
+    answer.kind = CommandLineAnswer::Kind::Read;
+  } else if (parser.isSet(search)) {
+    answer.kind = CommandLineAnswer::Kind::Search;
+  } else if (parser.isSet(fix)) {
+    // The only command that changes a drive: it is asked for in so many words.
+    if (!parser.isSet(yes)) {
+      return mistake(Tr(words, QT_TRANSLATE_NOOP(
+                                   "CommandLine",
+                                   "%1 writes to the drive, so it is run only with %2: nothing "
+                                   "was written."))
+                         .arg(QStringLiteral("--fix"), QStringLiteral("--yes")));
+    }
+    answer.kind = CommandLineAnswer::Kind::Fix;
+  } else if (parser.isSet(exportLog)) {
+    answer.kind = CommandLineAnswer::Kind::ExportLog;
+    answer.file = parser.value(exportLog);
+  }
+  return answer;
 }
 
 }  // namespace rqn

@@ -1,6 +1,7 @@
 // RQN+ Product Info: the one place where the real parts meet. It makes the session on the Qt
-// SerialPort adapter and the user's settings, and the window that shows it, and runs the window's
-// event loop until the window is closed.
+// SerialPort adapter, the user's settings and the service log, and either the window that shows
+// the session, running its event loop until the window is closed, or, for a command of the
+// command line, the twin that runs it without a window.
 #include <QApplication>
 #include <QTranslator>
 #include <memory>
@@ -8,13 +9,59 @@
 #include "AppIcon.h"
 #include "CommandLine.h"
 #include "CommandLineOutput.h"
+#include "CommandLineRun.h"
 #include "QtLinkParts.h"
 #include "QtLinkTrace.h"
 #include "Remembered.h"
+#include "ServiceLog.h"
 #include "Session.h"
 #include "StandardError.h"
 #include "UiLanguage.h"
 #include "frmMain.h"
+
+namespace {
+
+// The real parts, made anew on each command's own thread: the Qt SerialPort adapter, that
+// thread's event loop, the steady clock; and the trace as the logging category rqn.link (off
+// unless the logging rules turn it on).
+std::unique_ptr<rqn::Session> RealSession(std::shared_ptr<rqn::Remembered> remembered) {
+  rqn::LinkSetup link;
+  link.make = [] { return rqn::QtLinkParts(); };
+  return std::make_unique<rqn::Session>(std::move(link), std::make_shared<rqn::QtLinkTrace>(),
+                                        std::move(remembered));
+}
+
+// A command of the twin: Qt Core's application object, no display needed; a PDF report wants
+// fonts, which Qt Gui gives without a display on its offscreen platform.
+int RunTwin(int argc, char** argv, const rqn::CommandLineAnswer& command,
+            const std::shared_ptr<rqn::Remembered>& remembered) {
+  const bool pdf = command.kind == rqn::CommandLineAnswer::Kind::ExportLog &&
+                   command.file.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive);
+#ifndef Q_OS_WIN
+  if (pdf && !qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+#endif
+  std::unique_ptr<QCoreApplication> app =
+      pdf ? std::make_unique<QGuiApplication>(argc, argv)
+          : std::make_unique<QCoreApplication>(argc, argv);
+  rqn::UiLanguage language;
+  language.Apply(remembered->Recall().language);
+  auto log = std::make_shared<rqn::ServiceLog>(rqn::ServiceLog::UserLogPath());
+  QObject::connect(log.get(), &rqn::ServiceLog::problem, [](const QString& words) {
+    rqn::SayOnStandardError(words);
+  });
+  if (command.kind == rqn::CommandLineAnswer::Kind::ExportLog) {
+    return rqn::ExportLog(command, *log);
+  }
+  std::unique_ptr<rqn::Session> session = RealSession(remembered);
+  session->KeepRecordIn(log, "command line");
+  const int status = rqn::RunCommandLine(command, *session);
+  session.reset();  // what it remembers is written
+  log->Flush();
+  QCoreApplication::processEvents();  // a problem the log met, said
+  return status;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
   rqn::SendMessagesToStandardError();
@@ -38,25 +85,24 @@ int main(int argc, char** argv) {
     case rqn::CommandLineAnswer::Kind::Help:
     case rqn::CommandLineAnswer::Kind::Version:
       rqn::ShowCommandLineAnswer(answer.text);
-      return 0;
+      return rqn::kExitDone;
     case rqn::CommandLineAnswer::Kind::Mistake:
       rqn::ShowCommandLineMistake(answer.text, answer.hint);
-      return 1;
+      return rqn::kExitMistake;
     case rqn::CommandLineAnswer::Kind::Run:
       break;
+    default:
+      return RunTwin(argc, argv, answer, remembered);
   }
 
   QApplication app(argc, argv);  // takes Qt's own options out of the arguments
 
   QApplication::setApplicationName(QStringLiteral("RQN+ Product Info"));
   QApplication::setWindowIcon(rqn::AppIcon());
-  // The real parts, made anew on each command's own thread: the Qt SerialPort adapter, that
-  // thread's event loop, the steady clock; and the trace as the logging category rqn.link (off
-  // unless the logging rules turn it on).
-  rqn::LinkSetup link;
-  link.make = [] { return rqn::QtLinkParts(); };
-  rqn::frmMain window(std::make_unique<rqn::Session>(
-      std::move(link), std::make_shared<rqn::QtLinkTrace>(), remembered));
+  auto log = std::make_shared<rqn::ServiceLog>(rqn::ServiceLog::UserLogPath());
+  std::unique_ptr<rqn::Session> session = RealSession(remembered);
+  session->KeepRecordIn(log, "window");
+  rqn::frmMain window(std::move(session), log);
   window.show();
   return QApplication::exec();
 }

@@ -1,6 +1,9 @@
 #include "DriveCommands.h"
 
+#include <filesystem>
+
 #include "CommError.h"
+#include "Readout.h"
 #include "Translate.h"
 
 namespace rqn {
@@ -9,10 +12,49 @@ namespace {
 
 // Counts the ports and opens the one `request` stands for now. Throws CommError as OpenComms
 // does, and where a port chosen for the button is not plugged in or led to another device.
+// Where a link to a device leads; "" where it leads nowhere.
+std::string Canonical(const std::string& path) {
+  std::error_code error;
+  const std::filesystem::path leads = std::filesystem::canonical(path, error);
+  return error ? std::string() : leads.string();
+}
+
+// Opens the port named on the command line: it must be one of the computer's serial ports.
+void OpenNamedPort(modComms& link, const std::string& name, const CommandNeeds& needs,
+                   PortUsed& used) {
+  const std::optional<PortEntry> found = FindNamedPort(name, used.ports, Canonical);
+  if (!found) {
+    std::string have;
+    for (const PortEntry& port : used.ports) have += "\n  " + DescribePortEntry(port);
+    throw CommError(
+        CommError::Kind::NoSuchPort,
+        Fill(Translate("DriveCommands", "%1 is not a serial port of this computer."), {name}),
+        have.empty() ? Translate("DriveCommands", "This computer has no serial port now.")
+                     : Fill(Translate("DriveCommands", "The serial ports this computer has now:%1"),
+                            {have}));
+  }
+  used.port = *found;
+  if (needs.stage) needs.stage(CommandStage::Opening, used.port);
+  OpenPort(link, used.port, needs.openings);
+  // Counted afresh as it opened: the number may have passed to another adapter meanwhile.
+  if (!found->key.empty() && link.DeviceKey() != found->key) {
+    throw CommError(CommError::Kind::NoSuchPort,
+                    Fill(Translate("DriveCommands",
+                                   "%1 was counted afresh as it opened, and led to another adapter "
+                                   "than the one chosen: nothing was sent."),
+                         {PortName(used.port.number)}),
+                    Translate("DriveCommands", "Press Refresh again."));
+  }
+}
+
 void OpenRequestedPort(modComms& link, const PortRequest& request, const CommandNeeds& needs,
                        PortUsed& used) {
   used.ports = link.Ports();
   used.counted = true;
+  if (request.named) {
+    OpenNamedPort(link, *request.named, needs, used);
+    return;
+  }
   const Standing standing =
       StandingOf(request.buttons, used.ports).at(static_cast<std::size_t>(request.button));
   used.rememberedTaken = standing.awaitedTaken;
@@ -135,6 +177,10 @@ CorrectionResult RunCorrection(modComms& link, const PortRequest& request,
           if (needs.stage) needs.stage(CommandStage::Writing, result.at.port);
           return std::nullopt;
         });
+    if (!result.outcome.brakeSwitchValue.empty()) {
+      result.brakeSwitchBefore =
+          TableCaption(tables.brakeSwitch, LastDigitIndex(result.outcome.brakeSwitchValue));
+    }
     if (memory != nullptr && result.outcome.AllConfirmed()) {
       memory->Confirmed(device);
     } else if (memory != nullptr && begun && result.outcome.WritesSent() == 0) {

@@ -78,6 +78,9 @@ RefreshResult RunRefresh(modComms& link, const PortRequest& request, const Reado
 // reads the drive again where it wrote or found the correction not needed, closes the port.
 struct CorrectionResult : CommandStart {
   CorrectionOutcome outcome;
+  // What the brake switch read in the pre-check, in the table's words ("Not Fitted"); empty
+  // where the pre-check did not read it.
+  std::string brakeSwitchBefore;
   // The readout after the writes, or after a pre-check that found the correction not needed;
   // none where none ran to its end (the line failed, or a stop came).
   std::optional<ReadoutResult> readout;

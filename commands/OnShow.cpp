@@ -86,8 +86,11 @@ AfterCommand AfterCorrection(const OnShow& before, const CorrectionResult& resul
       break;
   }
   if (outcome.WritesSent() > 0) {
+    // What the brake switch read just before the writes; else what was on show.
+    std::string brakeSwitchBefore = result.brakeSwitchBefore;
+    if (brakeSwitchBefore.empty() && before.readout) brakeSwitchBefore = before.readout->brakeSwitch;
     after.shown.lastCorrection = CorrectionRecord{
-        now, result.at.label, before.readout ? before.readout->brakeSwitch : std::string(),
+        now, result.at.label, brakeSwitchBefore,
         readout != nullptr && readout->Shown() ? readout->brakeSwitch : std::string(),
         outcome.AllConfirmed()};
   }

@@ -14,7 +14,8 @@ enum class Check { Passes, NotNeeded, NoUsableAnswer };
 
 // The drive on this opening, read again: the correction writes to nothing else. A reply that
 // cannot be used stops it at once, without the polls after it.
-Check PreCheck(modComms& link, const CodeTable& powerBoards, bool earlierCorrectionUnconfirmed) {
+Check PreCheck(modComms& link, const CodeTable& powerBoards, bool earlierCorrectionUnconfirmed,
+               std::string& db) {
   const std::string identity = link.ReadIdentity();
   if (identity != kExpectedIdentity) {
     const modComms::Answer& answer = link.LastAnswer();
@@ -25,7 +26,7 @@ Check PreCheck(modComms& link, const CodeTable& powerBoards, bool earlierCorrect
   }
   const std::string pb = link.ReadParameter("PB");
   if (pb.empty()) return Check::NoUsableAnswer;
-  const std::string db = link.ReadParameter("DB");
+  db = link.ReadParameter("DB");
   if (db.empty()) return Check::NoUsableAnswer;
   return OffersCorrection(powerBoards.Item(PowerBoardCode(pb)), db, earlierCorrectionUnconfirmed)
              ? Check::Passes
@@ -75,7 +76,7 @@ CorrectionOutcome RunBrakeSwitchCorrection(modComms& link, const CodeTable& powe
   CorrectionOutcome outcome;
   Check check = Check::NoUsableAnswer;
   try {
-    check = PreCheck(link, powerBoards, earlierCorrectionUnconfirmed);
+    check = PreCheck(link, powerBoards, earlierCorrectionUnconfirmed, outcome.brakeSwitchValue);
   } catch (const std::exception&) {
     // A port failure while the identity came in; the link keeps it (LineFailure).
   }

@@ -58,6 +58,7 @@ struct CorrectionOutcome {
   std::array<WriteAnswer, kCorrectionWrites> answers{};  // NotSent where no write went out
   std::optional<CommError> failure;  // the port's failure, for PreCheckFailed and CutShort
   std::string notKept;               // why the record could not be kept, and where, for NotKept
+  std::string brakeSwitchValue;      // the DB value text the pre-check read; empty before it
 
   // How many write frames went out.
   int WritesSent() const;

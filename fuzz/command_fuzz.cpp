@@ -78,7 +78,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   testsupport::FakeClock& clock = line.clock;
   modComms link(port, line.pump, clock);
   testsupport::KeptCorrections memory;
-  const PortRequest request{{}, 0, "COM1"};
+  const PortRequest request{{}, 0, "COM1", std::nullopt};
 
   // What each frame was, and what the tool saw in answer, per opening of the port.
   struct Exchange {

@@ -171,6 +171,29 @@ std::vector<PortMenuEntry> ButtonPorts::MenuEntries(int button) const {
   return entries;
 }
 
-PortRequest ButtonPorts::Request(int button) const { return {given_, button, Caption(button)}; }
+PortRequest ButtonPorts::Request(int button) const {
+  return {given_, button, Caption(button), std::nullopt};
+}
+
+std::optional<PortEntry> FindNamedPort(const std::string& name,
+                                       const std::vector<PortEntry>& ports,
+                                       const std::function<std::string(const std::string&)>& canonical) {
+  // "COM3", "com3": the tool's own numbering, which on Windows is Windows' own.
+  if (name.size() > 3 && (name[0] == 'C' || name[0] == 'c') && (name[1] == 'O' || name[1] == 'o') &&
+      (name[2] == 'M' || name[2] == 'm') &&
+      name.find_first_not_of("0123456789", 3) == std::string::npos && name.size() <= 6) {
+    const int number = std::stoi(name.substr(3));
+    for (const PortEntry& port : ports) {
+      if (port.number == number) return port;
+    }
+    return std::nullopt;
+  }
+  const std::string wanted = canonical ? canonical(name) : std::string();
+  for (const PortEntry& port : ports) {
+    if (port.device == name) return port;
+    if (!wanted.empty() && canonical(port.device) == wanted) return port;
+  }
+  return std::nullopt;
+}
 
 }  // namespace rqn

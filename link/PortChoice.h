@@ -9,6 +9,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -65,12 +66,20 @@ std::array<Standing, 2> StandingOf(const ButtonChoices& buttons,
                                    const std::vector<PortEntry>& ports);
 
 // The port a command goes to: the buttons as they stood when it was asked for, and which of them
-// was chosen. The command counts the ports afresh and takes what that button stands for then.
+// was chosen. The command counts the ports afresh and takes what that button stands for then;
+// or, where `named` is given (the command line's PORT), the port of that name or device.
 struct PortRequest {
   ButtonChoices buttons;
   int button = 0;
   std::string buttonName;  // the button's caption, for a message: "COM1"
+  std::optional<std::string> named;  // "COM3" (the tool's numbering), or a device: "/dev/ttyUSB0"
 };
+
+// The port among `ports` that `name` names: "COMn" by the tool's numbering (any case), else a
+// device by its path, or by where a link to it leads (`canonical` gives that, "" where none).
+std::optional<PortEntry> FindNamedPort(const std::string& name,
+                                       const std::vector<PortEntry>& ports,
+                                       const std::function<std::string(const std::string&)>& canonical = {});
 
 // The two buttons and the ports as last counted.
 class ButtonPorts {

@@ -47,6 +47,11 @@ std::string Timestamp() {
   return QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")).toStdString();
 }
 
+std::string LogTimestamp() {
+  const QDateTime now = QDateTime::currentDateTime();
+  return now.toOffsetFromUtc(now.offsetFromUtc()).toString(Qt::ISODate).toStdString();
+}
+
 std::shared_ptr<Remembered> Remembered::OfUser() {
   return Of(QStringLiteral("RQN+"), QStringLiteral("Product Info"));
 }

@@ -77,7 +77,9 @@ class Remembered final : public CorrectionMemory {
   Corrections corrections_;
 };
 
-// The moment `when` as records give it: "2026-12-31 14:03:22", local time.
+// Now, as records give it: "2026-12-31 14:03:22", local time.
 std::string Timestamp();
+// Now, as the service log keeps it: local time with its offset, "2026-12-31T14:03:22+01:00".
+std::string LogTimestamp();
 
 }  // namespace rqn

@@ -169,15 +169,17 @@ void Session::End() {
   emit busyChanged(false);
 }
 
-void Session::Refresh(int button) {
+void Session::Refresh(int button, std::optional<std::string> named) {
   if (Busy()) return;
   Begin(Running::Refresh, button);
+  named_ = std::move(named);
   StartRefresh(button);
 }
 
-void Session::Correct(int button) {
+void Session::Correct(int button, std::optional<std::string> named) {
   if (Busy()) return;
   Begin(Running::Correction, button);
+  named_ = std::move(named);
   StartCorrection(button);
 }
 
@@ -191,38 +193,32 @@ void Session::Stage(CommandStage stage, const PortEntry& port) {
   emit waitChanged();
 }
 
-void Session::StartRefresh(int button) {
-  const PortRequest request = buttons_.Request(button);
+template <typename Result>
+void Session::StartCommand(int button, CommandOnLink<Result> command,
+                           void (Session::*resultEnded)(const Result&)) {
+  PortRequest request = buttons_.Request(button);
+  request.named = named_;
   std::shared_ptr<const CodeTables> tables = tables_;
   std::shared_ptr<PendingOpenings> openings = openings_;
   std::shared_ptr<Remembered> memory = remembered_;
-  run_ = LinkRun::Start<RefreshResult>(
+  run_ = LinkRun::Start<Result>(
       this, link_.make, trace_,
-      [this, request, tables, openings, memory](modComms& link, const Post& post) {
+      [this, command, request, tables, openings, memory](modComms& link, const Post& post) {
         const CommandNeeds needs{openings.get(), memory.get(),
                                  [this, &post](CommandStage stage, const PortEntry& port) {
                                    post([this, stage, port] { StageReport(stage, port); });
                                  }};
-        return RunRefresh(link, request, tables->Tables(), needs);
+        return command(link, request, tables->Tables(), needs);
       },
-      [this](RefreshResult result) { RefreshEnded(result); });
+      [this, resultEnded](Result result) { (this->*resultEnded)(result); });
+}
+
+void Session::StartRefresh(int button) {
+  StartCommand<RefreshResult>(button, RunRefresh, &Session::RefreshEnded);
 }
 
 void Session::StartCorrection(int button) {
-  const PortRequest request = buttons_.Request(button);
-  std::shared_ptr<const CodeTables> tables = tables_;
-  std::shared_ptr<PendingOpenings> openings = openings_;
-  std::shared_ptr<Remembered> memory = remembered_;
-  run_ = LinkRun::Start<CorrectionResult>(
-      this, link_.make, trace_,
-      [this, request, tables, openings, memory](modComms& link, const Post& post) {
-        const CommandNeeds needs{openings.get(), memory.get(),
-                                 [this, &post](CommandStage stage, const PortEntry& port) {
-                                   post([this, stage, port] { StageReport(stage, port); });
-                                 }};
-        return RunCorrection(link, request, tables->Tables(), needs);
-      },
-      [this](CorrectionResult result) { CorrectionEnded(result); });
+  StartCommand<CorrectionResult>(button, RunCorrection, &Session::CorrectionEnded);
 }
 
 bool Session::WaitForEarlierOpening(const CommandStart& start) {
@@ -254,14 +250,56 @@ void Session::RefreshEnded(const RefreshResult& result) {
   if (WaitForEarlierOpening(result)) return;
   End();
   if (result.at.counted) PortsCounted(result.at.ports);
-  Finish(AfterRefresh(shown_, result, button_, Timestamp()));
+  std::optional<LogEntry> entry = EntryOfRefresh(result);
+  const AfterCommand after = AfterRefresh(shown_, result, button_, Timestamp());
+  Record(entry);
+  CommandEnd end;
+  end.command = CommandEnd::Command::Refresh;
+  end.port = result.at.port;
+  end.entry = entry;
+  end.told = after.told;
+  end.stopped = result.stopped;
+  end.portFailed = result.failure.has_value() || !result.readout.lineFailure.empty();
+  end.driveRead = !result.stopped && !result.failure && result.readout.Shown();
+  emit ended(end);
+  Finish(after);
 }
 
 void Session::CorrectionEnded(const CorrectionResult& result) {
   if (WaitForEarlierOpening(result)) return;
   End();
   if (result.at.counted) PortsCounted(result.at.ports);
-  Finish(AfterCorrection(shown_, result, button_, Timestamp()));
+  std::optional<LogEntry> entry =
+      EntryOfCorrection(result, shown_.readout ? shown_.readout->brakeSwitch : std::string());
+  const AfterCommand after = AfterCorrection(shown_, result, button_, Timestamp());
+  Record(entry);
+  CommandEnd end;
+  end.command = CommandEnd::Command::Correction;
+  end.port = result.at.port;
+  end.entry = entry;
+  end.told = after.told;
+  end.stopped = result.stopped;
+  end.portFailed = result.failure.has_value() ||
+                   (result.outcome.failure && result.outcome.WritesSent() == 0);
+  end.driveRead = result.readout && result.readout->Shown();
+  if (!result.failure) end.correction = result.outcome;
+  emit ended(end);
+  Finish(after);
+}
+
+void Session::KeepRecordIn(std::shared_ptr<ServiceRecord> record, std::string source) {
+  record_ = std::move(record);
+  recordSource_ = std::move(source);
+}
+
+void Session::Record(std::optional<LogEntry>& entry) {
+  if (!entry) return;
+  entry->at = LogTimestamp();
+  entry->toolVersion = RQN_VERSION;
+  entry->source = recordSource_;
+  if (!record_) return;
+  entry->note = entryNote_.empty() ? record_->StandingNote() : entryNote_;
+  record_->Append(*entry);
 }
 
 void Session::Finish(const AfterCommand& after) {
@@ -341,9 +379,10 @@ bool Session::AskClose() {
   return !Busy() && closeAllowed_;
 }
 
-void Session::Search(int button) {
+void Session::Search(int button, bool choose) {
   if (Busy()) return;
   Begin(Running::Search, button);
+  choosing_ = choose;
   // The ports are counted on the link's thread too, then all asked at once.
   run_ = LinkRun::Start<std::vector<PortEntry>>(
       this, link_.make, trace_, [](modComms& link, const Post&) { return link.Ports(); },
@@ -426,8 +465,15 @@ void Session::SearchEnded() {
     Finish({shown_, std::nullopt, false});
     return;
   }
+  CommandEnd end;
+  end.command = CommandEnd::Command::Search;
+  end.search = outcome;
+  end.told = AfterSearch(outcome, button);
+  emit ended(end);
   const std::vector<PortEntry> drives = outcome.Drives();
-  if (drives.empty()) {
+  if (!choosing_) {
+    Finish({shown_, std::nullopt, false});  // the caller reports what each port gave
+  } else if (drives.empty()) {
     Finish({shown_, AfterSearch(outcome, button), false});
   } else if (drives.size() == 1) {
     ReadDriveOn(button, drives.front());  // its own end follows

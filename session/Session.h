@@ -30,10 +30,25 @@
 #include "PortChoice.h"
 #include "ReadDrive.h"
 #include "Remembered.h"
+#include "ServiceRecord.h"
 
 namespace rqn {
 
 class LinkRun;
+
+// What a command came to, for a caller that reports it on its own (the command line).
+struct CommandEnd {
+  enum class Command { Refresh, Correction, Search } command = Command::Refresh;
+  // What the service log keeps of it; none where the port did not open, or it was stopped first.
+  std::optional<LogEntry> entry;
+  std::optional<Told> told;  // what the user is told, where anything
+  PortEntry port;            // the port it went to; number 0 where it found none
+  bool stopped = false;
+  bool portFailed = false;    // the port could not be opened, or its line failed
+  bool driveRead = false;     // an RQN+ drive answered (the readout, or the one after the writes)
+  std::optional<CorrectionOutcome> correction;
+  SearchOutcome search;
+};
 
 // How the session reaches the line.
 struct LinkSetup {
@@ -97,9 +112,13 @@ class Session final : public QObject {
   void CountPorts();
 
   // The commands; each is taken only while nothing else runs.
-  void Refresh(int button);
-  void Correct(int button);
-  void Search(int button);
+  // `named`, where given, is the port to use instead of what `button` stands for (the command
+  // line's PORT: "COM3", "/dev/ttyUSB0").
+  void Refresh(int button, std::optional<std::string> named = std::nullopt);
+  void Correct(int button, std::optional<std::string> named = std::nullopt);
+  // The search for `button`; where `choose` is false (the command line's --search), only what
+  // each port gave is reported (ended): no port is given to a button, and nothing is read.
+  void Search(int button, bool choose = true);
   // Reads the drive found on `port` for `button` (picked from the drives the search found).
   void ReadDriveOn(int button, const PortEntry& port);
 
@@ -129,6 +148,13 @@ class Session final : public QObject {
   QString LanguageChoice() const { return language_; }
   void ChooseLanguage(const QString& choice);
 
+  // Keeps an entry for every readout and correction in `record`, saying it came from `source`
+  // ("window", "command line"); none is kept where it is null.
+  void KeepRecordIn(std::shared_ptr<ServiceRecord> record, std::string source);
+  // The note the entries of this run's commands get instead of the record's standing one (the
+  // command line's --note); empty: the standing note.
+  void NoteEntriesWith(std::string note) { entryNote_ = std::move(note); }
+
  signals:
   // A command or the search has begun, or has ended.
   void busyChanged(bool busy);
@@ -150,8 +176,18 @@ class Session final : public QObject {
   void closeReady();
   // A command or the search has ended, and what it found is on show (a message included).
   void commandEnded();
+  // What it came to, before it is shown.
+  void ended(const rqn::CommandEnd& end);
 
  private:
+  // A command as it runs on the link's thread (RunRefresh, RunCorrection).
+  template <typename Result>
+  using CommandOnLink = Result (*)(modComms&, const PortRequest&, const ReadoutTables&,
+                                   const CommandNeeds&);
+  // Starts `command` for `button` on a thread of the link's; its result reaches `resultEnded`.
+  template <typename Result>
+  void StartCommand(int button, CommandOnLink<Result> command,
+                    void (Session::*resultEnded)(const Result&));
   void StartRefresh(int button);
   void StartCorrection(int button);
   void Begin(Running what, int button);
@@ -176,6 +212,9 @@ class Session final : public QObject {
   void EndSearchIfDone();
   void SearchEnded();
   void DropSearch();
+  // Gives the entry of a command that ended when, from what, and its note, and hands it to the
+  // record.
+  void Record(std::optional<LogEntry>& entry);
   // Writes `write` on the disk's thread; a failure is told.
   void Remember(std::function<std::optional<std::string>()> write);
 
@@ -194,6 +233,8 @@ class Session final : public QObject {
 
   Running running_ = Running::Nothing;
   int button_ = 0;  // the button the command runs for
+  std::optional<std::string> named_;  // the port named for it, where one was
+  bool choosing_ = true;              // the search gives the drive's port to the button
   CommandStage stage_ = CommandStage::Opening;
   PortEntry stagePort_;
   bool closeRequested_ = false;
@@ -216,6 +257,9 @@ class Session final : public QObject {
   bool countAgain_ = false;
   // Writes what is remembered, one at a time, off the window's thread.
   QThreadPool disk_;
+  std::shared_ptr<ServiceRecord> record_;
+  std::string recordSource_;
+  std::string entryNote_;
 };
 
 }  // namespace rqn

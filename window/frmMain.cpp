@@ -53,8 +53,9 @@ QFont SansSerifFont(double points) {
 
 }  // namespace
 
-frmMain::frmMain(std::unique_ptr<Session> session, QWidget* parent)
-    : QWidget(parent), session_(std::move(session)) {
+frmMain::frmMain(std::unique_ptr<Session> session, std::shared_ptr<ServiceLog> log,
+                 QWidget* parent)
+    : QWidget(parent), session_(std::move(session)), log_(std::move(log)) {
   LayOut();
   Connect();
   Retranslate();
@@ -62,6 +63,7 @@ frmMain::frmMain(std::unique_ptr<Session> session, QWidget* parent)
 
 frmMain::~frmMain() {
   if (session_->Busy()) QApplication::restoreOverrideCursor();
+  delete logWindow_;
   // What shows the session goes before it.
   delete wait_;
   delete portButtons_;
@@ -129,6 +131,10 @@ void frmMain::LayOut() {
   CopyReadout->setShortcut(QKeySequence::Copy);
   CopyReadout->setEnabled(false);
   addAction(CopyReadout);
+  ShowServiceLog = new QAction(this);
+  ShowServiceLog->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_L));
+  ShowServiceLog->setEnabled(log_ != nullptr);
+  addAction(ShowServiceLog);
   setContextMenuPolicy(Qt::ActionsContextMenu);
   languageMenu_ = new LanguageMenu(this, *session_);
 
@@ -144,6 +150,12 @@ void frmMain::Connect() {
   connect(CommandRefresh, &QPushButton::clicked, this, &frmMain::CommandRefresh_Click);
   connect(CommandFix, &QPushButton::clicked, this, &frmMain::CommandFix_Click);
   connect(CopyReadout, &QAction::triggered, this, &frmMain::CopyReadout_Triggered);
+  connect(ShowServiceLog, &QAction::triggered, this, &frmMain::ShowServiceLog_Triggered);
+  if (log_) {
+    // Said once for each kind of problem, and the commands go on without their record.
+    connect(log_.get(), &ServiceLog::problem, this,
+            [this](const QString& words) { Tell(Told{{words.toStdString(), {}}, false, 0}); });
+  }
   hold_ = new InputHold({OptionCom1, OptionCom2}, {CommandRefresh, CommandFix}, this);
   // After the hold, so that its event filter sees the buttons' keys first.
   portButtons_ = new PortButtons({OptionCom1, OptionCom2}, *session_, this);
@@ -173,6 +185,7 @@ void frmMain::Retranslate() {
   Label5->setText(tr("Brake Switch:"));
   CommandFix->setText(tr("Brake Switch Always Fitted on Frame B. Press to Fix"));
   CopyReadout->setText(tr("Copy readout"));
+  ShowServiceLog->setText(tr("Service log\u2026"));
   Label9->setAccessibleDescription(tr("Frame"));
   Label1->setAccessibleDescription(tr("Power rating"));
   languageMenu_->Retranslate();
@@ -239,6 +252,14 @@ void frmMain::Tell(const Told& told) {
 void frmMain::CopyReadout_Triggered() {
   const std::string text = session_->CopyText();
   if (!text.empty()) QGuiApplication::clipboard()->setText(QString::fromStdString(text));
+}
+
+void frmMain::ShowServiceLog_Triggered() {
+  if (!log_) return;
+  if (logWindow_ == nullptr) logWindow_ = new LogWindow(log_);
+  logWindow_->show();
+  logWindow_->raise();
+  logWindow_->activateWindow();
 }
 
 void frmMain::closeEvent(QCloseEvent* event) {

@@ -4,10 +4,12 @@
 // session beneath it (Session), which says what they wait for and what is on show; the window
 // renders that, and never waits on a port or a disk.
 
+#include <QPointer>
 #include <QWidget>
 #include <memory>
 
 #include "LanguageMenu.h"
+#include "LogWindow.h"
 #include "Messages.h"
 #include "PortButtons.h"
 #include "Session.h"
@@ -26,8 +28,10 @@ class frmMain : public QWidget {
   Q_OBJECT
 
  public:
-  // Shows what `session` reports, and hands it the user's commands.
-  explicit frmMain(std::unique_ptr<Session> session, QWidget* parent = nullptr);
+  // Shows what `session` reports, and hands it the user's commands; `log`, where given, is the
+  // service log its commands are kept in, which the Service log window shows.
+  explicit frmMain(std::unique_ptr<Session> session, std::shared_ptr<ServiceLog> log = nullptr,
+                   QWidget* parent = nullptr);
   ~frmMain() override;
 
   // The controls, by the names the system gives them.
@@ -46,6 +50,8 @@ class frmMain : public QWidget {
   // Puts the readout on the clipboard as plain text (Ctrl+C, and the window's context menu);
   // offered while a drive's values or a correction's record are on hand.
   QAction* CopyReadout;
+  // Opens the service log's window (Ctrl+L, and the window's context menu).
+  QAction* ShowServiceLog;
 
   Session& session() { return *session_; }
   // The port buttons and their menus.
@@ -72,8 +78,11 @@ class frmMain : public QWidget {
   void ShowWhatIsOnShow();
   void Tell(const Told& told);
   void CopyReadout_Triggered();
+  void ShowServiceLog_Triggered();
 
   std::unique_ptr<Session> session_;
+  std::shared_ptr<ServiceLog> log_;
+  QPointer<LogWindow> logWindow_;
   PortButtons* portButtons_ = nullptr;
   LanguageMenu* languageMenu_ = nullptr;
   WaitDialog* wait_ = nullptr;

@@ -30,10 +30,10 @@ class DriveCommands : public ::testing::Test {
     memory.onBegin = [this] { framesAtBegin = line.port.frames.size(); };
   }
 
-  RefreshResult Refresh(const PortRequest& request = {{}, 0, "COM1"}) {
+  RefreshResult Refresh(const PortRequest& request = {{}, 0, "COM1", std::nullopt}) {
     return RunRefresh(comms, request, tables.Get(), Needs());
   }
-  CorrectionResult Correct(const PortRequest& request = {{}, 0, "COM1"}) {
+  CorrectionResult Correct(const PortRequest& request = {{}, 0, "COM1", std::nullopt}) {
     return RunCorrection(comms, request, tables.Get(), Needs());
   }
   CommandNeeds Needs() { return {&openings, &memory, Stages()}; }
@@ -141,7 +141,7 @@ TEST_F(DriveCommands, TheRequestedPortIsFoundByWhatStaysWithIt) {
                                             {2, "/dev/ttyS1", {}, "by-id:/dev/ttyS1"}};
   ButtonChoices buttons;
   buttons.awaited[0] = PortChoice{1, "by-id:/dev/ttyS1", "the adapter"};
-  RefreshResult r = Refresh({buttons, 0, "COM1"});
+  RefreshResult r = Refresh({buttons, 0, "COM1", std::nullopt});
   EXPECT_TRUE(r.at.rememberedTaken);
   EXPECT_EQ(line.port.commPort, 2);
   EXPECT_FALSE(r.failure);
@@ -149,7 +149,7 @@ TEST_F(DriveCommands, TheRequestedPortIsFoundByWhatStaysWithIt) {
   line.port.Reset();
   buttons = {};
   buttons.choices[0] = PortChoice{1, "by-id:/dev/ttyUSB3", "FT232R, serial A1"};
-  r = Refresh({buttons, 0, "COM1"});
+  r = Refresh({buttons, 0, "COM1", std::nullopt});
   ASSERT_TRUE(r.failure);
   EXPECT_EQ(r.failure->text,
             "The port chosen for the COM1 button is not plugged in now (FT232R, serial A1). Plug "

@@ -1,0 +1,173 @@
+#include "LogExport.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPdfWriter>
+#include <QTextDocument>
+
+#include "ReadoutReport.h"
+
+namespace rqn {
+
+namespace {
+
+QString Tr(const char* text) { return QCoreApplication::translate("LogExport", text); }
+
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+
+QString Csv(const QString& field, QChar separator) {
+  if (!field.contains(separator) && !field.contains(QLatin1Char('"')) &&
+      !field.contains(QLatin1Char('\n')) && !field.contains(QLatin1Char('\r'))) {
+    return field;
+  }
+  QString quoted = field;
+  quoted.replace(QLatin1Char('"'), QStringLiteral("\"\""));
+  return QLatin1Char('"') + quoted + QLatin1Char('"');
+}
+
+QString Html(const QString& text) { return text.toHtmlEscaped(); }
+
+// A value with the blanks the power-board table keeps around it taken off.
+QString Trimmed(const std::optional<std::string>& value) {
+  return ValueOrNotRead(value).trimmed();
+}
+
+}  // namespace
+
+QChar CsvSeparator(const QLocale& locale) {
+  return locale.decimalPoint() == QStringLiteral(",") ? QLatin1Char(';') : QLatin1Char(',');
+}
+
+QString KindInWords(LogEntry::Kind kind) {
+  return kind == LogEntry::Kind::Correction ? Tr("Correction") : Tr("Readout");
+}
+
+QString ValueOrNotRead(const std::optional<std::string>& value) {
+  return value ? QString::fromStdString(ValueInWords(*value)) : QString::fromStdString(NotRead());
+}
+
+QString ResultInWords(const LogEntry& entry) {
+  const std::string& answered = entry.answered;
+  if (entry.kind == LogEntry::Kind::Correction) {
+    if (entry.confirmed) return Tr("confirmed");
+    if (entry.writes.empty() && entry.outcome.rfind("written", 0) != 0 &&
+        entry.outcome.rfind("cut short", 0) != 0) {
+      return Tr("nothing written");
+    }
+    return Tr("not confirmed");
+  }
+  if (answered == "RQN+ drive") return entry.outcome == "read" ? Tr("read") : Tr("read in part");
+  if (answered == "no answer") return Tr("no answer");
+  if (answered == "garbled") return Tr("garbled answer");
+  if (answered.rfind("another device", 0) == 0) return Tr("another device");
+  if (answered.rfind("line failed", 0) == 0) return Tr("line failed");
+  return Q(answered);
+}
+
+QString WhenInWords(const LogEntry& entry) {
+  const QDateTime at = QDateTime::fromString(Q(entry.at), Qt::ISODate);
+  if (!at.isValid()) return Q(entry.at);
+  return at.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+}
+
+QString WritesInWords(const LogEntry& entry) {
+  QStringList writes;
+  for (const LoggedWrite& write : entry.writes) writes << Q(write.sent + " " + write.answer);
+  return writes.join(QStringLiteral("; "));
+}
+
+QByteArray CsvOf(const std::vector<LogEntry>& entries, QChar separator) {
+  const QStringList header = {Tr("When"),
+                              Tr("Kind"),
+                              Tr("Port"),
+                              Tr("Device"),
+                              Tr("Result"),
+                              Tr("Frame"),
+                              Tr("Power rating"),
+                              Tr("Default Language"),
+                              Tr("Default Frequency"),
+                              Tr("Brake Switch"),
+                              Tr("Brake switch before"),
+                              Tr("Writes and answers"),
+                              Tr("What answered"),
+                              Tr("Note"),
+                              Tr("Tool version"),
+                              Tr("Recorded by")};
+  const auto row = [separator](const QStringList& fields) {
+    QStringList cells;
+    for (const QString& field : fields) cells << Csv(field, separator);
+    return cells.join(separator) + QStringLiteral("\r\n");
+  };
+  QString text = row(header);
+  for (const LogEntry& e : entries) {
+    const bool correction = e.kind == LogEntry::Kind::Correction;
+    text += row({WhenInWords(e), KindInWords(e.kind), Q(e.port), Q(e.device), ResultInWords(e),
+                 Trimmed(e.values.frame), Trimmed(e.values.rating), Trimmed(e.values.language),
+                 Trimmed(e.values.frequency), Trimmed(e.values.brakeSwitch),
+                 correction ? Q(ValueInWords(e.brakeSwitchBefore)) : QString(), WritesInWords(e),
+                 Q(e.answered), Q(e.note), Q(e.toolVersion), Q(e.source)});
+  }
+  return QByteArray("\xEF\xBB\xBF") + text.toUtf8();
+}
+
+QString WritePdfReport(const std::vector<LogEntry>& entries, const LogFilter& filter,
+                       const QString& version, const QString& file) {
+  QDate first = filter.from;
+  QDate last = filter.to;
+  for (const LogEntry& e : entries) {
+    const QDate day = QDate::fromString(Q(e.at).left(10), Qt::ISODate);
+    if (!filter.from.isValid() && (!first.isValid() || day < first)) first = day;
+    if (!filter.to.isValid() && (!last.isValid() || day > last)) last = day;
+  }
+  QString html = QStringLiteral("<h2>RQN+ Product Info %1</h2>").arg(Html(version));
+  html += QStringLiteral("<h3>%1</h3>").arg(Html(Tr("Service log")));
+  if (first.isValid() && last.isValid()) {
+    html += QStringLiteral("<p>%1</p>")
+                .arg(Html(QCoreApplication::translate("LogExport", "From %1 to %2, %n entries",
+                                                      nullptr, static_cast<int>(entries.size()))
+                              .arg(first.toString(Qt::ISODate), last.toString(Qt::ISODate))));
+  } else {
+    html += QStringLiteral("<p>%1</p>").arg(Html(Tr("No entries")));
+  }
+  if (!filter.text.isEmpty()) {
+    html += QStringLiteral("<p>%1</p>").arg(Html(Tr("Entries holding: %1").arg(filter.text)));
+  }
+  // Each entry a block of its own, its note last: a report reads down the page.
+  for (const LogEntry& e : entries) {
+    html += QStringLiteral("<hr><p><b>%1 &nbsp; %2 &nbsp; %3: %4</b><br>")
+                .arg(Html(WhenInWords(e)), Html(Q(e.port)), Html(KindInWords(e.kind)),
+                     Html(ResultInWords(e)));
+    if (e.values.frame || e.values.brakeSwitch) {
+      html += Html(QStringList{Trimmed(e.values.frame), Trimmed(e.values.rating),
+                               Trimmed(e.values.language), Trimmed(e.values.frequency),
+                               Trimmed(e.values.brakeSwitch)}
+                       .join(QStringLiteral(", ")));
+      html += QStringLiteral("<br>");
+    }
+    if (e.kind == LogEntry::Kind::Correction && !e.brakeSwitchBefore.empty()) {
+      html += Html(Tr("Brake switch before: %1").arg(Q(ValueInWords(e.brakeSwitchBefore)))) +
+              QStringLiteral("<br>");
+    }
+    if (!e.writes.empty()) {
+      html += QStringLiteral("<small>%1</small><br>").arg(Html(WritesInWords(e)));
+    }
+    if (!e.note.empty()) {
+      html += QStringLiteral("<i>%1</i>").arg(Html(Tr("Note: %1").arg(Q(e.note))));
+    }
+    html += QStringLiteral("</p>");
+  }
+
+  QPdfWriter writer(file);
+  if (!writer.setPageSize(QPageSize(QPageSize::A4))) return Tr("The page size was refused.");
+  writer.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
+  writer.setTitle(Tr("Service log"));
+  writer.setCreator(QStringLiteral("RQN+ Product Info %1").arg(version));
+  QTextDocument document;
+  document.setHtml(html);
+  document.print(&writer);
+  return {};
+}
+
+}  // namespace rqn

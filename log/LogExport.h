@@ -1,0 +1,39 @@
+#pragma once
+// The service log's entries for a report: as CSV that opens as columns in the spreadsheet of the
+// user's locale, and as a PDF report. The words (the header, "Readout", "not read") are in the
+// language on show; the data (the values as the drive gave them, ports, write texts) as it is.
+
+#include <QLocale>
+#include <QString>
+#include <vector>
+
+#include "LogStore.h"
+
+namespace rqn {
+
+// The field separator a spreadsheet of `locale` expects: ';' where the decimal point is a comma
+// (German, French, ...), ',' elsewhere.
+QChar CsvSeparator(const QLocale& locale);
+
+// The entries as CSV: a header, then one row an entry, in UTF-8 with a byte order mark (so that a
+// spreadsheet reads the accents), each field quoted where it holds the separator, a quote or a
+// line break.
+QByteArray CsvOf(const std::vector<LogEntry>& entries, QChar separator);
+
+// Writes the entries as a PDF report to `file`: the tool and its version, the days the entries
+// cover (`filter`'s, or the entries' own), and each entry with its note. Needs a QGuiApplication
+// (fonts). Returns why it could not, or nothing.
+QString WritePdfReport(const std::vector<LogEntry>& entries, const LogFilter& filter,
+                       const QString& version, const QString& file);
+
+// An entry's words for a person, as the log window and the report show them.
+QString KindInWords(LogEntry::Kind kind);
+QString ValueOrNotRead(const std::optional<std::string>& value);
+// What came of the entry, in a few words: "read", "confirmed", "not confirmed", "no answer", ...
+QString ResultInWords(const LogEntry& entry);
+// "2026-12-31 14:03:22", from the entry's time with its offset.
+QString WhenInWords(const LogEntry& entry);
+// Each write and its answer, one after the other: "!1>1111 ACK; DB>00 ACK; ...".
+QString WritesInWords(const LogEntry& entry);
+
+}  // namespace rqn

@@ -1,0 +1,96 @@
+#include "LogSchema.h"
+
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QStringList>
+#include <QVariant>
+
+namespace rqn {
+
+namespace {
+
+// Each migration's statements, from version i to i + 1.
+const QStringList& Migration(int to) {
+  static const QStringList kTo1 = {
+      QStringLiteral("CREATE TABLE entries ("
+                     " id INTEGER PRIMARY KEY,"
+                     " at TEXT NOT NULL,"
+                     " kind TEXT NOT NULL,"
+                     " port TEXT NOT NULL,"
+                     " device TEXT NOT NULL,"
+                     " tool_version TEXT NOT NULL,"
+                     " source TEXT NOT NULL,"
+                     " answered TEXT NOT NULL,"
+                     " frame TEXT, rating TEXT, language TEXT, frequency TEXT, brake_switch TEXT,"
+                     " brake_switch_before TEXT NOT NULL DEFAULT '',"
+                     " confirmed INTEGER NOT NULL DEFAULT 0,"
+                     " outcome TEXT NOT NULL)"),
+      QStringLiteral("CREATE TABLE writes ("
+                     " entry INTEGER NOT NULL REFERENCES entries(id) ON DELETE CASCADE,"
+                     " step INTEGER NOT NULL,"
+                     " sent TEXT NOT NULL,"
+                     " answer TEXT NOT NULL,"
+                     " confirmed INTEGER NOT NULL,"
+                     " PRIMARY KEY (entry, step))"),
+  };
+  static const QStringList kTo2 = {
+      QStringLiteral("ALTER TABLE entries ADD COLUMN note TEXT NOT NULL DEFAULT ''"),
+      QStringLiteral("CREATE TABLE standing (key TEXT PRIMARY KEY, value TEXT NOT NULL)"),
+      QStringLiteral("CREATE INDEX entries_by_day ON entries (substr(at, 1, 10))"),
+  };
+  static const QStringList kNone;
+  switch (to) {
+    case 1:
+      return kTo1;
+    case 2:
+      return kTo2;
+    default:
+      return kNone;
+  }
+}
+
+}  // namespace
+
+int LogVersion(QSqlDatabase& db) {
+  QSqlQuery query(db);
+  if (!query.exec(QStringLiteral("PRAGMA user_version")) || !query.next()) return -1;
+  return query.value(0).toInt();
+}
+
+bool MigrateLog(QSqlDatabase& db, int version, QString* why) {
+  int at = LogVersion(db);
+  if (at < 0) {
+    if (why != nullptr) *why = db.lastError().text();
+    return false;
+  }
+  while (at < version) {
+    const int to = at + 1;
+    if (!db.transaction()) {
+      if (why != nullptr) *why = db.lastError().text();
+      return false;
+    }
+    QSqlQuery query(db);
+    bool done = true;
+    for (const QString& statement : Migration(to)) {
+      if (!query.exec(statement)) {
+        done = false;
+        break;
+      }
+    }
+    // The version is written in the migration's own transaction: a migration is whole or none.
+    done = done && query.exec(QStringLiteral("PRAGMA user_version = %1").arg(to));
+    if (!done) {
+      if (why != nullptr) *why = query.lastError().text();
+      db.rollback();
+      return false;
+    }
+    if (!db.commit()) {
+      if (why != nullptr) *why = db.lastError().text();
+      return false;
+    }
+    at = to;
+  }
+  return true;
+}
+
+}  // namespace rqn

@@ -1,0 +1,345 @@
+#include "LogStore.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QUuid>
+#include <QVariant>
+
+#include "LogSchema.h"
+
+namespace rqn {
+
+namespace {
+
+// How long a write waits for another instance's write to end before it gives up: theirs take
+// milliseconds.
+constexpr int kBusyTimeoutMs = 5000;
+// SQLite's own code for a full disk (SQLITE_FULL).
+constexpr const char* kDiskFull = "13";
+
+QString Tr(const char* text) { return QCoreApplication::translate("ServiceLog", text); }
+
+QString Native(const QString& path) { return QDir::toNativeSeparators(path); }
+
+QVariant Nullable(const std::optional<std::string>& value) {
+  return value ? QVariant(QString::fromStdString(*value)) : QVariant();
+}
+
+std::optional<std::string> FromNullable(const QVariant& value) {
+  if (value.isNull()) return std::nullopt;
+  return value.toString().toStdString();
+}
+
+const char* KindName(LogEntry::Kind kind) {
+  return kind == LogEntry::Kind::Correction ? "correction" : "readout";
+}
+
+// Why a write failed, in the user's words.
+QString WhyNotWritten(const QSqlError& error, const QString& path) {
+  if (error.nativeErrorCode() == QLatin1String(kDiskFull)) {
+    return Tr("the disk that holds %1 is full.").arg(Native(path));
+  }
+  return Tr("%1 cannot be written (%2).").arg(Native(path), error.databaseText());
+}
+
+// The text-filter clause and its value: a LIKE on every column a person reads.
+QString TextClause() {
+  static const char* const kColumns[] = {"note",     "port",      "device",       "answered",
+                                         "frame",    "rating",    "language",     "frequency",
+                                         "brake_switch", "outcome", "brake_switch_before", "at"};
+  QStringList likes;
+  for (const char* column : kColumns) {
+    likes << QStringLiteral("%1 LIKE :text ESCAPE '\\'").arg(QLatin1String(column));
+  }
+  return QLatin1Char('(') + likes.join(QStringLiteral(" OR ")) + QLatin1Char(')');
+}
+
+QString Escaped(const QString& text) {
+  QString escaped = text;
+  escaped.replace(QLatin1Char('\\'), QStringLiteral("\\\\"));
+  escaped.replace(QLatin1Char('%'), QStringLiteral("\\%"));
+  escaped.replace(QLatin1Char('_'), QStringLiteral("\\_"));
+  return QLatin1Char('%') + escaped + QLatin1Char('%');
+}
+
+QString Where(const LogFilter& filter) {
+  QStringList clauses;
+  if (filter.from.isValid()) clauses << QStringLiteral("substr(at, 1, 10) >= :from");
+  if (filter.to.isValid()) clauses << QStringLiteral("substr(at, 1, 10) <= :to");
+  if (!filter.text.isEmpty()) clauses << TextClause();
+  if (clauses.isEmpty()) return {};
+  return QStringLiteral(" WHERE ") + clauses.join(QStringLiteral(" AND "));
+}
+
+void Bind(QSqlQuery& query, const LogFilter& filter) {
+  if (filter.from.isValid()) query.bindValue(QStringLiteral(":from"), filter.from.toString(Qt::ISODate));
+  if (filter.to.isValid()) query.bindValue(QStringLiteral(":to"), filter.to.toString(Qt::ISODate));
+  if (!filter.text.isEmpty()) query.bindValue(QStringLiteral(":text"), Escaped(filter.text));
+}
+
+constexpr const char* kColumnsRead =
+    "id, at, kind, port, device, tool_version, source, answered, frame, rating, language, "
+    "frequency, brake_switch, brake_switch_before, confirmed, outcome, note";
+
+LogEntry EntryOfRow(const QSqlQuery& q) {
+  LogEntry e;
+  e.id = q.value(0).toLongLong();
+  e.at = q.value(1).toString().toStdString();
+  e.kind = q.value(2).toString() == QLatin1String("correction") ? LogEntry::Kind::Correction
+                                                                 : LogEntry::Kind::Readout;
+  e.port = q.value(3).toString().toStdString();
+  e.device = q.value(4).toString().toStdString();
+  e.toolVersion = q.value(5).toString().toStdString();
+  e.source = q.value(6).toString().toStdString();
+  e.answered = q.value(7).toString().toStdString();
+  e.values = {FromNullable(q.value(8)), FromNullable(q.value(9)), FromNullable(q.value(10)),
+              FromNullable(q.value(11)), FromNullable(q.value(12))};
+  e.brakeSwitchBefore = q.value(13).toString().toStdString();
+  e.confirmed = q.value(14).toBool();
+  e.outcome = q.value(15).toString().toStdString();
+  e.note = q.value(16).toString().toStdString();
+  return e;
+}
+
+}  // namespace
+
+LogStore::LogStore(QString path)
+    : path_(std::move(path)),
+      connection_(QStringLiteral("rqn-log-") + QUuid::createUuid().toString(QUuid::WithoutBraces)) {}
+
+LogStore::~LogStore() { Close(); }
+
+void LogStore::Close() {
+  if (QSqlDatabase::contains(connection_)) {
+    {
+      QSqlDatabase db = QSqlDatabase::database(connection_, false);
+      db.close();
+    }
+    QSqlDatabase::removeDatabase(connection_);
+  }
+  open_ = false;
+}
+
+bool LogStore::OpenFile(QString* why) {
+  Close();
+  const QString folder = QFileInfo(path_).absolutePath();
+  if (!QDir().mkpath(folder)) {
+    *why = Tr("the folder %1 cannot be made.").arg(Native(folder));
+    return false;
+  }
+  QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection_);
+  db.setDatabaseName(path_);
+  db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(kBusyTimeoutMs));
+  if (!db.open()) {
+    *why = Tr("%1 cannot be opened (%2).").arg(Native(path_), db.lastError().databaseText());
+    return false;
+  }
+  return true;
+}
+
+bool LogStore::Readable() {
+  QSqlDatabase db = QSqlDatabase::database(connection_);
+  QSqlQuery check(db);
+  return LogVersion(db) >= 0 && check.exec(QStringLiteral("PRAGMA quick_check")) &&
+         check.next() && check.value(0).toString() == QLatin1String("ok");
+}
+
+QString LogStore::SetAside() {
+  const QString stamp =
+      QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+  QString aside = path_ + QStringLiteral(".damaged-") + stamp;
+  for (int i = 2; QFileInfo::exists(aside); ++i) {
+    aside = path_ + QStringLiteral(".damaged-%1-%2").arg(stamp).arg(i);
+  }
+  if (!QFile::rename(path_, aside)) return {};
+  // Its journal goes with it: what it holds belongs to the damaged file, not to a new one.
+  for (const char* suffix : {"-wal", "-shm"}) {
+    const QString journal = path_ + QLatin1String(suffix);
+    if (QFileInfo::exists(journal)) QFile::rename(journal, aside + QLatin1String(suffix));
+  }
+  return aside;
+}
+
+bool LogStore::Open(QString* told) {
+  QString why;
+  if (!OpenFile(&why)) {
+    *told = why;
+    return false;
+  }
+  QString setAside;
+  if (!Readable()) {
+    Close();
+    setAside = SetAside();
+    if (setAside.isEmpty()) {
+      *told = Tr("%1 is damaged, and cannot be set aside to start a new one.").arg(Native(path_));
+      return false;
+    }
+    if (!OpenFile(&why)) {
+      *told = why;
+      return false;
+    }
+  }
+  QSqlDatabase db = QSqlDatabase::database(connection_);
+  QSqlQuery pragma(db);
+  const bool journal = pragma.exec(QStringLiteral("PRAGMA journal_mode = WAL")) &&
+                       pragma.exec(QStringLiteral("PRAGMA synchronous = FULL")) &&
+                       pragma.exec(QStringLiteral("PRAGMA foreign_keys = ON"));
+  pragma.clear();
+  if (!journal || !MigrateLog(db, kLogSchemaVersion, &why)) {
+    if (journal) {
+      *told = Tr("%1 cannot be written (%2).").arg(Native(path_), why);
+    } else {
+      *told = WhyNotWritten(pragma.lastError(), path_);
+    }
+    Close();
+    return false;
+  }
+  open_ = true;
+  if (!setAside.isEmpty()) {
+    *told = Tr("%1 was damaged. It was kept aside, unchanged, as %2, and a new service log was "
+               "started.")
+                .arg(Native(path_), Native(setAside));
+  }
+  return true;
+}
+
+bool LogStore::Append(LogEntry& entry, QString* why) {
+  if (!open_) {
+    *why = Tr("%1 is not open.").arg(Native(path_));
+    return false;
+  }
+  QSqlDatabase db = QSqlDatabase::database(connection_);
+  QSqlQuery query(db);
+  // One transaction for the entry and its writes: kept whole or not at all.
+  if (!query.exec(QStringLiteral("BEGIN IMMEDIATE"))) {
+    *why = WhyNotWritten(query.lastError(), path_);
+    return false;
+  }
+  const auto fail = [&](const QSqlError& error) {
+    *why = WhyNotWritten(error, path_);
+    QSqlQuery(db).exec(QStringLiteral("ROLLBACK"));
+    return false;
+  };
+  query.prepare(QStringLiteral(
+      "INSERT INTO entries (at, kind, port, device, tool_version, source, answered, frame, "
+      "rating, language, frequency, brake_switch, brake_switch_before, confirmed, outcome, note) "
+      "VALUES (:at, :kind, :port, :device, :version, :source, :answered, :frame, :rating, "
+      ":language, :frequency, :brake, :before, :confirmed, :outcome, :note)"));
+  query.bindValue(QStringLiteral(":at"), QString::fromStdString(entry.at));
+  query.bindValue(QStringLiteral(":kind"), QLatin1String(KindName(entry.kind)));
+  query.bindValue(QStringLiteral(":port"), QString::fromStdString(entry.port));
+  query.bindValue(QStringLiteral(":device"), QString::fromStdString(entry.device));
+  query.bindValue(QStringLiteral(":version"), QString::fromStdString(entry.toolVersion));
+  query.bindValue(QStringLiteral(":source"), QString::fromStdString(entry.source));
+  query.bindValue(QStringLiteral(":answered"), QString::fromStdString(entry.answered));
+  query.bindValue(QStringLiteral(":frame"), Nullable(entry.values.frame));
+  query.bindValue(QStringLiteral(":rating"), Nullable(entry.values.rating));
+  query.bindValue(QStringLiteral(":language"), Nullable(entry.values.language));
+  query.bindValue(QStringLiteral(":frequency"), Nullable(entry.values.frequency));
+  query.bindValue(QStringLiteral(":brake"), Nullable(entry.values.brakeSwitch));
+  query.bindValue(QStringLiteral(":before"), QString::fromStdString(entry.brakeSwitchBefore));
+  query.bindValue(QStringLiteral(":confirmed"), entry.confirmed ? 1 : 0);
+  query.bindValue(QStringLiteral(":outcome"), QString::fromStdString(entry.outcome));
+  query.bindValue(QStringLiteral(":note"), QString::fromStdString(entry.note));
+  if (!query.exec()) return fail(query.lastError());
+  const long long id = query.lastInsertId().toLongLong();
+  for (std::size_t i = 0; i < entry.writes.size(); ++i) {
+    const LoggedWrite& write = entry.writes[i];
+    query.prepare(QStringLiteral("INSERT INTO writes (entry, step, sent, answer, confirmed) "
+                                 "VALUES (?, ?, ?, ?, ?)"));
+    query.addBindValue(id);
+    query.addBindValue(static_cast<int>(i + 1));
+    query.addBindValue(QString::fromStdString(write.sent));
+    query.addBindValue(QString::fromStdString(write.answer));
+    query.addBindValue(write.confirmed ? 1 : 0);
+    if (!query.exec()) return fail(query.lastError());
+  }
+  if (!query.exec(QStringLiteral("COMMIT"))) return fail(query.lastError());
+  entry.id = id;
+  return true;
+}
+
+bool LogStore::SetNote(long long id, const QString& note, QString* why) {
+  if (!open_) return false;
+  QSqlQuery query(QSqlDatabase::database(connection_));
+  query.prepare(QStringLiteral("UPDATE entries SET note = ? WHERE id = ?"));
+  query.addBindValue(note);
+  query.addBindValue(id);
+  if (query.exec()) return true;
+  *why = WhyNotWritten(query.lastError(), path_);
+  return false;
+}
+
+bool LogStore::SetStandingNote(const QString& note, QString* why) {
+  if (!open_) return false;
+  QSqlQuery query(QSqlDatabase::database(connection_));
+  query.prepare(QStringLiteral("INSERT INTO standing (key, value) VALUES ('note', ?) "
+                               "ON CONFLICT (key) DO UPDATE SET value = excluded.value"));
+  query.addBindValue(note);
+  if (query.exec()) return true;
+  *why = WhyNotWritten(query.lastError(), path_);
+  return false;
+}
+
+QString LogStore::StandingNote() {
+  if (!open_) return {};
+  QSqlQuery query(QSqlDatabase::database(connection_));
+  if (!query.exec(QStringLiteral("SELECT value FROM standing WHERE key = 'note'")) ||
+      !query.next()) {
+    return {};
+  }
+  return query.value(0).toString();
+}
+
+std::vector<LogEntry> LogStore::Entries(const LogFilter& filter, int offset, int limit) {
+  std::vector<LogEntry> entries;
+  if (!open_) return entries;
+  QSqlQuery query(QSqlDatabase::database(connection_));
+  query.setForwardOnly(true);
+  query.prepare(QStringLiteral("SELECT %1 FROM entries%2 ORDER BY id DESC LIMIT %3 OFFSET %4")
+                    .arg(QLatin1String(kColumnsRead), Where(filter))
+                    .arg(limit)
+                    .arg(offset));
+  Bind(query, filter);
+  if (!query.exec()) return entries;
+  while (query.next()) entries.push_back(EntryOfRow(query));
+  return entries;
+}
+
+int LogStore::Count(const LogFilter& filter) {
+  if (!open_) return 0;
+  QSqlQuery query(QSqlDatabase::database(connection_));
+  query.prepare(QStringLiteral("SELECT count(*) FROM entries%1").arg(Where(filter)));
+  Bind(query, filter);
+  if (!query.exec() || !query.next()) return 0;
+  return query.value(0).toInt();
+}
+
+std::optional<LogEntry> LogStore::Entry(long long id) {
+  if (!open_) return std::nullopt;
+  QSqlDatabase db = QSqlDatabase::database(connection_);
+  QSqlQuery query(db);
+  query.prepare(QStringLiteral("SELECT %1 FROM entries WHERE id = ?").arg(QLatin1String(kColumnsRead)));
+  query.addBindValue(id);
+  if (!query.exec() || !query.next()) return std::nullopt;
+  LogEntry entry = EntryOfRow(query);
+  QSqlQuery writes(db);
+  writes.prepare(QStringLiteral("SELECT sent, answer, confirmed FROM writes WHERE entry = ? "
+                                "ORDER BY step"));
+  writes.addBindValue(id);
+  if (writes.exec()) {
+    while (writes.next()) {
+      entry.writes.push_back({writes.value(0).toString().toStdString(),
+                              writes.value(1).toString().toStdString(), writes.value(2).toBool()});
+    }
+  }
+  return entry;
+}
+
+}  // namespace rqn

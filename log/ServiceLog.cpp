@@ -1,0 +1,202 @@
+#include "ServiceLog.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLocale>
+#include <QPointer>
+#include <QSaveFile>
+#include <QStandardPaths>
+
+#include "LogExport.h"
+
+namespace rqn {
+
+namespace {
+
+// The kinds of problem, each told once.
+enum Problem { kCannotKeep = 1, kSetAside = 2, kCannotWrite = 3 };
+
+QString Tr(const char* text) { return QCoreApplication::translate("ServiceLog", text); }
+
+}  // namespace
+
+QString ServiceLog::UserLogPath() {
+  // The data folder of "RQN+"'s "Product Info", whatever the program's own names are.
+  const QString organization = QCoreApplication::organizationName();
+  const QString application = QCoreApplication::applicationName();
+  QCoreApplication::setOrganizationName(QStringLiteral("RQN+"));
+  QCoreApplication::setApplicationName(QStringLiteral("Product Info"));
+  const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+  QCoreApplication::setOrganizationName(organization);
+  QCoreApplication::setApplicationName(application);
+  return QDir(folder).filePath(QStringLiteral("service-log.sqlite"));
+}
+
+ServiceLog::ServiceLog(QString path, QObject* parent)
+    : QObject(parent), path_(std::move(path)), store_(std::make_unique<LogStore>(path_)) {
+  thread_.setObjectName(QStringLiteral("rqn log"));
+  worker_ = new QObject;
+  worker_->moveToThread(&thread_);
+  connect(&thread_, &QThread::finished, worker_, &QObject::deleteLater);
+  thread_.start();
+  OnLogThread([this](LogStore& store) {
+    QString told;
+    const bool open = store.Open(&told);
+    if (!told.isEmpty()) {
+      Tell(open ? kSetAside : kCannotKeep,
+           open ? told
+                : Tr("The service log cannot be kept: %1 Readouts and corrections go on, but "
+                     "are not recorded.")
+                      .arg(told));
+    }
+    const std::string note = store.StandingNote().toStdString();
+    std::lock_guard<std::mutex> lock(mutex_);
+    standingNote_ = note;
+  });
+}
+
+ServiceLog::~ServiceLog() {
+  // What was handed to it is written first (in turn, before this), then the connection goes on
+  // the thread that made it, then the thread.
+  QMetaObject::invokeMethod(worker_, [this] { store_.reset(); }, Qt::BlockingQueuedConnection);
+  thread_.quit();
+  thread_.wait();
+}
+
+void ServiceLog::OnLogThread(std::function<void(LogStore&)> work) {
+  QMetaObject::invokeMethod(
+      worker_,
+      [this, work = std::move(work)] {
+        if (store_) work(*store_);
+      },
+      Qt::QueuedConnection);
+}
+
+void ServiceLog::Tell(int kind, const QString& words) {
+  QMetaObject::invokeMethod(
+      this,
+      [this, kind, words] {
+        if (!told_.insert(kind).second) return;
+        emit problem(words);
+      },
+      Qt::QueuedConnection);
+}
+
+void ServiceLog::Append(LogEntry entry) {
+  OnLogThread([this, entry = std::move(entry)](LogStore& store) mutable {
+    QString why;
+    // A log that could not be opened is tried again: a folder made writable, space freed.
+    if (!store.IsOpen()) {
+      QString told;
+      if (!store.Open(&told)) return;
+    }
+    if (!store.Append(entry, &why)) {
+      Tell(kCannotWrite, Tr("The service log cannot be kept: %1 Readouts and corrections go on, "
+                            "but are not recorded.")
+                             .arg(why));
+      return;
+    }
+    QMetaObject::invokeMethod(this, &ServiceLog::changed, Qt::QueuedConnection);
+  });
+}
+
+std::string ServiceLog::StandingNote() const {
+  std::lock_guard<std::mutex> lock(mutex_);
+  return standingNote_;
+}
+
+void ServiceLog::SetStandingNote(const QString& note) {
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    standingNote_ = note.toStdString();
+  }
+  OnLogThread([this, note](LogStore& store) {
+    QString why;
+    if (store.IsOpen() && !store.SetStandingNote(note, &why)) {
+      Tell(kCannotWrite, Tr("The service log cannot be kept: %1").arg(why));
+    }
+  });
+}
+
+void ServiceLog::SetNote(long long id, const QString& note) {
+  OnLogThread([this, id, note](LogStore& store) {
+    QString why;
+    if (!store.SetNote(id, note, &why)) {
+      if (!why.isEmpty()) Tell(kCannotWrite, Tr("The service log cannot be kept: %1").arg(why));
+      return;
+    }
+    QMetaObject::invokeMethod(this, &ServiceLog::changed, Qt::QueuedConnection);
+  });
+}
+
+void ServiceLog::Query(const LogFilter& filter, int offset, int limit, QObject* context,
+                       Page done) {
+  QPointer<QObject> receiver(context);
+  OnLogThread([this, filter, offset, limit, receiver, done = std::move(done)](LogStore& store) {
+    std::vector<LogEntry> entries = store.Entries(filter, offset, limit);
+    const int total = offset == 0 ? store.Count(filter) : -1;
+    QMetaObject::invokeMethod(
+        this,
+        [receiver, done, entries = std::move(entries), total]() mutable {
+          if (receiver) done(std::move(entries), total);
+        },
+        Qt::QueuedConnection);
+  });
+}
+
+void ServiceLog::Details(long long id, QObject* context,
+                         std::function<void(std::optional<LogEntry>)> done) {
+  QPointer<QObject> receiver(context);
+  OnLogThread([this, id, receiver, done = std::move(done)](LogStore& store) {
+    std::optional<LogEntry> entry = store.Entry(id);
+    QMetaObject::invokeMethod(
+        this,
+        [receiver, done, entry = std::move(entry)]() mutable {
+          if (receiver) done(std::move(entry));
+        },
+        Qt::QueuedConnection);
+  });
+}
+
+void ServiceLog::Export(const LogFilter& filter, const QString& file, QObject* context,
+                        std::function<void(QString)> done) {
+  QPointer<QObject> receiver(context);
+  const QChar separator = CsvSeparator(QLocale());
+  const QString version = QCoreApplication::applicationVersion();
+  OnLogThread([this, filter, file, receiver, done = std::move(done), separator,
+               version](LogStore& store) {
+    std::vector<LogEntry> entries = store.Entries(filter, 0, std::numeric_limits<int>::max());
+    for (LogEntry& entry : entries) {
+      if (entry.kind != LogEntry::Kind::Correction) continue;
+      if (const std::optional<LogEntry> whole = store.Entry(entry.id)) entry.writes = whole->writes;
+    }
+    QString why;
+    if (file.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive)) {
+      QFile::remove(file);
+      why = WritePdfReport(entries, filter, version, file);
+      if (why.isEmpty() && QFileInfo(file).size() == 0) {
+        why = Tr("%1 cannot be written.").arg(QDir::toNativeSeparators(file));
+      }
+    } else {
+      QSaveFile out(file);
+      if (!out.open(QIODevice::WriteOnly) || out.write(CsvOf(entries, separator)) < 0 ||
+          !out.commit()) {
+        why = Tr("%1 cannot be written (%2).").arg(QDir::toNativeSeparators(file), out.errorString());
+      }
+    }
+    QMetaObject::invokeMethod(
+        this,
+        [receiver, done, why] {
+          if (receiver) done(why);
+        },
+        Qt::QueuedConnection);
+  });
+}
+
+void ServiceLog::Flush() {
+  QMetaObject::invokeMethod(worker_, [] {}, Qt::BlockingQueuedConnection);
+}
+
+}  // namespace rqn

@@ -1,0 +1,246 @@
+// The service log's file: a fresh database, a migration from an earlier schema, entries kept whole
+// and found again by day and by text, a damaged file kept aside unchanged, a folder that cannot be
+// written, two processes appending at once, one held by another process, and the CSV read back.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+
+#include "LogExport.h"
+#include "LogSchema.h"
+#include "LogStore.h"
+
+namespace rqn {
+namespace {
+
+LogEntry Readout(const std::string& at, const std::string& port) {
+  LogEntry e;
+  e.at = at;
+  e.kind = LogEntry::Kind::Readout;
+  e.port = port;
+  e.device = "/dev/serial/by-id/usb-FTDI-A1";
+  e.toolVersion = "1.1.0";
+  e.source = "window";
+  e.answered = "RQN+ drive";
+  e.values = {"RQN+ Frame B", " 4.0kW 400V", "English", std::nullopt, "Not Fitted"};
+  e.outcome = "not read whole";
+  return e;
+}
+
+LogEntry Correction(const std::string& at) {
+  LogEntry e = Readout(at, "COM3 (/dev/ttyUSB0)");
+  e.kind = LogEntry::Kind::Correction;
+  e.values.frequency = "50Hz";
+  e.values.brakeSwitch = "Fitted";
+  e.brakeSwitchBefore = "Not Fitted";
+  e.writes = {{"!1>1111", "ACK", true},
+              {"DB>00", "ACK", true},
+              {"!3>3333", "ACK", true},
+              {"!1>0000", "no answer", false}};
+  e.confirmed = false;
+  e.outcome = "written";
+  e.note = "Site Nord, drive 4711";
+  return e;
+}
+
+class LogFile : public ::testing::Test {
+ protected:
+  QString Path() const { return dir.filePath(QStringLiteral("data/service-log.sqlite")); }
+  QTemporaryDir dir;
+};
+
+TEST_F(LogFile, AFreshLogKeepsEntriesWholeAndFindsThemByDayAndText) {
+  LogStore store(Path());
+  QString told;
+  ASSERT_TRUE(store.Open(&told)) << told.toStdString();
+  EXPECT_TRUE(told.isEmpty()) << told.toStdString();
+  LogEntry first = Readout("2026-12-30T09:00:00+01:00", "COM1 (/dev/ttyS0)");
+  LogEntry second = Correction("2026-12-31T14:03:22+01:00");
+  QString why;
+  ASSERT_TRUE(store.Append(first, &why)) << why.toStdString();
+  ASSERT_TRUE(store.Append(second, &why)) << why.toStdString();
+  EXPECT_GT(second.id, first.id);
+
+  const std::vector<LogEntry> all = store.Entries({}, 0, 100);
+  ASSERT_EQ(all.size(), 2u);
+  EXPECT_EQ(all[0].id, second.id) << "newest first";
+  LogEntry kept = *store.Entry(second.id);
+  EXPECT_EQ(kept, second) << "kept whole, its writes with it";
+  EXPECT_FALSE(all[1].values.frequency) << "a value not read stays not read";
+
+  EXPECT_EQ(store.Count({QDate(2026, 12, 31), QDate(2026, 12, 31), {}}), 1);
+  EXPECT_EQ(store.Count({{}, QDate(2026, 12, 30), {}}), 1);
+  EXPECT_EQ(store.Count({{}, {}, QStringLiteral("drive 4711")}), 1) << "the note is searched";
+  EXPECT_EQ(store.Count({{}, {}, QStringLiteral("ttyS0")}), 1);
+  EXPECT_EQ(store.Count({{}, {}, QStringLiteral("100%")}), 0) << "a % is a character";
+
+  EXPECT_TRUE(store.SetNote(first.id, QStringLiteral("nameplate 0815"), &why));
+  EXPECT_EQ(store.Entry(first.id)->note, "nameplate 0815");
+  EXPECT_TRUE(store.SetStandingNote(QStringLiteral("Job 42"), &why));
+  EXPECT_EQ(store.StandingNote(), QStringLiteral("Job 42"));
+}
+
+// A log of the first schema, as an earlier version of the tool left it: brought up to date, its
+// entries kept.
+TEST_F(LogFile, ALogOfAnEarlierSchemaIsMigratedAndKeepsItsEntries) {
+  {
+    QDir().mkpath(QFileInfo(Path()).absolutePath());
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("v1"));
+    db.setDatabaseName(Path());
+    ASSERT_TRUE(db.open());
+    QString why;
+    ASSERT_TRUE(MigrateLog(db, 1, &why)) << why.toStdString();
+    QSqlQuery insert(db);
+    ASSERT_TRUE(insert.exec(QStringLiteral(
+        "INSERT INTO entries (at, kind, port, device, tool_version, source, answered, frame, "
+        "outcome) VALUES ('2026-11-02T08:00:00+01:00', 'readout', 'COM1', 'key', '1.0.0', "
+        "'window', 'RQN+ drive', 'RQN+ Frame C', 'read')")));
+    EXPECT_EQ(LogVersion(db), 1);
+    db.close();
+  }
+  QSqlDatabase::removeDatabase(QStringLiteral("v1"));
+  LogStore store(Path());
+  QString told;
+  ASSERT_TRUE(store.Open(&told)) << told.toStdString();
+  const std::vector<LogEntry> entries = store.Entries({}, 0, 10);
+  ASSERT_EQ(entries.size(), 1u);
+  EXPECT_EQ(entries[0].values.frame, "RQN+ Frame C");
+  EXPECT_EQ(entries[0].note, "") << "the new column, empty for what was there";
+  QString why;
+  EXPECT_TRUE(store.SetNote(entries[0].id, QStringLiteral("now with a note"), &why));
+}
+
+// A file that is no database: kept aside as it was, and a new log started in its place.
+TEST_F(LogFile, ADamagedFileIsKeptAsideUnchangedAndANewLogStarted) {
+  QDir().mkpath(QFileInfo(Path()).absolutePath());
+  const QByteArray damaged = QByteArray("SQLite format 3") + QByteArray(4096, '\x5a');
+  {
+    QFile file(Path());
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(damaged);
+  }
+  LogStore store(Path());
+  QString told;
+  ASSERT_TRUE(store.Open(&told));
+  EXPECT_NE(told.indexOf(QStringLiteral("was damaged")), -1) << told.toStdString();
+  const QStringList aside = QDir(QFileInfo(Path()).absolutePath())
+                                .entryList({QStringLiteral("service-log.sqlite.damaged-*")});
+  ASSERT_EQ(aside.size(), 1) << aside.join(QLatin1Char(' ')).toStdString();
+  QFile kept(QFileInfo(Path()).absoluteDir().filePath(aside[0]));
+  ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+  EXPECT_EQ(kept.readAll(), damaged) << "kept aside as it was";
+  EXPECT_NE(told.indexOf(aside[0]), -1) << "the message says where";
+  LogEntry entry = Readout("2026-12-31T10:00:00+01:00", "COM1");
+  QString why;
+  EXPECT_TRUE(store.Append(entry, &why)) << why.toStdString();
+}
+
+TEST_F(LogFile, AFolderThatCannotBeMadeIsToldAndNothingKept) {
+  QFile blocker(dir.filePath(QStringLiteral("data")));  // a file where the folder would be
+  ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+  blocker.close();
+  LogStore store(Path());
+  QString told;
+  EXPECT_FALSE(store.Open(&told));
+  EXPECT_NE(told.indexOf(QDir::toNativeSeparators(dir.filePath(QStringLiteral("data")))), -1)
+      << told.toStdString();
+  LogEntry entry = Readout("2026-12-31T10:00:00+01:00", "COM1");
+  QString why;
+  EXPECT_FALSE(store.Append(entry, &why));
+}
+
+// Two processes appending side by side: every entry of each is kept.
+TEST_F(LogFile, TwoProcessesAppendingAtOnceLoseNothing) {
+  constexpr int kEach = 150;
+  {
+    LogStore store(Path());  // made first, so that neither writer makes its schema
+    QString told;
+    ASSERT_TRUE(store.Open(&told));
+  }
+  QProcess a;
+  QProcess b;
+  for (auto [process, name] : {std::pair{&a, "a"}, std::pair{&b, "b"}}) {
+    process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    process->start(QStringLiteral(RQN_LOG_WRITER),
+                   {Path(), QString::fromLatin1(name), QString::number(kEach)});
+  }
+  for (QProcess* process : {&a, &b}) {
+    ASSERT_TRUE(process->waitForFinished(120000));
+    EXPECT_EQ(process->exitCode(), 0);
+  }
+  LogStore store(Path());
+  QString told;
+  ASSERT_TRUE(store.Open(&told));
+  EXPECT_EQ(store.Count({{}, {}, QStringLiteral("writer a")}), kEach);
+  EXPECT_EQ(store.Count({{}, {}, QStringLiteral("writer b")}), kEach);
+}
+
+// Another process holds the database in a write for a moment: the append waits within its busy
+// timeout, and is kept.
+TEST_F(LogFile, AnAppendWaitsForAnotherProcessHoldingTheLog) {
+  {
+    LogStore store(Path());
+    QString told;
+    ASSERT_TRUE(store.Open(&told));
+  }
+  QProcess holder;
+  holder.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+  holder.start(QStringLiteral(RQN_LOG_WRITER), {Path(), QStringLiteral("--hold"),
+                                                QStringLiteral("1500")});
+  ASSERT_TRUE(holder.waitForReadyRead(30000)) << "the holder never took its lock";
+  EXPECT_EQ(holder.readLine().trimmed(), QByteArray("holding"));
+  LogStore store(Path());
+  QString told;
+  ASSERT_TRUE(store.Open(&told)) << told.toStdString();
+  LogEntry entry = Readout("2026-12-31T10:00:00+01:00", "COM1");
+  QString why;
+  EXPECT_TRUE(store.Append(entry, &why)) << why.toStdString();
+  ASSERT_TRUE(holder.waitForFinished(30000));
+  EXPECT_EQ(holder.exitCode(), 0);
+  EXPECT_EQ(store.Count({}), 1);
+}
+
+// The CSV opens as columns: the separator of the locale, a header, one row an entry, fields
+// quoted where they must be, UTF-8 with a byte order mark.
+struct CsvCase {
+  const char* name;
+  const char* locale;
+  char separator;
+};
+
+void PrintTo(const CsvCase& c, std::ostream* os) { *os << c.name; }
+
+class CsvExport : public ::testing::TestWithParam<CsvCase> {};
+
+TEST_P(CsvExport, OpensAsColumnsInTheSpreadsheetOfTheLocale) {
+  const QChar separator = CsvSeparator(QLocale(QString::fromLatin1(GetParam().locale)));
+  EXPECT_EQ(separator, QLatin1Char(GetParam().separator));
+  LogEntry entry = Correction("2026-12-31T14:03:22+01:00");
+  entry.note = "Halle 3; Antrieb \"Nord\"";
+  const QByteArray csv = CsvOf({entry, Readout("2026-12-30T09:00:00+01:00", "COM1")}, separator);
+  ASSERT_TRUE(csv.startsWith("\xEF\xBB\xBF"));
+  const QStringList lines =
+      QString::fromUtf8(csv.mid(3)).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+  ASSERT_EQ(lines.size(), 3) << "a header and a row an entry";
+  const int columns = static_cast<int>(lines[0].count(separator)) + 1;
+  EXPECT_EQ(columns, 16);
+  EXPECT_TRUE(lines[1].startsWith(QStringLiteral("2026-12-31 14:03:22") + separator))
+      << lines[1].toStdString();
+  EXPECT_NE(lines[1].indexOf(QStringLiteral("\"Halle 3; Antrieb \"\"Nord\"\"\"")), -1)
+      << lines[1].toStdString();
+  EXPECT_NE(lines[1].indexOf(QStringLiteral("!1>0000 no answer")), -1);
+  EXPECT_NE(lines[2].indexOf(QStringLiteral("not read")), -1) << "the frequency not read";
+}
+
+INSTANTIATE_TEST_SUITE_P(Log, CsvExport,
+                         ::testing::Values(CsvCase{"English", "en_GB", ','},
+                                           CsvCase{"German", "de_DE", ';'},
+                                           CsvCase{"French", "fr_FR", ';'}),
+                         [](const auto& row) { return std::string(row.param.name); });
+
+}  // namespace
+}  // namespace rqn

@@ -1,0 +1,112 @@
+// The service log on a thread of its own: what it was handed is written before it goes, a log
+// that cannot be kept is told once and stops nothing, and the PDF report carries the tool, the
+// days and every entry with its note.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include "EventWait.h"
+#include "LogExport.h"
+#include "ServiceLog.h"
+
+namespace rqn {
+namespace {
+
+LogEntry Entry(const std::string& at, const std::string& note) {
+  LogEntry e;
+  e.at = at;
+  e.kind = LogEntry::Kind::Correction;
+  e.port = "COM3 (/dev/ttyUSB0)";
+  e.device = "/dev/serial/by-id/usb-FTDI-A1";
+  e.toolVersion = "1.1.0";
+  e.source = "window";
+  e.answered = "RQN+ drive";
+  e.values = {"RQN+ Frame B", " 4.0kW 400V", "English", "50Hz", "Fitted"};
+  e.brakeSwitchBefore = "Not Fitted";
+  e.writes = {{"!1>1111", "ACK", true}, {"DB>00", "ACK", true}, {"!3>3333", "ACK", true},
+              {"!1>0000", "ACK", true}};
+  e.confirmed = true;
+  e.outcome = "written";
+  e.note = note;
+  return e;
+}
+
+TEST(ServiceLog, WhatItWasHandedIsWrittenBeforeItGoes) {
+  QTemporaryDir dir;
+  const QString path = dir.filePath(QStringLiteral("log.sqlite"));
+  {
+    ServiceLog log(path);
+    for (int i = 0; i < 50; ++i) log.Append(Entry("2026-12-31T14:00:00+01:00", "one of many"));
+  }
+  LogStore store(path);
+  QString told;
+  ASSERT_TRUE(store.Open(&told));
+  EXPECT_EQ(store.Count({}), 50);
+}
+
+TEST(ServiceLog, ALogThatCannotBeKeptIsToldOnceAndStopsNothing) {
+  QTemporaryDir dir;
+  QFile blocker(dir.filePath(QStringLiteral("data")));
+  ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+  blocker.close();
+  ServiceLog log(dir.filePath(QStringLiteral("data/log.sqlite")));
+  QSignalSpy problems(&log, &ServiceLog::problem);
+  log.Append(Entry("2026-12-31T14:00:00+01:00", ""));
+  log.Append(Entry("2026-12-31T14:01:00+01:00", ""));
+  log.Flush();
+  ASSERT_TRUE(testsupport::WaitUntil([&problems] { return problems.size() >= 1; }));
+  QCoreApplication::processEvents();
+  EXPECT_EQ(problems.size(), 1) << "said once";
+  const QString words = problems.at(0).at(0).toString();
+  EXPECT_NE(words.indexOf(QStringLiteral("cannot be kept")), -1) << words.toStdString();
+  EXPECT_NE(words.indexOf(QStringLiteral("go on")), -1) << words.toStdString();
+}
+
+TEST(ServiceLog, TheStandingNoteStaysUntilChanged) {
+  QTemporaryDir dir;
+  const QString path = dir.filePath(QStringLiteral("log.sqlite"));
+  {
+    ServiceLog log(path);
+    log.Flush();
+    log.SetStandingNote(QStringLiteral("Site Nord, job 42"));
+    EXPECT_EQ(log.StandingNote(), "Site Nord, job 42");
+  }
+  ServiceLog again(path);
+  again.Flush();
+  EXPECT_EQ(again.StandingNote(), "Site Nord, job 42") << "kept for the next start";
+}
+
+// The report as a PDF: read back as text, it names the tool and its version, the days, and every
+// entry with its note. (docs/service-log-report.png is it rendered to a picture.)
+TEST(ServiceLog, ThePdfReportCarriesTheToolTheDaysAndEachEntryWithItsNote) {
+  QTemporaryDir dir;
+  const QString file = dir.filePath(QStringLiteral("report.pdf"));
+  const std::vector<LogEntry> entries = {Entry("2026-12-30T09:00:00+01:00", "Halle 3, drive 4711"),
+                                         Entry("2026-12-31T14:03:22+01:00", "Halle 4, drive 4712")};
+  ASSERT_EQ(WritePdfReport(entries, {}, QStringLiteral("1.1.0"), file), QString());
+  QFile pdf(file);
+  ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+  EXPECT_TRUE(pdf.read(5) == "%PDF-");
+  const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+  ASSERT_FALSE(pdftotext.isEmpty()) << "pdftotext (poppler-utils: scripts/install-deps)";
+  QProcess text;
+  text.start(pdftotext, {QStringLiteral("-layout"), file, QStringLiteral("-")});
+  ASSERT_TRUE(text.waitForFinished(30000));
+  // The font's ligatures come back as characters of their own.
+  const QString read = QString::fromUtf8(text.readAllStandardOutput())
+                           .replace(QChar(0xFB01), QStringLiteral("fi"))
+                           .replace(QChar(0xFB02), QStringLiteral("fl"));
+  for (const char* part : {"RQN+ Product Info 1.1.0", "Service log", "2026-12-30", "2026-12-31",
+                           "Halle 3, drive 4711", "Halle 4, drive 4712", "COM3 (/dev/ttyUSB0)",
+                           "confirmed"}) {
+    EXPECT_NE(read.indexOf(QLatin1String(part)), -1) << part << "\n" << read.toStdString();
+  }
+}
+
+}  // namespace
+}  // namespace rqn
