@@ -21,7 +21,7 @@ std::string Canonical(const std::string& path) {
 
 // Opens the port named on the command line: it must be one of the computer's serial ports.
 void OpenNamedPort(modComms& link, const std::string& name, const CommandNeeds& needs,
-                   PortUsed& used) {
+                   PortUsed& used, PendingOpenings::Held& claim) {
   const std::optional<PortEntry> found = FindNamedPort(name, used.ports, Canonical);
   if (!found) {
     std::string have;
@@ -35,7 +35,7 @@ void OpenNamedPort(modComms& link, const std::string& name, const CommandNeeds& 
   }
   used.port = *found;
   if (needs.stage) needs.stage(CommandStage::Opening, used.port);
-  OpenPort(link, used.port, needs.openings);
+  OpenPort(link, used.port, needs.openings, claim);
   // Counted afresh as it opened: the number may have passed to another adapter meanwhile.
   if (!found->key.empty() && link.DeviceKey() != found->key) {
     throw CommError(CommError::Kind::NoSuchPort,
@@ -48,11 +48,11 @@ void OpenNamedPort(modComms& link, const std::string& name, const CommandNeeds& 
 }
 
 void OpenRequestedPort(modComms& link, const PortRequest& request, const CommandNeeds& needs,
-                       PortUsed& used) {
+                       PortUsed& used, PendingOpenings::Held& claim) {
   used.ports = link.Ports();
   used.counted = true;
   if (request.named) {
-    OpenNamedPort(link, *request.named, needs, used);
+    OpenNamedPort(link, *request.named, needs, used, claim);
     return;
   }
   const Standing standing =
@@ -70,10 +70,21 @@ void OpenRequestedPort(modComms& link, const PortRequest& request, const Command
                               "Plug it in again, then press Refresh; or press Search for the "
                               "drive."));
   }
+  // Its own number is the other button's adapter, and no other port is left: never opened for
+  // this button.
+  if (standing.ownTaken) {
+    used.port = {choice.defaultNumber, {}, {}, {}};
+    throw CommError(CommError::Kind::NoSuchPort,
+                    Fill(Translate("DriveCommands",
+                                   "The %1 button has no port of its own: the other button stands "
+                                   "for %2, and this computer has no other serial port."),
+                         {request.buttonName, PortName(choice.defaultNumber)}),
+                    Translate("DriveCommands", "Use the other button, or plug in another port."));
+  }
   // No port for it at all: its own number, which the opening finds missing and says so.
   used.port = standing.port ? *standing.port : PortEntry{choice.defaultNumber, {}, {}, {}};
   if (needs.stage) needs.stage(CommandStage::Opening, used.port);
-  OpenPort(link, used.port, needs.openings);
+  OpenPort(link, used.port, needs.openings, claim);
   // The ports are counted afresh at the opening: an adapter plugged in or pulled out in between
   // may have given the number to another.
   const bool byKey =
@@ -88,15 +99,16 @@ void OpenRequestedPort(modComms& link, const PortRequest& request, const Command
   }
 }
 
-// Opens the port for a command: true where the command may go on with the port open.
+// Opens the port for a command: true where the command may go on with the port open. The device
+// stays claimed in `claim` until the caller has closed the port again.
 bool Open(modComms& link, const PortRequest& request, const CommandNeeds& needs,
-          CommandStart& start) {
+          CommandStart& start, PendingOpenings::Held& claim) {
   if (link.Stopped()) {
     start.stopped = true;
     return false;
   }
   try {
-    OpenRequestedPort(link, request, needs, start.at);
+    OpenRequestedPort(link, request, needs, start.at, claim);
   } catch (const CommError& e) {
     // An opening still pending from before was not made again: the port of this one is named.
     const bool stillOpening = e.kind() == CommError::Kind::StillOpening;
@@ -147,7 +159,8 @@ Message DescribeFailure(const std::exception& failure, const std::string& label)
 RefreshResult RunRefresh(modComms& link, const PortRequest& request, const ReadoutTables& tables,
                          const CommandNeeds& needs) {
   RefreshResult result;
-  if (Open(link, request, needs, result)) {
+  PendingOpenings::Held claim;  // let go of after the port is closed, on every path
+  if (Open(link, request, needs, result, claim)) {
     result.readout = ReadDrive(link, tables);
     result.stopped = link.Stopped();
     NoteUnconfirmed(needs, result);
@@ -160,7 +173,8 @@ CorrectionResult RunCorrection(modComms& link, const PortRequest& request,
                                const ReadoutTables& tables, const CommandNeeds& needs) {
   using Kind = CorrectionOutcome::Kind;
   CorrectionResult result;
-  if (Open(link, request, needs, result)) {
+  PendingOpenings::Held claim;  // let go of after the port is closed, on every path
+  if (Open(link, request, needs, result, claim)) {
     const std::string device = result.at.deviceKey;
     CorrectionMemory* memory = needs.memory;
     const std::optional<UnconfirmedCorrection> before =

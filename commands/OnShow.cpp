@@ -97,8 +97,9 @@ AfterCommand AfterCorrection(const OnShow& before, const CorrectionResult& resul
   if (std::optional<Message> message = CorrectionMessage(result.at.label, outcome, readout)) {
     after.told = Told{*message, false, button};
   }
-  // The only place the user learns that the drive may be left unlocked.
-  after.keepWindow = outcome.LeftUnconfirmed() || outcome.kind == Kind::NotKept;
+  // The only place the user learns that the drive may be left unlocked. Where nothing was
+  // written, a close asked for goes on: the drive is as it was.
+  after.keepWindow = outcome.LeftUnconfirmed();
   return after;
 }
 

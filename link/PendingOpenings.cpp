@@ -8,10 +8,10 @@ namespace rqn {
 
 PendingOpenings::Claim::~Claim() { openings_.End(device_); }
 
-PendingOpenings::Claim PendingOpenings::Begin(const std::string& device, const std::string& label) {
+PendingOpenings::Held PendingOpenings::Begin(const std::string& device, const std::string& label) {
   {
     std::lock_guard<std::mutex> lock(mutex_);
-    if (devices_.insert(device).second) return Claim(*this, device);
+    if (devices_.insert(device).second) return std::make_unique<Claim>(*this, device);
   }
   throw CommError(
       CommError::Kind::StillOpening,
@@ -51,14 +51,10 @@ std::string OpeningKey(const PortEntry& port) {
   return port.device.empty() ? PortName(port.number) : port.device;
 }
 
-void OpenPort(modComms& link, const PortEntry& port, PendingOpenings* pending) {
-  const std::string settings(kDriveLineSettings);
-  if (pending == nullptr) {
-    link.OpenComms(port.number, settings);
-    return;
-  }
-  const PendingOpenings::Claim claim = pending->Begin(OpeningKey(port), PortLabelOf(port));
-  link.OpenComms(port.number, settings);
+void OpenPort(modComms& link, const PortEntry& port, PendingOpenings* pending,
+              PendingOpenings::Held& claim) {
+  if (pending != nullptr) claim = pending->Begin(OpeningKey(port), PortLabelOf(port));
+  link.OpenComms(port.number, std::string(kDriveLineSettings));
 }
 
 }  // namespace rqn

@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <set>
 #include <string>
@@ -24,24 +25,25 @@ class PendingOpenings {
   // Called on the opening's own thread each time an opening ends, with its device.
   using Ended = std::function<void(const std::string& device)>;
 
-  // The opening of `device`, from Begin to the end of the claim's life.
+  // The use of `device`, from Begin to the end of the claim's life: its opening, and what the
+  // command does with it until the port is closed again.
   class Claim {
    public:
+    Claim(PendingOpenings& openings, std::string device)
+        : openings_(openings), device_(std::move(device)) {}
     Claim(const Claim&) = delete;
     Claim& operator=(const Claim&) = delete;
     ~Claim();
 
    private:
-    friend class PendingOpenings;
-    Claim(PendingOpenings& openings, std::string device)
-        : openings_(openings), device_(std::move(device)) {}
     PendingOpenings& openings_;
     std::string device_;
   };
+  using Held = std::unique_ptr<Claim>;
 
-  // Claims the opening of `device`. Throws CommError (StillOpening) naming the port `label`
-  // where an opening of that device is under way already.
-  [[nodiscard]] Claim Begin(const std::string& device, const std::string& label);
+  // Claims `device`. Throws CommError (StillOpening) naming the port `label` where an opening of
+  // that device, or a command on it, is under way already.
+  [[nodiscard]] Held Begin(const std::string& device, const std::string& label);
 
   bool Pending(const std::string& device) const;
   // How many openings are under way.
@@ -64,8 +66,10 @@ std::string OpeningKey(const PortEntry& port);
 
 // Opens `port` on `link` with the drive's line settings, unless an opening of its device is
 // still pending from an earlier command (then CommError, StillOpening, and nothing is opened).
-// Throws as modComms::OpenComms does; the claim lasts as long as the opening, however long the
-// system takes. `pending` may be null: nothing is kept then.
-void OpenPort(modComms& link, const PortEntry& port, PendingOpenings* pending);
+// Throws as modComms::OpenComms does. The device is claimed into `claim` before the opening, for
+// the caller to let go of once it has closed the port again, however long the system takes.
+// `pending` may be null: nothing is claimed then.
+void OpenPort(modComms& link, const PortEntry& port, PendingOpenings* pending,
+              PendingOpenings::Held& claim);
 
 }  // namespace rqn

@@ -49,6 +49,15 @@ std::array<Standing, 2> StandingOf(const ButtonChoices& buttons,
       standing[i].awaitedTaken = true;
     }
   }
+  // Two buttons never stand for one adapter: given the same one (two copies of the tool, each
+  // choosing it for another button), the second goes by its number.
+  if (choice[0].Chosen() && choice[1].Chosen() && choice[0].key == choice[1].key) {
+    if (standing[1].awaitedTaken) {
+      standing[1].awaitedTaken = false;
+      choice[1] = buttons.choices[1];
+    }
+    if (choice[1].key == choice[0].key) choice[1] = {choice[1].defaultNumber, {}, {}};
+  }
   const auto taken = [&](const PortEntry& port, std::size_t by) {
     const Standing& other = standing[1 - by];
     return other.port && SamePort(*other.port, port);
@@ -64,6 +73,7 @@ std::array<Standing, 2> StandingOf(const ButtonChoices& buttons,
     if (choice[i].Chosen()) continue;
     const std::optional<PortEntry> own = FindChosenPort(choice[i], ports);
     if (own && !taken(*own, i)) standing[i].port = own;
+    standing[i].ownTaken = own && !standing[i].port;
   }
   // Then, in button order, a button without its port takes the first one left.
   for (std::size_t i = 0; i < 2; ++i) {
@@ -72,6 +82,7 @@ std::array<Standing, 2> StandingOf(const ButtonChoices& buttons,
       if (taken(port, i)) continue;
       standing[i].port = port;
       standing[i].standsIn = true;
+      standing[i].ownTaken = false;
       break;
     }
   }
@@ -142,6 +153,11 @@ std::string ButtonPorts::Description(int button) const {
     text =
         Fill(Translate("PortChoice", "The port chosen for this button is not plugged in now (%1)."),
              {choice.description});
+  } else if (standing.ownTaken) {
+    text = Fill(Translate("PortChoice",
+                          "The other button stands for %1, and this computer has no other serial "
+                          "port for this one."),
+                {PortName(choice.defaultNumber)});
   } else if (!standing.port) {
     text = DescribePortNumber(ports_, choice.defaultNumber);
   } else if (standing.standsIn) {

@@ -61,6 +61,7 @@ struct Standing {
   bool awaitedTaken = false;      // the remembered port was plugged in, and is taken
   bool chosenAbsent = false;      // the port chosen for it is not plugged in
   bool standsIn = false;          // its own number is not there: it stands for another port
+  bool ownTaken = false;  // no port left for it: the other button stands for its own number
 };
 std::array<Standing, 2> StandingOf(const ButtonChoices& buttons,
                                    const std::vector<PortEntry>& ports);

@@ -86,8 +86,10 @@ std::vector<PortEntry> SearchOutcome::Drives() const {
 PortProbe ProbePort(modComms& link, const PortEntry& port, PendingOpenings* pending,
                     OpeningRace* race, const std::function<void()>& opened) {
   if (link.Stopped()) return {port, Result::Stopped, {}};
+  // Declared first, so let go of only after every CloseComms below.
+  PendingOpenings::Held claim;
   try {
-    OpenPort(link, port, pending);
+    OpenPort(link, port, pending, claim);
   } catch (const CommError& e) {
     link.CloseComms();
     if (race != nullptr && !race->Returned()) return {port, Result::Stopped, {}};

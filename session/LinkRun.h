@@ -2,7 +2,7 @@
 // One piece of link work on a thread of its own: a refresh, a correction, a count of the ports, or
 // one port's part of the search. The session never waits on a port: it starts the work here, and
 // what the work reports reaches this object on the session's thread (a Mailbox), so that whatever
-// a run that the session has let go of still reports is dropped with it by Qt.
+// a run that the session has let go of still reports is dropped, what was on its way included.
 //
 // Each run gets a fresh thread, with a port instance, an event pump and a clock made on that
 // thread (MakeLinkParts), so that an opening which hangs in the system (a Bluetooth serial port on

@@ -129,7 +129,8 @@ std::optional<std::string> Remembered::Change(ChangeOf change) {
   std::unique_ptr<QSettings> settings = Fresh();
   change(*settings);
   settings->sync();
-  if (settings->status() != QSettings::NoError) {
+  // A format error is the file as it was read; only a failed write leaves the change unkept.
+  if (settings->status() == QSettings::AccessError) {
     return Words(QCoreApplication::translate(
                      "Remembered",
                      "The tool cannot write its settings to %1 (the folder may be read-only, or "

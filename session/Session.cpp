@@ -116,12 +116,13 @@ void Session::CountPorts() {
     countAgain_ = true;
     return;
   }
+  const std::uint64_t count = ++countsStarted_;
   counting_ = LinkRun::Start<std::vector<PortEntry>>(
       this, link_.make, trace_, [](modComms& link, const Post&) { return link.Ports(); },
-      [this](std::vector<PortEntry> ports) {
+      [this, count](std::vector<PortEntry> ports) {
         counting_->LetGo();
         counting_ = nullptr;
-        PortsCounted(ports);
+        PortsCounted(ports, count);
         if (countAgain_) {
           countAgain_ = false;
           CountPorts();
@@ -129,7 +130,11 @@ void Session::CountPorts() {
       });
 }
 
-void Session::PortsCounted(const std::vector<PortEntry>& ports) {
+void Session::PortsCounted(const std::vector<PortEntry>& ports, std::uint64_t count) {
+  // Counts can end out of order (one for the buttons, one inside a command): an older count
+  // never undoes a newer one.
+  if (count < countShown_) return;
+  countShown_ = count;
   // During a command the choice holds; what the command reads is shown at its end.
   if (buttons_.SetPorts(ports, chosen_) && !Busy()) Show(ForAnotherPort());
   emit portsChanged();
@@ -198,6 +203,7 @@ void Session::StartCommand(int button, CommandOnLink<Result> command,
                            void (Session::*resultEnded)(const Result&)) {
   PortRequest request = buttons_.Request(button);
   request.named = named_;
+  commandCount_ = ++countsStarted_;  // the command counts the ports as it opens
   std::shared_ptr<const CodeTables> tables = tables_;
   std::shared_ptr<PendingOpenings> openings = openings_;
   std::shared_ptr<Remembered> memory = remembered_;
@@ -249,7 +255,7 @@ void Session::EarlierOpeningEnded(const std::string& device) {
 void Session::RefreshEnded(const RefreshResult& result) {
   if (WaitForEarlierOpening(result)) return;
   End();
-  if (result.at.counted) PortsCounted(result.at.ports);
+  if (result.at.counted) PortsCounted(result.at.ports, commandCount_);
   std::optional<LogEntry> entry = EntryOfRefresh(result);
   const AfterCommand after = AfterRefresh(shown_, result, button_, Timestamp());
   Record(entry);
@@ -268,7 +274,7 @@ void Session::RefreshEnded(const RefreshResult& result) {
 void Session::CorrectionEnded(const CorrectionResult& result) {
   if (WaitForEarlierOpening(result)) return;
   End();
-  if (result.at.counted) PortsCounted(result.at.ports);
+  if (result.at.counted) PortsCounted(result.at.ports, commandCount_);
   std::optional<LogEntry> entry =
       EntryOfCorrection(result, shown_.readout ? shown_.readout->brakeSwitch : std::string());
   const AfterCommand after = AfterCorrection(shown_, result, button_, Timestamp());
@@ -384,17 +390,20 @@ void Session::Search(int button, bool choose) {
   Begin(Running::Search, button);
   choosing_ = choose;
   // The ports are counted on the link's thread too, then all asked at once.
+  const std::uint64_t count = ++countsStarted_;
   run_ = LinkRun::Start<std::vector<PortEntry>>(
       this, link_.make, trace_, [](modComms& link, const Post&) { return link.Ports(); },
-      [this](std::vector<PortEntry> ports) {
-        run_->deleteLater();
+      [this, count](std::vector<PortEntry> ports) {
+        if (running_ != Running::Search || run_ == nullptr) return;
+        run_->LetGo();
         run_ = nullptr;
-        PortsCounted(ports);
+        PortsCounted(ports, count);
         StartSearchOn(ports);
       });
 }
 
 void Session::StartSearchOn(const std::vector<PortEntry>& ports) {
+  DropSearch();  // nothing of an earlier search is counted in this one
   tally_ = std::make_unique<SearchTally>(ports);
   for (std::size_t i = 0; i < ports.size(); ++i) {
     const PortEntry port = ports[i];

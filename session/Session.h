@@ -15,6 +15,7 @@
 #include <QThreadPool>
 #include <QTimer>
 #include <chrono>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -205,7 +206,8 @@ class Session final : public QObject {
   // After a command has ended: a close asked for goes on, else `after` is told.
   void Finish(const AfterCommand& after);
   void Show(const OnShow& shown);
-  void PortsCounted(const std::vector<PortEntry>& ports);
+  // The ports as the count `count` found them (counts are numbered as they start).
+  void PortsCounted(const std::vector<PortEntry>& ports, std::uint64_t count);
   void StartSearchOn(const std::vector<PortEntry>& ports);
   void GiveUpOpenings();
   void SearchPortEnded(std::size_t i, PortProbe probe);
@@ -255,6 +257,10 @@ class Session final : public QObject {
   // A count of the ports for the buttons, and whether another was asked for meanwhile.
   LinkRun* counting_ = nullptr;
   bool countAgain_ = false;
+  // Counts numbered as they start; the newest one shown, and the command's own.
+  std::uint64_t countsStarted_ = 0;
+  std::uint64_t countShown_ = 0;
+  std::uint64_t commandCount_ = 0;
   // Writes what is remembered, one at a time, off the window's thread.
   QThreadPool disk_;
   std::shared_ptr<ServiceRecord> record_;

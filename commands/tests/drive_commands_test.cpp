@@ -226,7 +226,7 @@ TEST_F(DriveCommands, ACorrectionWhoseRecordCannotBeKeptWritesNothing) {
 // An opening of the same device still under way from an earlier command: nothing is opened
 // again, and nobody is told that another program holds it.
 TEST_F(DriveCommands, APortStillOpeningFromBeforeIsNotOpenedAgain) {
-  const PendingOpenings::Claim earlier = openings.Begin("/dev/ttyS0", "COM1 (/dev/ttyS0)");
+  const PendingOpenings::Held earlier = openings.Begin("/dev/ttyS0", "COM1 (/dev/ttyS0)");
   const RefreshResult r = Refresh();
   ASSERT_TRUE(r.failure);
   EXPECT_EQ(r.failure->text,
@@ -238,12 +238,20 @@ TEST_F(DriveCommands, APortStillOpeningFromBeforeIsNotOpenedAgain) {
   EXPECT_TRUE(line.port.frames.empty());
 }
 
-TEST_F(DriveCommands, TheOpeningIsClaimedForAsLongAsItTakes) {
+// The device is the command's from its opening until it is closed again: a command left behind
+// by a cancel and still talking keeps a later one off the same device.
+TEST_F(DriveCommands, TheDeviceIsClaimedUntilThePortIsClosed) {
   std::optional<bool> pendingWhileOpening;
+  std::vector<bool> pendingAtWrites;
   line.port.onOpen = [&] { pendingWhileOpening = openings.Pending("/dev/ttyS0"); };
+  line.port.onWrite = [&](const std::string&) {
+    pendingAtWrites.push_back(openings.Pending("/dev/ttyS0"));
+  };
   Refresh();
   EXPECT_EQ(pendingWhileOpening, true);
-  EXPECT_FALSE(openings.Pending("/dev/ttyS0")) << "released once the opening has returned";
+  ASSERT_FALSE(pendingAtWrites.empty());
+  EXPECT_EQ(std::count(pendingAtWrites.begin(), pendingAtWrites.end(), false), 0);
+  EXPECT_FALSE(openings.Pending("/dev/ttyS0")) << "let go of once the port is closed";
 }
 
 // A laptop whose only port is an adapter numbered COM3: the COM1 button stands for it, and the
@@ -254,6 +262,20 @@ TEST_F(DriveCommands, AButtonWhosePortIsMissingGoesToTheFirstOther) {
   EXPECT_FALSE(r.failure);
   EXPECT_EQ(line.port.commPort, 3);
   EXPECT_EQ(r.readout.frame, "RQN+ Frame B");
+}
+
+// The second button's own number is the adapter chosen for the first, and the computer has no
+// other port: the command opens nothing rather than the other button's drive.
+TEST_F(DriveCommands, AButtonLeftWithoutAPortOpensNotTheOthers) {
+  line.port.listed = std::vector<PortEntry>{{2, "/dev/ttyUSB0", {}, "by-id:/dev/ttyUSB0"}};
+  ButtonChoices buttons;
+  buttons.choices[0] = PortChoice{1, "by-id:/dev/ttyUSB0", "the adapter"};
+  const RefreshResult r = Refresh({buttons, 1, "COM2", std::nullopt});
+  ASSERT_TRUE(r.failure);
+  EXPECT_EQ(r.failure->text,
+            "The COM2 button has no port of its own: the other button stands for COM2, and this "
+            "computer has no other serial port. Use the other button, or plug in another port.");
+  EXPECT_EQ(std::count(line.port.log.begin(), line.port.log.end(), "PortOpen=true"), 0);
 }
 
 // A poll the port did not take is the port's failure, never a drive that did not answer.

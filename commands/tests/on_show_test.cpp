@@ -234,14 +234,14 @@ INSTANTIATE_TEST_SUITE_P(
         CorrectionCase{"APreCheckWithoutAnswerClearsWhatWasOnShow",
                        Corrected(Kind::PreCheckFailed, {}, std::nullopt), false, "",
                        "nothing was written", false, std::nullopt},
-        // Nothing written: the drive is as it was on show, and the window stays for the reason.
+        // Nothing written: the drive is as it was on show, and a close asked for goes on.
         CorrectionCase{"ARecordThatCannotBeKeptWritesNothing",
                        [] {
                          CorrectionResult r = Corrected(Kind::NotKept, {}, std::nullopt);
                          r.outcome.notKept = "The folder /data cannot be written.";
                          return r;
                        }(),
-                       true, "Not Fitted", "The folder /data cannot be written.", true,
+                       true, "Not Fitted", "The folder /data cannot be written.", false,
                        std::nullopt}),
     [](const auto& row) { return std::string(row.param.name); });
 

@@ -122,6 +122,7 @@ struct StandingCase {
   std::vector<std::int16_t> ports;  // the computer's, by number
   std::array<std::optional<std::int16_t>, 2> standsFor;
   std::array<bool, 2> standsIn{};
+  std::array<bool, 2> ownTaken{};  // its own number is there, and the other button's
 };
 
 void PrintTo(const StandingCase& c, std::ostream* os) { *os << c.name; }
@@ -149,6 +150,7 @@ TEST_P(Standing, TwoButtonsNeverStandForOnePort) {
         standing[i].port ? std::optional<std::int16_t>(standing[i].port->number) : std::nullopt;
     EXPECT_EQ(number, c.standsFor[i]) << "button " << i + 1;
     EXPECT_EQ(standing[i].standsIn, c.standsIn[i]) << "button " << i + 1;
+    EXPECT_EQ(standing[i].ownTaken, c.ownTaken[i]) << "button " << i + 1;
   }
 }
 
@@ -170,6 +172,23 @@ INSTANTIATE_TEST_SUITE_P(
                      Given(ChosenCom(1, 5)),
                      {3},
                      {std::nullopt, 3},
+                     {false, true}},
+        // The first was given COM2, the only port: the second has nothing of its own left.
+        StandingCase{"TheOnlyPortIsTheOthersChoice",
+                     Given(ChosenCom(1, 2)),
+                     {2},
+                     {2, std::nullopt},
+                     {false, false},
+                     {false, true}},
+        // Two copies of the tool gave one adapter to both buttons: the second goes by its number.
+        StandingCase{"BothGivenOneAdapter",
+                     Given(ChosenCom(1, 3), ChosenCom(2, 3)),
+                     {2, 3},
+                     {3, 2}},
+        StandingCase{"BothGivenOneAdapterAndTheSecondsNumberMissing",
+                     Given(ChosenCom(1, 3), ChosenCom(2, 3)),
+                     {3, 4},
+                     {3, 4},
                      {false, true}},
         StandingCase{"NoPortAtAll", Given(), {}, {std::nullopt, std::nullopt}}),
     [](const auto& row) { return std::string(row.param.name); });
@@ -201,6 +220,15 @@ TEST(PortChoice, ACaptionAndTooltipSayWhichPortAButtonStandsFor) {
   EXPECT_EQ(buttons.ButtonFor(Numbered({3})[0]), 0);
   // Before the first count only the names are known.
   EXPECT_EQ(ButtonPorts().Description(1), "COM2");
+}
+
+// A button whose own number is the other's adapter never describes that adapter as its own.
+TEST(PortChoice, AButtonLeftWithoutAPortSaysTheOtherHasIt) {
+  const ButtonPorts buttons = Counted(Given(ChosenCom(1, 2)), Numbered({2}));
+  EXPECT_EQ(buttons.Caption(1), "COM2");
+  EXPECT_EQ(buttons.Description(1),
+            "The other button stands for COM2, and this computer has no other serial port for "
+            "this one.");
 }
 
 TEST(PortChoice, AChosenPortIsFoundByItsKeyWhateverItsNumber) {

@@ -327,7 +327,7 @@ TEST_F(DriveSearch, APortGivenUpWhileItOpenedIsNeverPolled) {
 // program holds it.
 TEST_F(DriveSearch, APortStillOpeningFromBeforeIsNotAsked) {
   Ports({Device::Drive, Device::Drive});
-  const PendingOpenings::Claim earlier = openings.Begin("/dev/ttyUSB0", "COM1 (/dev/ttyUSB0)");
+  const PendingOpenings::Held earlier = openings.Begin("/dev/ttyUSB0", "COM1 (/dev/ttyUSB0)");
   const SearchOutcome outcome = Search();
   EXPECT_EQ(Results(outcome), (std::vector<Result>{Result::StillOpening, Result::Drive}));
   EXPECT_EQ(opened, (std::vector<std::int16_t>{2}));

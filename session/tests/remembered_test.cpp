@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -85,6 +86,19 @@ TEST_F(RememberedSettings, AChangeThatCannotBeWrittenSaysWhyAndWhere) {
       << *notKept;
   EXPECT_FALSE(remembered.Find("COM3"));
   EXPECT_TRUE(remembered.RememberLanguage(QStringLiteral("de")));
+}
+
+// A settings file damaged by hand or by a crash reads with a format error, yet can be written:
+// a correction is not refused for it, and what it records is kept.
+TEST_F(RememberedSettings, AMalformedFileIsNoReasonToRefuseAChange) {
+  ASSERT_TRUE(QDir().mkpath(QFileInfo(File()).absolutePath()));
+  QFile damaged(File());
+  ASSERT_TRUE(damaged.open(QIODevice::WriteOnly));
+  damaged.write("[Ports\nkey=\"unterminated\n[");
+  damaged.close();
+  Remembered remembered(File());
+  EXPECT_EQ(remembered.Begin("COM3", "COM3 (/dev/ttyS2)"), std::nullopt);
+  ASSERT_TRUE(Remembered(File()).Find("COM3"));
 }
 
 TEST(RememberedInMemory, KeepsCorrectionsForTheRunAlone) {
