@@ -194,6 +194,16 @@ int RunCommandLine(const CommandLineAnswer& command, Session& session) {
   loop.exec();
   if (!end) return kExitNoDrive;
   const int status = ExitStatusOf(*end);
+  // The window offers the correction only where it is needed; here the user is told why nothing
+  // was written.
+  if (status == kExitNothingToCorrect && end->entry) {
+    SayOnStandardError(QCoreApplication::translate(
+                           "CommandLine",
+                           "Nothing was written: the drive on %1 needs no brake switch correction, "
+                           "which is only for a frame-B drive whose brake switch reads Not "
+                           "Fitted.")
+                           .arg(Q(end->entry->port)));
+  }
   if (command.json) {
     SayOnStandardOutput(QString::fromUtf8(
         QJsonDocument(JsonOf(command, *end, end->port, status)).toJson(QJsonDocument::Compact) +

@@ -52,8 +52,12 @@ ServiceLog::ServiceLog(QString path, QObject* parent)
                       .arg(told));
     }
     const std::string note = store.StandingNote().toStdString();
-    std::lock_guard<std::mutex> lock(mutex_);
-    standingNote_ = note;
+    {
+      std::lock_guard<std::mutex> lock(mutex_);
+      // A note set while the log was being opened is newer than the one it kept.
+      if (!standingNoteSet_) standingNote_ = note;
+    }
+    QMetaObject::invokeMethod(this, &ServiceLog::changed, Qt::QueuedConnection);
   });
 }
 
@@ -111,6 +115,7 @@ void ServiceLog::SetStandingNote(const QString& note) {
   {
     std::lock_guard<std::mutex> lock(mutex_);
     standingNote_ = note.toStdString();
+    standingNoteSet_ = true;
   }
   OnLogThread([this, note](LogStore& store) {
     QString why;

@@ -60,7 +60,8 @@ class ServiceLog final : public QObject, public ServiceRecord {
  signals:
   // The log cannot be kept, or a damaged file was set aside: said once for each kind.
   void problem(const QString& words);
-  // An entry was kept (its id), or a note changed.
+  // An entry was kept, a note changed, or the log was opened (its note for the next entries
+  // read).
   void changed();
 
  private:
@@ -75,6 +76,7 @@ class ServiceLog final : public QObject, public ServiceRecord {
   std::unique_ptr<LogStore> store_;  // used on thread_ only
   mutable std::mutex mutex_;
   std::string standingNote_;
+  bool standingNoteSet_ = false;  // by SetStandingNote, since the log was made
   std::set<int> told_;
 };
 

@@ -174,6 +174,12 @@ LogWindow::LogWindow(std::shared_ptr<ServiceLog> log, QWidget* parent)
   where_ = new QLabel(this);
   where_->setTextInteractionFlags(Qt::TextSelectableByMouse);
   where_->setWordWrap(true);
+  // Named for the tests, and for a script driving the window through accessibility.
+  const std::pair<QObject*, const char*> names[] = {
+      {text_, "filterText"},      {view_, "entries"},       {details_, "details"},
+      {note_, "entryNote"},       {saveNote_, "saveNote"},  {standing_, "standingNote"},
+      {setStanding_, "setStandingNote"}, {exportCsv_, "exportCsv"}, {exportPdf_, "exportPdf"}};
+  for (const auto& [object, name] : names) object->setObjectName(QString::fromLatin1(name));
 
   auto* filter = new QHBoxLayout;
   filter->addWidget(fromOn_);
@@ -231,7 +237,11 @@ LogWindow::LogWindow(std::shared_ptr<ServiceLog> log, QWidget* parent)
   connect(exportCsv_, &QPushButton::clicked, this, [this] { ExportAs(false); });
   connect(exportPdf_, &QPushButton::clicked, this, [this] { ExportAs(true); });
   // A readout or a note changed elsewhere (the window, the command line): shown anew.
-  connect(log_.get(), &ServiceLog::changed, this, [this] { model_->Filter(model_->Filtered()); });
+  connect(log_.get(), &ServiceLog::changed, this, [this] {
+    model_->Filter(model_->Filtered());
+    // The note for the next entries as the log has it, unless the user is changing it.
+    if (!standing_->isModified()) standing_->setText(Q(log_->StandingNote()));
+  });
   connect(new QShortcut(QKeySequence::Close, this), &QShortcut::activated, this, &QWidget::close);
   Retranslate();
   ShowDetails();
@@ -325,7 +335,10 @@ void LogWindow::SaveNote() {
   log_->SetNote(shownId_, note_->text().trimmed());
 }
 
-void LogWindow::SetStandingNote() { log_->SetStandingNote(standing_->text().trimmed()); }
+void LogWindow::SetStandingNote() {
+  log_->SetStandingNote(standing_->text().trimmed());
+  standing_->setModified(false);
+}
 
 void LogWindow::ExportAs(bool pdf) {
   const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);

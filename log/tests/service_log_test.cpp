@@ -81,6 +81,26 @@ TEST(ServiceLog, TheStandingNoteStaysUntilChanged) {
   EXPECT_EQ(again.StandingNote(), "Site Nord, job 42") << "kept for the next start";
 }
 
+// A note set at once, while the log is still being opened on its thread, is not undone by the
+// note the log kept from before.
+TEST(ServiceLog, ANoteSetAsTheLogOpensIsNotUndoneByTheOneKept) {
+  QTemporaryDir dir;
+  const QString path = dir.filePath(QStringLiteral("log.sqlite"));
+  {
+    ServiceLog log(path);
+    log.SetStandingNote(QStringLiteral("yesterday's site"));
+  }
+  {
+    ServiceLog log(path);
+    log.SetStandingNote(QStringLiteral("today's site"));
+    log.Flush();
+    EXPECT_EQ(log.StandingNote(), "today's site");
+  }
+  ServiceLog again(path);
+  again.Flush();
+  EXPECT_EQ(again.StandingNote(), "today's site");
+}
+
 // The report as a PDF: read back as text, it names the tool and its version, the days, and every
 // entry with its note. (docs/service-log-report.png is it rendered to a picture.)
 TEST(ServiceLog, ThePdfReportCarriesTheToolTheDaysAndEachEntryWithItsNote) {

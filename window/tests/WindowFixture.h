@@ -40,15 +40,18 @@ class WindowFixture : public ::testing::Test, public ScriptedComputer {
   // `listed` (COM1 and COM2 where not given), with `remembered` as what it remembers (in memory
   // alone where null). The drive and its scripted answers stay. Returns once the window has
   // counted its ports.
+  // Its commands are kept in `log` where one is given, as the program keeps them.
   void Build(std::optional<std::vector<PortEntry>> listed = std::nullopt,
-             std::shared_ptr<Remembered> remembered = nullptr) {
+             std::shared_ptr<Remembered> remembered = nullptr,
+             std::shared_ptr<ServiceLog> log = nullptr) {
     gate.Release();
     probeGate.Release();
     window.reset();
     WaitForLink();
     LinkSetup setup = NewLine(std::move(listed));
-    window = std::make_unique<frmMain>(
-        std::make_unique<Session>(std::move(setup), nullptr, std::move(remembered)));
+    auto session = std::make_unique<Session>(std::move(setup), nullptr, std::move(remembered));
+    if (log) session->KeepRecordIn(log, "window");
+    window = std::make_unique<frmMain>(std::move(session), std::move(log));
     WaitForLink();
   }
 
