@@ -38,12 +38,39 @@ const QStringList& Migration(int to) {
       QStringLiteral("CREATE TABLE standing (key TEXT PRIMARY KEY, value TEXT NOT NULL)"),
       QStringLiteral("CREATE INDEX entries_by_day ON entries (substr(at, 1, 10))"),
   };
+  // What the text filter searches, kept in one column beside the rest, so that a filter reads
+  // one text an entry rather than twelve; triggers keep it, whichever version writes. The
+  // columns are joined by a character no text holds, so that a text never matches across two.
+  static const QString kSearch = [] {
+    QStringList columns;
+    for (const char* column :
+         {"note", "port", "device", "answered", "frame", "rating", "language", "frequency",
+          "brake_switch", "outcome", "brake_switch_before", "at"}) {
+      columns << QStringLiteral("ifnull(NEW.%1, '')").arg(QLatin1String(column));
+    }
+    return columns.join(QStringLiteral(" || char(31) || "));
+  }();
+  static const QStringList kTo3 = {
+      QStringLiteral("ALTER TABLE entries ADD COLUMN search TEXT NOT NULL DEFAULT ''"),
+      QStringLiteral("CREATE TRIGGER entries_search_on_insert AFTER INSERT ON entries BEGIN "
+                     "UPDATE entries SET search = %1 WHERE id = NEW.id; END")
+          .arg(kSearch),
+      QStringLiteral("CREATE TRIGGER entries_search_on_update AFTER UPDATE OF note, port, "
+                     "device, answered, frame, rating, language, frequency, brake_switch, "
+                     "outcome, brake_switch_before, at ON entries BEGIN "
+                     "UPDATE entries SET search = %1 WHERE id = NEW.id; END")
+          .arg(kSearch),
+      // The entries kept before: each set once, which the trigger above fills in.
+      QStringLiteral("UPDATE entries SET note = note"),
+  };
   static const QStringList kNone;
   switch (to) {
     case 1:
       return kTo1;
     case 2:
       return kTo2;
+    case 3:
+      return kTo3;
     default:
       return kNone;
   }

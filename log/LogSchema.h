@@ -6,14 +6,15 @@
 //   1  entries (when, what, where, what was read, the correction's outcome) and writes (each
 //      write of a correction, and the drive's answer)
 //   2  a note on each entry, the note set for the entries still to come, and an index for the
-//      newest first
+//      days
+//   3  what the text filter searches, in one column that triggers keep
 
 #include <QSqlDatabase>
 #include <QString>
 
 namespace rqn {
 
-inline constexpr int kLogSchemaVersion = 2;
+inline constexpr int kLogSchemaVersion = 3;
 
 // Brings `db` (open, inside no transaction) from the version it carries to `version`, one
 // migration at a time, each in a transaction of its own. False, with `why`, where one failed:

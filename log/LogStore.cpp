@@ -48,17 +48,8 @@ QString WhyNotWritten(const QSqlError& error, const QString& path) {
   return Tr("%1 cannot be written (%2).").arg(Native(path), error.databaseText());
 }
 
-// The text-filter clause and its value: a LIKE on every column a person reads.
-QString TextClause() {
-  static const char* const kColumns[] = {"note",     "port",      "device",       "answered",
-                                         "frame",    "rating",    "language",     "frequency",
-                                         "brake_switch", "outcome", "brake_switch_before", "at"};
-  QStringList likes;
-  for (const char* column : kColumns) {
-    likes << QStringLiteral("%1 LIKE :text ESCAPE '\\'").arg(QLatin1String(column));
-  }
-  return QLatin1Char('(') + likes.join(QStringLiteral(" OR ")) + QLatin1Char(')');
-}
+// The text-filter clause: the one column that holds every text a person reads (LogSchema).
+QString TextClause() { return QStringLiteral("search LIKE :text ESCAPE '\\'"); }
 
 QString Escaped(const QString& text) {
   QString escaped = text;
@@ -86,6 +77,7 @@ void Bind(QSqlQuery& query, const LogFilter& filter) {
 constexpr const char* kColumnsRead =
     "id, at, kind, port, device, tool_version, source, answered, frame, rating, language, "
     "frequency, brake_switch, brake_switch_before, confirmed, outcome, note";
+constexpr int kColumnsReadCount = 17;
 
 LogEntry EntryOfRow(const QSqlQuery& q) {
   LogEntry e;
@@ -297,18 +289,34 @@ QString LogStore::StandingNote() {
   return query.value(0).toString();
 }
 
-std::vector<LogEntry> LogStore::Entries(const LogFilter& filter, int offset, int limit) {
+std::vector<LogEntry> LogStore::Entries(const LogFilter& filter, int offset, int limit,
+                                        int* total) {
   std::vector<LogEntry> entries;
   if (!open_) return entries;
   QSqlQuery query(QSqlDatabase::database(connection_));
   query.setForwardOnly(true);
-  query.prepare(QStringLiteral("SELECT %1 FROM entries%2 ORDER BY id DESC LIMIT %3 OFFSET %4")
-                    .arg(QLatin1String(kColumnsRead), Where(filter))
+  // A text filter reads every entry: the count comes with the page, so that they are read once,
+  // not twice. Without one, the page and the count each come from an index at once.
+  const bool countWithPage = total != nullptr && !filter.text.isEmpty();
+  if (total != nullptr && !countWithPage) *total = Count(filter);
+  query.prepare(QStringLiteral("SELECT %1%2 FROM entries%3 ORDER BY id DESC LIMIT %4 OFFSET %5")
+                    .arg(QLatin1String(kColumnsRead),
+                         countWithPage ? QStringLiteral(", count(*) OVER ()") : QString(),
+                         Where(filter))
                     .arg(limit)
                     .arg(offset));
   Bind(query, filter);
-  if (!query.exec()) return entries;
-  while (query.next()) entries.push_back(EntryOfRow(query));
+  if (!query.exec()) {
+    if (countWithPage) *total = 0;
+    return entries;
+  }
+  int counted = -1;
+  while (query.next()) {
+    entries.push_back(EntryOfRow(query));
+    if (countWithPage) counted = query.value(kColumnsReadCount).toInt();
+  }
+  // No row came: none the filter lets through, or all of them before `offset`.
+  if (countWithPage) *total = counted >= 0 ? counted : (offset == 0 ? 0 : Count(filter));
   return entries;
 }
 

@@ -50,8 +50,9 @@ class LogStore {
   QString StandingNote();
 
   // The entries `filter` lets through, newest first, from `offset` on, at most `limit` of them
-  // (without their writes); and how many there are.
-  std::vector<LogEntry> Entries(const LogFilter& filter, int offset, int limit);
+  // (without their writes); and how many there are, in `total` where it is given.
+  std::vector<LogEntry> Entries(const LogFilter& filter, int offset, int limit,
+                                int* total = nullptr);
   int Count(const LogFilter& filter);
   // One entry whole, with its writes.
   std::optional<LogEntry> Entry(long long id);

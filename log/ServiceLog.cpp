@@ -140,8 +140,9 @@ void ServiceLog::Query(const LogFilter& filter, int offset, int limit, QObject* 
                        Page done) {
   QPointer<QObject> receiver(context);
   OnLogThread([this, filter, offset, limit, receiver, done = std::move(done)](LogStore& store) {
-    std::vector<LogEntry> entries = store.Entries(filter, offset, limit);
-    const int total = offset == 0 ? store.Count(filter) : -1;
+    int total = -1;
+    std::vector<LogEntry> entries =
+        store.Entries(filter, offset, limit, offset == 0 ? &total : nullptr);
     QMetaObject::invokeMethod(
         this,
         [receiver, done, entries = std::move(entries), total]() mutable {

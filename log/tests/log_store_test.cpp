@@ -78,41 +78,58 @@ TEST_F(LogFile, AFreshLogKeepsEntriesWholeAndFindsThemByDayAndText) {
   EXPECT_EQ(store.Count({{}, {}, QStringLiteral("ttyS0")}), 1);
   EXPECT_EQ(store.Count({{}, {}, QStringLiteral("100%")}), 0) << "a % is a character";
 
+  int total = -1;
+  EXPECT_EQ(store.Entries({{}, {}, QStringLiteral("DRIVE 4711")}, 0, 100, &total).size(), 1u);
+  EXPECT_EQ(total, 1) << "counted with its page";
+  EXPECT_TRUE(store.Entries({}, 5, 100, &total).empty());
+  EXPECT_EQ(total, 2) << "counted where the page is past the end";
+
   EXPECT_TRUE(store.SetNote(first.id, QStringLiteral("nameplate 0815"), &why));
   EXPECT_EQ(store.Entry(first.id)->note, "nameplate 0815");
+  EXPECT_EQ(store.Count({{}, {}, QStringLiteral("nameplate 0815")}), 1) << "a new note is searched";
   EXPECT_TRUE(store.SetStandingNote(QStringLiteral("Job 42"), &why));
   EXPECT_EQ(store.StandingNote(), QStringLiteral("Job 42"));
 }
 
-// A log of the first schema, as an earlier version of the tool left it: brought up to date, its
-// entries kept.
-TEST_F(LogFile, ALogOfAnEarlierSchemaIsMigratedAndKeepsItsEntries) {
+// A log of each earlier schema, as an earlier version of the tool left it: brought up to date,
+// its entries kept and found by the text filter, a note set on them found too.
+class EarlierSchema : public LogFile, public ::testing::WithParamInterface<int> {};
+
+TEST_P(EarlierSchema, IsMigratedAndKeepsItsEntries) {
+  const int from = GetParam();
   {
     QDir().mkpath(QFileInfo(Path()).absolutePath());
-    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("v1"));
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("old"));
     db.setDatabaseName(Path());
     ASSERT_TRUE(db.open());
     QString why;
-    ASSERT_TRUE(MigrateLog(db, 1, &why)) << why.toStdString();
+    ASSERT_TRUE(MigrateLog(db, from, &why)) << why.toStdString();
     QSqlQuery insert(db);
     ASSERT_TRUE(insert.exec(QStringLiteral(
         "INSERT INTO entries (at, kind, port, device, tool_version, source, answered, frame, "
         "outcome) VALUES ('2026-11-02T08:00:00+01:00', 'readout', 'COM1', 'key', '1.0.0', "
         "'window', 'RQN+ drive', 'RQN+ Frame C', 'read')")));
-    EXPECT_EQ(LogVersion(db), 1);
+    EXPECT_EQ(LogVersion(db), from);
     db.close();
   }
-  QSqlDatabase::removeDatabase(QStringLiteral("v1"));
+  QSqlDatabase::removeDatabase(QStringLiteral("old"));
   LogStore store(Path());
   QString told;
   ASSERT_TRUE(store.Open(&told)) << told.toStdString();
-  const std::vector<LogEntry> entries = store.Entries({}, 0, 10);
+  int total = -1;
+  const std::vector<LogEntry> entries = store.Entries({}, 0, 10, &total);
   ASSERT_EQ(entries.size(), 1u);
+  EXPECT_EQ(total, 1);
   EXPECT_EQ(entries[0].values.frame, "RQN+ Frame C");
   EXPECT_EQ(entries[0].note, "") << "the new column, empty for what was there";
+  EXPECT_EQ(store.Count({{}, {}, QStringLiteral("frame c")}), 1) << "found by its text";
   QString why;
   EXPECT_TRUE(store.SetNote(entries[0].id, QStringLiteral("now with a note"), &why));
+  EXPECT_EQ(store.Count({{}, {}, QStringLiteral("with a note")}), 1) << "found by its new note";
 }
+
+INSTANTIATE_TEST_SUITE_P(LogFile, EarlierSchema, ::testing::Range(1, kLogSchemaVersion),
+                         [](const auto& row) { return "Version" + std::to_string(row.param); });
 
 // A file that is no database: kept aside as it was, and a new log started in its place.
 TEST_F(LogFile, ADamagedFileIsKeptAsideUnchangedAndANewLogStarted) {
