@@ -204,7 +204,8 @@ LogWindow::LogWindow(std::shared_ptr<ServiceLog> log, QWidget* parent)
   split->addWidget(view_);
   split->addWidget(details_);
   split->setStretchFactor(0, 3);
-  split->setStretchFactor(1, 1);
+  split->setStretchFactor(1, 2);
+  split->setSizes({260, 200});
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(filter);
   layout->addWidget(split, 1);
@@ -226,6 +227,11 @@ LogWindow::LogWindow(std::shared_ptr<ServiceLog> log, QWidget* parent)
           &LogWindow::ShowDetails);
   connect(model_, &LogModel::pageShown, this, [this] {
     ShowCount();
+    // The columns fit the first entries shown, once: later pages do not make them jump.
+    if (!columnsFitted_ && model_->rowCount() > 0) {
+      view_->resizeColumnsToContents();
+      columnsFitted_ = true;
+    }
     // The entry on show stays chosen when the page it is on comes again.
     const int row = model_->RowOf(shownId_);
     if (row >= 0) view_->selectRow(row);

@@ -112,6 +112,7 @@ class LogWindow final : public QWidget {
   QPushButton* exportPdf_;
   QLabel* where_;
   long long shownId_ = 0;  // the entry whose details are on show
+  bool columnsFitted_ = false;
 };
 
 }  // namespace rqn
