@@ -81,7 +81,7 @@ QString HelpText(const QTranslator* words, bool withQtOptions) {
       "3: the port could not be opened (missing, in use, no permission, not opened in time), "
       "or its line failed"));
   text += line(QT_TRANSLATE_NOOP(
-      "CommandLine", "4: a correction the drive did not confirm (it may be left unlocked)"));
+      "CommandLine", "4: a correction the drive did not confirm (its parameters may be left unlocked)"));
   text += line(QT_TRANSLATE_NOOP(
       "CommandLine",
       "5: nothing to correct (the drive is not a frame-B drive reading Not Fitted)"));

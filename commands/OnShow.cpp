@@ -121,8 +121,9 @@ ShownValues ValuesOnShow(const OnShow& shown) {
 std::string FixReason(const OnShow& shown) {
   if (!shown.FixOffered() || !shown.unconfirmed) return {};
   return Fill(Translate("OnShow",
-                        "The drive did not confirm the correction made through %1 on %2, and may "
-                        "be left unlocked: press to run it again."),
+                        "The drive did not confirm the brake switch correction made through %1 on "
+                        "%2: its parameters may be left unlocked. Press the button below to run "
+                        "the correction again."),
               {shown.unconfirmed->through, shown.unconfirmed->when});
 }
 

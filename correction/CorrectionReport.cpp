@@ -20,15 +20,15 @@ std::string Again() {
   return Translate(
       "CorrectionReport",
       "Check the cable and the drive's power, press Refresh, and run the correction again. "
-      "If the drive still does not confirm it, contact RQN+ service and give them this "
-      "message with its details.");
+      "If the drive still does not confirm it, contact RQN+ service (F1 in the window says "
+      "how) and give them this message with its details.");
 }
 std::string AgainAfterARefusal() {
   return Translate(
       "CorrectionReport",
       "Press Refresh, and run the correction again. If the drive refuses it again, it does "
-      "not take this correction: contact RQN+ service and give them this message with its "
-      "details.");
+      "not take this correction: contact RQN+ service (F1 in the window says how) and give "
+      "them this message with its details.");
 }
 
 // Which write is which, by its place in the sequence.
@@ -114,8 +114,8 @@ std::string StepsSentence(Told told, bool first, bool several) {
 }
 
 // What the drive made of each step, a sentence for each way, in the order the steps went out:
-// "The drive confirmed unlocking its settings and the new brake switch setting. It did not answer
-// the command after the setting and locking its settings again."
+// "The drive confirmed unlocking its parameters and setting its brake switch to Fitted. It did
+// not answer saving the new setting and locking its parameters again."
 std::string StepsInWords(const CorrectionOutcome& outcome) {
   std::vector<Told> order;
   for (WriteAnswer a : outcome.answers) {
@@ -137,28 +137,34 @@ std::string StepsInWords(const CorrectionOutcome& outcome) {
   return text;
 }
 
-// What happened to the drive, in one sentence, for a correction that went out but was not
-// confirmed whole.
-std::string WhatHappened(const std::string& at, const CorrectionOutcome& outcome) {
+// What matters most about a correction that went out but was not confirmed whole, said first:
+// what the drive may be left with.
+std::string Headline(const std::string& at, const CorrectionOutcome& outcome) {
   // Only the drive's confirmations are told: whether it keeps the setting, the readout after the
   // writes says.
-  const bool settingConfirmed = outcome.answers[kBrakeSwitchSetting] == WriteAnswer::Confirmed;
-  const bool locked = outcome.answers[kLock] == WriteAnswer::Confirmed;
-  if (settingConfirmed && !locked) {
+  if (outcome.answers[kLock] != WriteAnswer::Confirmed) {
     return Fill(Translate("CorrectionReport",
-                          "The drive on %1 confirmed the new brake switch setting, but not that it "
-                          "locked its settings again."),
+                          "The parameters of the drive on %1 may be left unlocked, that is, open "
+                          "to changes, until a correction that the drive confirms locks them "
+                          "again."),
                 {at});
   }
-  if (settingConfirmed) {
-    return Fill(
-        Translate("CorrectionReport",
-                  "The drive on %1 confirmed the new brake switch setting, but not every step of "
-                  "the correction."),
-        {at});
+  if (outcome.answers[kBrakeSwitchSetting] != WriteAnswer::Confirmed) {
+    return Fill(Translate("CorrectionReport",
+                          "The brake switch setting may not have been made on the drive on %1: "
+                          "the drive locked its parameters again, but did not confirm the new "
+                          "setting."),
+                {at});
+  }
+  if (outcome.answers[kUnlock] == WriteAnswer::Confirmed) {
+    return Fill(Translate("CorrectionReport",
+                          "The drive on %1 locked its parameters again, but did not confirm that "
+                          "it saved the new setting."),
+                {at});
   }
   return Fill(Translate("CorrectionReport",
-                        "The drive on %1 did not confirm the new brake switch setting."),
+                        "The drive on %1 locked its parameters again, but did not confirm every "
+                        "step of the brake switch correction."),
               {at});
 }
 
@@ -214,15 +220,16 @@ std::string ReadAgain(const CorrectionOutcome& outcome, const ReadoutResult& rea
 std::string StepName(std::size_t index) {
   switch (index) {
     case kUnlock:
-      return Translate("CorrectionReport", "unlocking its settings");
+      return Translate("CorrectionReport", "unlocking its parameters");
     case kBrakeSwitchSetting:
-      return Translate("CorrectionReport", "the new brake switch setting");
+      return Translate("CorrectionReport", "setting its brake switch to Fitted");
     case kLock:
-      return Translate("CorrectionReport", "locking its settings again");
+      return Translate("CorrectionReport", "locking its parameters again");
     default:
       break;
   }
-  return Translate("CorrectionReport", "the command after the setting");
+  // The command between the setting and the lock, which keeps the new setting in the drive.
+  return Translate("CorrectionReport", "saving the new setting");
 }
 
 std::optional<Message> CorrectionMessage(std::string_view port, const CorrectionOutcome& outcome,
@@ -270,10 +277,10 @@ std::optional<Message> CorrectionMessage(std::string_view port, const Correction
       readout->Complete() && readout->brakeSwitchFitted) {
     return std::nullopt;  // done, and the window shows it
   }
-  std::vector<std::string> paragraphs;
-  if (outcome.failure) paragraphs.push_back(outcome.failure->fact());
   const int sent = outcome.WritesSent();
   if (sent == 0) {
+    std::vector<std::string> paragraphs;
+    if (outcome.failure) paragraphs.push_back(outcome.failure->fact());
     paragraphs.push_back(Translate(
         "CorrectionReport",
         "The brake switch correction did not start: nothing went out to the drive, and it was "
@@ -281,66 +288,65 @@ std::optional<Message> CorrectionMessage(std::string_view port, const Correction
     return Message{Joined(paragraphs), Details(outcome)};
   }
 
-  const int total = static_cast<int>(kCorrectionWrites);
-  if (outcome.kind == Kind::CutShort) {
-    const std::string stopped =
-        sent < total
-            ? Fill(Translate("CorrectionReport",
-                             "The brake switch correction stopped after %1 of its %2 steps."),
-                   {std::to_string(sent), std::to_string(total)})
-            : Fill(Translate(
-                       "CorrectionReport",
-                       "The brake switch correction stopped before the drive answered the last of "
-                       "its %1 steps."),
-                   {std::to_string(total)});
-    paragraphs.push_back(stopped + " " + StepsInWords(outcome));
-  } else if (!outcome.AllConfirmed()) {
-    paragraphs.push_back(WhatHappened(at, outcome) + " " + StepsInWords(outcome));
-  } else {
-    paragraphs.push_back(
+  // Every step confirmed, and yet the readout after them does not show it done.
+  if (outcome.AllConfirmed()) {
+    std::string confirmed =
         Fill(Translate("CorrectionReport",
                        "The drive on %1 confirmed every step of the brake switch correction."),
-             {at}));
+             {at});
+    if (readout != nullptr) {
+      const std::string again = ReadAgain(outcome, *readout);
+      if (!again.empty()) confirmed += " " + again;
+    }
+    std::vector<std::string> paragraphs{confirmed};
+    if (outcome.failure) paragraphs.push_back(outcome.failure->fact());
+    if (readout != nullptr && !readout->Complete()) {
+      paragraphs.push_back(Translate(
+          "CorrectionReport", "Check the cable, then press Refresh to see its brake switch."));
+    } else if (readout != nullptr && !readout->brakeSwitchFitted) {
+      paragraphs.push_back(Translate(
+          "CorrectionReport",
+          "Run the correction again. If the brake switch still reads Not Fitted afterwards, the "
+          "drive does not keep the setting: contact RQN+ service (F1 in the window says how) and "
+          "give them this message with its details."));
+    }
+    return Message{Joined(paragraphs), Details(outcome)};
   }
-  if (outcome.answers[kLock] != WriteAnswer::Confirmed) {
-    paragraphs.push_back(
-        Translate("CorrectionReport",
-                  "The drive's settings may be left unlocked, that is, open to changes, until a "
-                  "correction the drive confirms locks them again."));
-  } else if (outcome.answers[kBrakeSwitchSetting] != WriteAnswer::Confirmed) {
-    paragraphs.push_back(Translate(
-        "CorrectionReport",
-        "The drive confirmed that it locked its settings again, but not the new brake switch "
-        "setting: it may not have been made."));
-  } else if (!outcome.AllConfirmed()) {
-    paragraphs.push_back(Translate(
-        "CorrectionReport",
-        "The drive confirmed that it locked its settings again, but not every step before "
-        "it."));
-  }
-  if (readout != nullptr) paragraphs.push_back(ReadAgain(outcome, *readout));
 
-  if (!outcome.AllConfirmed()) {
-    // A drive that answered every write, and refused one, has no cable to check.
-    const auto refused = [](WriteAnswer a) {
-      return a == WriteAnswer::Refused || a == WriteAnswer::Ended;
-    };
-    const bool answeredEach =
-        std::all_of(outcome.answers.begin(), outcome.answers.end(), [&](WriteAnswer a) {
-          return a == WriteAnswer::Confirmed || refused(a) || a == WriteAnswer::Unexpected;
-        });
-    const bool anyRefused = std::any_of(outcome.answers.begin(), outcome.answers.end(), refused);
-    paragraphs.push_back(answeredEach && anyRefused ? AgainAfterARefusal() : Again());
-  } else if (readout != nullptr && !readout->Complete()) {
-    paragraphs.push_back(Translate("CorrectionReport",
-                                   "Check the cable, then press Refresh to see its brake switch."));
-  } else if (readout != nullptr && !readout->brakeSwitchFitted) {
-    paragraphs.push_back(Translate(
-        "CorrectionReport",
-        "Run the correction again. If the brake switch still reads Not Fitted afterwards, the "
-        "drive does not keep the setting: contact RQN+ service and give them this message "
-        "with its details."));
+  // Not confirmed whole: first what the drive may be left with, then what to do, then, once,
+  // what the drive made of each step and what the readout after them found.
+  std::vector<std::string> paragraphs{Headline(at, outcome)};
+  // A drive that answered every write, and refused one, has no cable to check.
+  const auto refused = [](WriteAnswer a) {
+    return a == WriteAnswer::Refused || a == WriteAnswer::Ended;
+  };
+  const bool answeredEach =
+      std::all_of(outcome.answers.begin(), outcome.answers.end(), [&](WriteAnswer a) {
+        return a == WriteAnswer::Confirmed || refused(a) || a == WriteAnswer::Unexpected;
+      });
+  const bool anyRefused = std::any_of(outcome.answers.begin(), outcome.answers.end(), refused);
+  paragraphs.push_back(answeredEach && anyRefused ? AgainAfterARefusal() : Again());
+
+  std::string facts;
+  if (outcome.failure) facts = outcome.failure->fact() + " ";
+  const int total = static_cast<int>(kCorrectionWrites);
+  if (outcome.kind == Kind::CutShort) {
+    facts += sent < total
+                 ? Fill(Translate("CorrectionReport",
+                                  "The brake switch correction stopped after %1 of its %2 steps."),
+                        {std::to_string(sent), std::to_string(total)})
+                 : Fill(Translate("CorrectionReport",
+                                  "The brake switch correction stopped before the drive answered "
+                                  "the last of its %1 steps."),
+                        {std::to_string(total)});
+    facts += " ";
   }
+  facts += StepsInWords(outcome);
+  if (readout != nullptr) {
+    const std::string again = ReadAgain(outcome, *readout);
+    if (!again.empty()) facts += " " + again;
+  }
+  paragraphs.push_back(facts);
   return Message{Joined(paragraphs), Details(outcome)};
 }
 

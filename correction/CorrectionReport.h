@@ -18,16 +18,18 @@ namespace rqn {
 // `readout` is the readout that followed (after the writes, or after a check that found the
 // correction not needed); null where none ran.
 //
-// The main text says in plain words what happened to the drive, step by step with how (did not
-// answer, refused, ...), that its settings may be left unlocked, and what to do, also where the
-// retry fails too. The steps are said to have been taken only when the drive confirmed all four.
+// Where the drive did not confirm all four, the main text says first what matters (its parameters
+// may be left unlocked, or the setting may not have been made), then what to do, also where the
+// retry fails too, then once, in plain words, what the drive made of each step (did not answer,
+// refused, ...) and what the readout after them found. The steps are said to have been taken only
+// when the drive confirmed all four.
 // The details carry each write as it went on the line ("!1>1111") with the drive's answer, and
 // the system's words where the port failed.
 std::optional<Message> CorrectionMessage(std::string_view port, const CorrectionOutcome& outcome,
                                          const ReadoutResult* readout);
 
-// What each write does, for a person: "unlocking its settings", "the new brake switch setting",
-// "the command after the setting", "locking its settings again".
+// What each write does to the drive, for a person: "unlocking its parameters", "setting its brake
+// switch to Fitted", "saving the new setting", "locking its parameters again".
 std::string StepName(std::size_t index);
 
 }  // namespace rqn

@@ -96,7 +96,8 @@ std::string AnswerInWords(std::string_view identity, std::string_view replyText)
   if (printable) return Fill(Translate("Readout", "the identity \"%1\""), {identity});
   const std::string excerpt = PrintableExcerpt(replyText);
   if (excerpt.empty()) return Translate("Readout", "only control characters");
-  return "\"" + excerpt + "\"";
+  // The quotes are the language's own, as in "the identity" above.
+  return Fill(Translate("Readout", "\"%1\"", "characters a device sent, quoted"), {excerpt});
 }
 
 std::string FrameCaption(const std::optional<std::string>& boardText) {

@@ -101,15 +101,15 @@ std::string CorrectionRecordLine(const CorrectionRecord& record, bool withPort) 
             ? Translate("ReadoutReport",
                         "Correction %1 through %2: %3 \u2192 %4, confirmed by the drive")
             : Translate("ReadoutReport",
-                        "Correction %1 through %2: %3 \u2192 %4, not confirmed: the drive may "
-                        "be left unlocked"),
+                        "Correction %1 through %2: %3 \u2192 %4, not confirmed: its parameters "
+                        "may be left unlocked"),
         {record.when, record.port, before, after});
   }
   return Fill(
       record.confirmed
           ? Translate("ReadoutReport", "Correction %1: %2 \u2192 %3, confirmed by the drive")
           : Translate("ReadoutReport",
-                      "Correction %1: %2 \u2192 %3, not confirmed: the drive may be "
+                      "Correction %1: %2 \u2192 %3, not confirmed: its parameters may be "
                       "left unlocked"),
       {record.when, before, after});
 }

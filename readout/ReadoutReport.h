@@ -81,7 +81,7 @@ struct CorrectionRecord {
 };
 
 // The record as one line: "Correction 2026-12-15 23:24:05: Not Fitted → Fitted, confirmed by the
-// drive", or "…, not confirmed: the drive may be left unlocked". `withPort` names the port too,
+// drive", or "…, not confirmed: its parameters may be left unlocked". `withPort` names the port too,
 // for a copy that has no readout line to name it.
 std::string CorrectionRecordLine(const CorrectionRecord& record, bool withPort);
 

@@ -219,7 +219,7 @@ INSTANTIATE_TEST_SUITE_P(
         CorrectionCase{"TheLockUnanswered", Corrected(Kind::Written, kLockUnanswered, FrameB("00")),
                        true, "Fitted", "may be left unlocked", true,
                        "Correction 2026-12-31 14:03:22: Not Fitted \u2192 Fitted, not confirmed: "
-                       "the drive may be left unlocked"},
+                       "its parameters may be left unlocked"},
         // Cut short with no readout after it: the drive the pre-check read stays on show.
         CorrectionCase{
             "CutShortWithNoReadoutAfter",

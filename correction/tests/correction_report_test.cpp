@@ -134,19 +134,16 @@ INSTANTIATE_TEST_SUITE_P(Correction, Report,
                                          Outcome(Kind::Written, {A::Confirmed, A::Confirmed,
                                                                  A::NoAnswer, A::NoAnswer}),
                                          Unanswered(),
-                                         {"The drive on COM1 (/dev/ttyUSB0) confirmed the new brake "
-                                          "switch setting, but not that it locked its settings again.",
-                                          "The drive confirmed unlocking its settings and the new "
-                                          "brake switch "
-                                          "setting.",
-                                          "It did not answer the command after the setting and "
-                                          "locking its settings "
-                                          "again.",
-                                          "may be left unlocked, that is, open to changes",
-                                          "read again afterwards, it did not answer",
+                                         {"The parameters of the drive on COM1 (/dev/ttyUSB0) may be "
+                                          "left unlocked, that is, open to changes",
                                           "run the correction again",
                                           "If the drive still does not confirm it, contact RQN+ "
-                                          "service"},
+                                          "service (F1 in the window says how)",
+                                          "The drive confirmed unlocking its parameters and "
+                                          "setting its brake switch to Fitted.",
+                                          "It did not answer saving the new setting and locking "
+                                          "its parameters again.",
+                                          "read again afterwards, it did not answer"},
                                          {"every step of", "went through"},
                                          {"1. !1>1111: confirmed (ACK)\n  2. DB>00: confirmed "
                                           "(ACK)\n"
@@ -156,24 +153,24 @@ INSTANTIATE_TEST_SUITE_P(Correction, Report,
                                          Outcome(Kind::Written, {A::Confirmed, A::Confirmed,
                                                                  A::Confirmed, A::Refused}),
                                          Read(true),
-                                         {"confirmed the new brake switch setting, but not that it locked its settings again.",
-                                          "It refused locking its settings again.",
-                                          "may be left unlocked", "its brake switch read Fitted",
+                                         {"may be left unlocked",
                                           "run the correction again",
-                                          "If the drive refuses it again"},
-                                         {"every step of"},
+                                          "If the drive refuses it again",
+                                          "The drive confirmed unlocking its parameters, setting "
+                                          "its brake switch to Fitted and saving the new setting.",
+                                          "It refused locking its parameters again.",
+                                          "its brake switch read Fitted"},
+                                         {"every step of", "the command after", "settings"},
                                          {"4. !1>0000: refused (NAK)"}},
                                      ReportCase{
                                          "AllRefusedThenTheLineFailsWhileReading",
                                          Outcome(Kind::Written,
                                                  {A::Refused, A::Ended, A::Refused, A::Refused}),
                                          LineFailedWhileReading(),
-                                         {"did not confirm the new brake switch setting.",
-                                          "The drive refused unlocking its settings, the new brake "
-                                          "switch setting, the "
-                                          "command after the setting and locking its settings "
-                                          "again.",
-                                          "may be left unlocked",
+                                         {"may be left unlocked",
+                                          "The drive refused unlocking its parameters, setting its "
+                                          "brake switch to Fitted, saving the new setting and "
+                                          "locking its parameters again.",
                                           "Reading the drive again afterwards failed: COM1 "
                                           "(/dev/ttyUSB0) stopped "
                                           "working"},
@@ -182,9 +179,10 @@ INSTANTIATE_TEST_SUITE_P(Correction, Report,
                                      ReportCase{"UnlockRefusedButLockConfirmed",
                Outcome(Kind::Written, {A::Refused, A::Refused, A::Confirmed, A::Confirmed}),
                Read(false),
-               {"did not confirm the new brake switch setting.",
-                "confirmed that it locked its settings again, but not the new brake switch "
-                "setting: it may not have been made.",
+               {"The brake switch setting may not have been made on the drive on COM1 "
+                "(/dev/ttyUSB0): the drive locked its parameters again, but did not confirm the "
+                "new setting.",
+                "The drive refused unlocking its parameters and setting its brake switch to Fitted.",
                 "its brake switch read Not Fitted"},
                {"unlocked"},
                {"1. !1>1111: refused (NAK)", "4. !1>0000: confirmed (ACK)"}},
@@ -207,12 +205,14 @@ INSTANTIATE_TEST_SUITE_P(Correction, Report,
                                          Outcome(Kind::Written, {A::Garbled, A::Confirmed,
                                                                  A::Unexpected, A::Confirmed}),
                                          Read(true),
-                                         {"confirmed the new brake switch setting, but not every step of the correction.",
-                                          "The drive's answer to unlocking its settings could not be read.",
-                                          "The drive confirmed the new brake switch setting and locking its settings again.",
-                                          "It answered the command after the setting with "
-                                          "something other than a "
-                                          "confirmation."},
+                                         {"locked its parameters again, but did not confirm every "
+                                          "step of the brake switch correction.",
+                                          "The drive's answer to unlocking its parameters could "
+                                          "not be read.",
+                                          "The drive confirmed setting its brake switch to Fitted "
+                                          "and locking its parameters again.",
+                                          "It answered saving the new setting with something other "
+                                          "than a confirmation."},
                                          {},
                                          {"1. !1>1111: an answer that could not be read",
                                           "3. !3>3333: a data reply, no confirmation"}},
@@ -223,15 +223,15 @@ INSTANTIATE_TEST_SUITE_P(Correction, Report,
                                                   A::NotSent},
                                                  kUnpluggedWithSystemWords),
                                          std::nullopt,
-                                         {"COM1 (/dev/ttyUSB0) stopped working",
+                                         {"may be left unlocked",
+                                          "run the correction again",
+                                          "COM1 (/dev/ttyUSB0) stopped working",
                                           "stopped after 3 of its 4 steps.",
-                                          "The drive confirmed unlocking its settings and the new "
-                                          "brake switch "
-                                          "setting.",
-                                          "The line failed before the drive answered the command "
-                                          "after the setting.",
-                                          "This step was not sent: locking its settings again.",
-                                          "may be left unlocked", "run the correction again"},
+                                          "The drive confirmed unlocking its parameters and "
+                                          "setting its brake switch to Fitted.",
+                                          "The line failed before the drive answered saving the "
+                                          "new setting.",
+                                          "This step was not sent: locking its parameters again."},
                                          {"every step of", "went through"},
                                          {"3. !3>3333: the line failed before an answer came",
                                           "4. !1>0000: not sent",
@@ -243,9 +243,9 @@ INSTANTIATE_TEST_SUITE_P(Correction, Report,
                                                   A::Confirmed, A::Confirmed, A::LineFailed},
                                                  kUnplugged),
                                          std::nullopt,
-                                         {"stopped before the drive answered the last of its 4 "
-                                          "steps",
-                                          "may be left unlocked"},
+                                         {"may be left unlocked",
+                                          "stopped before the drive answered the last of its 4 "
+                                          "steps"},
                                          {"every step of"},
                                          {"4. !1>0000: the line failed"}},
                                      ReportCase{
@@ -298,8 +298,9 @@ INSTANTIATE_TEST_SUITE_P(Correction, Report,
                                                 Outcome(Kind::Written, {A::Confirmed, A::Refused,
                                                                         A::NoAnswer, A::NoAnswer}),
                                                 Read(false),
-                                                {"refused the new brake switch setting",
-                                                 "did not answer", "Check the cable"},
+                                                {"Check the cable",
+                                                 "refused setting its brake switch to Fitted",
+                                                 "did not answer"},
                                                 {"does not take this correction"},
                                                 {"2. DB>00: refused (NAK)"}},
                                      // An answer that is no confirmation is no refusal either.
@@ -308,8 +309,10 @@ INSTANTIATE_TEST_SUITE_P(Correction, Report,
                                                         {A::Confirmed, A::Confirmed, A::Unexpected,
                                                          A::Confirmed}),
                                                 Read(true),
-                                                {"something other than a confirmation",
-                                                 "Check the cable"},
+                                                {"locked its parameters again, but did not "
+                                                 "confirm that it saved the new setting.",
+                                                 "Check the cable",
+                                                 "something other than a confirmation"},
                                                 {"refuse"},
                                                 {"3. !3>3333: a data reply, no confirmation"}},
                                      ReportCase{"ARecordThatCannotBeKept",
@@ -325,11 +328,41 @@ INSTANTIATE_TEST_SUITE_P(Correction, Report,
                                                 {}}),
                          [](const auto& row) { return std::string(row.param.name); });
 
-TEST(StepNames, SayWhatEachWriteDoes) {
-  EXPECT_EQ(StepName(0), "unlocking its settings");
-  EXPECT_EQ(StepName(1), "the new brake switch setting");
-  EXPECT_EQ(StepName(2), "the command after the setting");
-  EXPECT_EQ(StepName(3), "locking its settings again");
+TEST(StepNames, SayWhatEachWriteDoesToTheDrive) {
+  EXPECT_EQ(StepName(0), "unlocking its parameters");
+  EXPECT_EQ(StepName(1), "setting its brake switch to Fitted");
+  EXPECT_EQ(StepName(2), "saving the new setting");
+  EXPECT_EQ(StepName(3), "locking its parameters again");
+}
+
+// A correction not confirmed whole says first what the drive may be left with, and names each
+// step once: what the drive made of it is said in one place.
+TEST(Report, SaysFirstWhatMattersAndEachStepOnce) {
+  const std::array<std::array<WriteAnswer, 4>, 4> cases{{
+      {A::Confirmed, A::Confirmed, A::Confirmed, A::Refused},
+      {A::Confirmed, A::Confirmed, A::NoAnswer, A::NoAnswer},
+      {A::Refused, A::Refused, A::Confirmed, A::Confirmed},
+      {A::Garbled, A::Confirmed, A::Unexpected, A::Confirmed},
+  }};
+  const std::array<const char*, 4> first{
+      "The parameters of the drive on COM1 (/dev/ttyUSB0) may be left unlocked",
+      "The parameters of the drive on COM1 (/dev/ttyUSB0) may be left unlocked",
+      "The brake switch setting may not have been made on the drive on COM1",
+      "The drive on COM1 (/dev/ttyUSB0) locked its parameters again, but did not confirm"};
+  for (std::size_t i = 0; i < cases.size(); ++i) {
+    const ReadoutResult after = Read(true);
+    const std::optional<Message> message =
+        CorrectionMessage(kPort, Outcome(Kind::Written, cases[i]), &after);
+    ASSERT_TRUE(message);
+    EXPECT_EQ(message->text.rfind(first[i], 0), 0u) << message->text;
+    for (std::size_t step = 0; step < 4; ++step) {
+      const std::string name = StepName(step);
+      const std::size_t at = message->text.find(name);
+      EXPECT_NE(at, std::string::npos) << name << " in\n" << message->text;
+      EXPECT_EQ(message->text.find(name, at + 1), std::string::npos)
+          << name << " twice in\n" << message->text;
+    }
+  }
 }
 
 }  // namespace

@@ -78,7 +78,7 @@ TEST(ReadoutCopy, CarriesTheLastCorrection) {
   EXPECT_EQ(ReadoutCopyText(readout),
             "RQN+ Product Info 1.1.0\n"
             "Correction 2026-12-15 23:24:05 through COM1 (/dev/ttyUSB0): Not Fitted \u2192 not "
-            "read, not confirmed: the drive may be left unlocked\n");
+            "read, not confirmed: its parameters may be left unlocked\n");
 }
 
 }  // namespace

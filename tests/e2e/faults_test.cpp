@@ -234,7 +234,7 @@ INSTANTIATE_TEST_SUITE_P(
         CloseDuringWritesCase{
             "Unanswered",
             {QStringLiteral("--fault"), QStringLiteral("silence:!1")},
-            "did not answer unlocking its settings and locking its settings again."}),
+            "did not answer unlocking its parameters and locking its parameters again."}),
     [](const auto& row) { return std::string(row.param.name); });
 
 // What a field engineer meets: a cable that works loose in the middle of the correction, a drive
@@ -285,14 +285,14 @@ INSTANTIATE_TEST_SUITE_P(
         UnconfirmedCase{"ACableLooseAfterTheBrakeSwitchWrite",
                         {QStringLiteral("--fault"), QStringLiteral("loose-after:DB>00"),
                          QStringLiteral("--loose-for"), QStringLiteral("3")},
-                        {"The drive confirmed unlocking its settings and the new brake switch "
-                         "setting.",
-                         "It did not answer the command after the setting and locking its "
-                         "settings again."},
+                        {"The drive confirmed unlocking its parameters and setting its brake "
+                         "switch to Fitted.",
+                         "It did not answer saving the new setting and locking its parameters "
+                         "again."},
                         false},
         UnconfirmedCase{"ARefusedLock",
                         {QStringLiteral("--fault"), QStringLiteral("nak:!1>0000")},
-                        {"It refused locking its settings again."},
+                        {"It refused locking its parameters again."},
                         true}),
     [](const auto& row) { return std::string(row.param.name); });
 

@@ -220,10 +220,10 @@ TEST_P(PulledDuringAWrite, IsToldWriteByWriteAndThePortIsClosed) {
 
 INSTANTIATE_TEST_SUITE_P(
     EachWrite, PulledDuringAWrite,
-    ::testing::Values(PullCase{"!1>1111", "unlocking its settings"},
-                      PullCase{"DB>00", "the new brake switch setting"},
-                      PullCase{"!3>3333", "the command after the setting"},
-                      PullCase{"!1>0000", "locking its settings again"}),
+    ::testing::Values(PullCase{"!1>1111", "unlocking its parameters"},
+                      PullCase{"DB>00", "setting its brake switch to Fitted"},
+                      PullCase{"!3>3333", "saving the new setting"},
+                      PullCase{"!1>0000", "locking its parameters again"}),
     [](const auto& row) { return std::to_string(row.index + 1) + "Of4"; });
 
 TEST_F(OnTheRealKernel, AnAdapterPluggedBetweenRefreshesIsFollowedByItsSerialNotItsNumber) {

@@ -264,12 +264,12 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         UnconfirmedCase{"ACableLooseAfterTheBrakeSwitchWrite",
                         false,
-                        {"The drive confirmed unlocking its settings and the new brake switch "
-                         "setting.",
-                         "It did not answer the command after the setting and locking its "
-                         "settings again."},
+                        {"The drive confirmed unlocking its parameters and setting its brake "
+                         "switch to Fitted.",
+                         "It did not answer saving the new setting and locking its parameters "
+                         "again."},
                         false},
-        UnconfirmedCase{"ARefusedLock", true, {"It refused locking its settings again."}, true}),
+        UnconfirmedCase{"ARefusedLock", true, {"It refused locking its parameters again."}, true}),
     [](const auto& row) { return std::string(row.param.name); });
 
 using OtherDevices = WindowsEndToEnd;

@@ -101,8 +101,8 @@ TEST_F(CopyReadout, CarriesACorrectionTheDriveDidNotConfirm) {
   window->CopyReadout->trigger();
   const QString text = QGuiApplication::clipboard()->text();
   EXPECT_TRUE(
-      text.contains(QStringLiteral(": Not Fitted \u2192 not read, not confirmed: the drive "
-                                   "may be left unlocked\n")))
+      text.contains(QStringLiteral(": Not Fitted \u2192 not read, not confirmed: its "
+                                   "parameters may be left unlocked\n")))
       << text.toStdString();
 }
 

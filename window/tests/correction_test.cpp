@@ -167,34 +167,32 @@ INSTANTIATE_TEST_SUITE_P(
         OutcomeCase{
             "LockRefused",
             At(7, Hex("15")),
-            {"but not that it locked its settings again", "It refused locking its settings again.",
-             "may be left unlocked", "its brake switch read Fitted"},
+            {"may be left unlocked", "It refused locking its parameters again.",
+             "its brake switch read Fitted"},
             true,
             true},
         // The cable works loose once the drive has confirmed the brake switch setting.
         OutcomeCase{"SilentAfterTheBrakeSwitchWrite",
                     From(6, ""),
-                    {"confirmed the new brake switch setting",
-                     "The drive confirmed unlocking its settings and the new brake switch "
-                     "setting.",
-                     "It did not answer the command after the setting and locking its settings "
+                    {"may be left unlocked", "press Refresh, and run the correction again",
+                     "The drive confirmed unlocking its parameters and setting its brake switch "
+                     "to Fitted.",
+                     "It did not answer saving the new setting and locking its parameters "
                      "again.",
-                     "may be left unlocked", "read again afterwards, it did not answer",
-                     "press Refresh, and run the correction again"},
+                     "read again afterwards, it did not answer"},
                     false,
                     true},
         OutcomeCase{"FirstWriteGarbled",
                     At(4, "~" + Hex("06")),
-                    {"The drive's answer to unlocking its settings could not be read.",
-                     "but not every step before it"},
+                    {"locked its parameters again, but did not confirm every step",
+                     "The drive's answer to unlocking its parameters could not be read."},
                     true,
                     true},
         OutcomeCase{
             "BrakeSwitchWriteEndedWithEot",
             At(5, Hex("04")),
-            {"did not confirm the new brake switch setting",
-             "It refused the new brake switch setting.",
-             "but not the new brake switch setting: it may not have been made", "read Not Fitted"},
+            {"The brake switch setting may not have been made",
+             "It refused setting its brake switch to Fitted.", "read Not Fitted"},
             true,
             true},
         OutcomeCase{
@@ -302,10 +300,16 @@ TEST_F(CutShort, StopsTheWritesAndSaysTheDriveMayBeLeftUnlocked) {
   EXPECT_EQ(Conversation(), Join({PreCheck(), {"!1", "DB", "!3"}})) << "nothing after the failure";
   ASSERT_NE(Message(), nullptr);
   const std::string text = MessageText();
-  EXPECT_EQ(text.rfind("COM1 stopped working", 0), 0u) << text;
+  // What the drive may be left with first, then what to do, then the line's failure.
+  EXPECT_EQ(text.rfind("The parameters of the drive on COM1 (/dev/ttyS0) may be left unlocked", 0),
+            0u)
+      << text;
+  const std::size_t todo = text.find("press Refresh, and run the correction again");
+  const std::size_t failed = text.find("COM1 stopped working");
+  EXPECT_NE(todo, std::string::npos) << text;
+  EXPECT_NE(failed, std::string::npos) << text;
+  EXPECT_LT(todo, failed) << text;
   EXPECT_NE(text.find("stopped after 3 of its 4 steps"), std::string::npos) << text;
-  EXPECT_NE(text.find("may be left unlocked"), std::string::npos) << text;
-  EXPECT_NE(text.find("press Refresh, and run the correction again"), std::string::npos) << text;
   EXPECT_EQ(Shown(), before) << "the window still offers the correction";
   EXPECT_FALSE(port->PortOpen());
 }

@@ -175,10 +175,14 @@ TEST_P(LineFailureSweep, EveryPointEndsTheCommandCleanlyAndIsTold) {
     EXPECT_EQ(text.find("frame"), std::string::npos) << text;
     if (correction && writes > 0) {
       if (inTheWrites) {
-        // Unlocked, or locked again without every step before it: either way it is said.
-        EXPECT_TRUE(text.find("may be left unlocked") != std::string::npos ||
-                    text.find("confirmed that it locked its settings again, but not") !=
-                        std::string::npos)
+        // Unlocked, or locked again without every step before it: either way it is said first.
+        EXPECT_TRUE(text.rfind("The parameters of the drive on COM1 (/dev/ttyS0) may be left "
+                               "unlocked",
+                               0) == 0 ||
+                    text.rfind("The brake switch setting may not have been made", 0) == 0 ||
+                    text.rfind("The drive on COM1 (/dev/ttyS0) locked its parameters again, but "
+                               "did not confirm",
+                               0) == 0)
             << text;
         EXPECT_EQ(text.find("confirmed every step"), std::string::npos) << text;
       } else {
