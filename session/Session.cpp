@@ -63,6 +63,8 @@ Session::~Session() {
   disk_.waitForDone();
 }
 
+QString Session::SettingsWhere() const { return remembered_ ? remembered_->Where() : QString(); }
+
 void Session::ChooseButton(int button) {
   if (Busy() || button == chosen_) return;
   chosen_ = button;

@@ -147,6 +147,8 @@ class Session final : public QObject {
 
   // The language chosen ("" for the system's), as remembered.
   QString LanguageChoice() const { return language_; }
+  // Where the settings are kept, as the user is told it; empty where they are kept in memory.
+  QString SettingsWhere() const;
   void ChooseLanguage(const QString& choice);
 
   // Keeps an entry for every readout and correction in `record`, saying it came from `source`

@@ -3,11 +3,16 @@
 #include <QAction>
 #include <QClipboard>
 #include <QCoreApplication>
+#include <QDialog>
+#include <QDialogButtonBox>
 #include <QGuiApplication>
-#include <QInputDialog>
+#include <QLabel>
+#include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QStringList>
+#include <QVBoxLayout>
 #include <QWidget>
 
 #include "PortChoice.h"
@@ -24,7 +29,27 @@ void Later(QObject* context, std::function<void()> action) {
   QMetaObject::invokeMethod(context, std::move(action), Qt::QueuedConnection);
 }
 
+// Between the window and a message beside it, in pixels.
+constexpr int kBesideGap = 8;
+
 }  // namespace
+
+void PlaceBeside(QWidget* window, QWidget* dialog) {
+  const QScreen* screen = window->screen();
+  if (screen == nullptr) return;
+  const QRect room = screen->availableGeometry();
+  const QRect w = window->frameGeometry();
+  const QSize size = dialog->frameGeometry().size();
+  // To the right, below, then to the left; where none fits, it stays where it was put, centred.
+  for (const QPoint at : {QPoint(w.right() + 1 + kBesideGap, w.top()),
+                          QPoint(w.left(), w.bottom() + 1 + kBesideGap),
+                          QPoint(w.left() - kBesideGap - size.width(), w.top())}) {
+    if (room.contains(QRect(at, size))) {
+      dialog->move(at + (dialog->pos() - dialog->frameGeometry().topLeft()));
+      return;
+    }
+  }
+}
 
 void ShowMessage(QWidget* window, const Told& told, std::function<void()> search,
                  std::function<void()> choosePort) {
@@ -61,29 +86,51 @@ void ShowMessage(QWidget* window, const Told& told, std::function<void()> search
                      [window, choosePort] { Later(window, choosePort); });
   }
   box->open();
+  // Beside the window, so that the readout it speaks of stays in sight.
+  PlaceBeside(window, box);
 }
 
 void OfferDrives(QWidget* window, const std::vector<PortEntry>& drives,
                  std::function<void(const PortEntry&)> read) {
-  QStringList items;
-  for (const PortEntry& drive : drives) items << QString::fromStdString(PortMenuText(drive));
-  auto* pick = new QInputDialog(window);
+  auto* pick = new QDialog(window);
   pick->setAttribute(Qt::WA_DeleteOnClose);
   pick->setObjectName(QString::fromLatin1(kDrivePickName));
   pick->setWindowTitle(Translated(kSearchButtonText));
-  pick->setLabelText(QCoreApplication::translate(
-      "rqn::Messages", "An RQN+ drive answered on each of these ports. Choose the one to read:"));
-  pick->setOption(QInputDialog::UseListViewForComboBoxItems);
-  pick->setComboBoxItems(items);
-  pick->setOkButtonText(QCoreApplication::translate("rqn::Messages", "Read this drive"));
-  QObject::connect(pick, &QInputDialog::textValueSelected, window,
-                   [window, items, drives, read](const QString& text) {
-                     const auto at = items.indexOf(text);
-                     if (at < 0) return;
-                     const PortEntry drive = drives.at(static_cast<std::size_t>(at));
-                     Later(window, [read, drive] { read(drive); });
-                   });
+  auto* label = new QLabel(
+      QCoreApplication::translate(
+          "rqn::Messages", "An RQN+ drive answered on each of these ports. Choose the one to read:"),
+      pick);
+  label->setWordWrap(true);
+  auto* list = new QListWidget(pick);
+  list->setObjectName(QStringLiteral("drives"));
+  // Each port with what the system knows of it: its device, the adapter, its serial number.
+  for (const PortEntry& drive : drives) list->addItem(QString::fromStdString(PortMenuText(drive)));
+  list->setAccessibleName(label->text());
+  label->setBuddy(list);
+  // The first is chosen: Return reads it at once.
+  list->setCurrentRow(0);
+  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Cancel, pick);
+  QPushButton* readButton = buttons->addButton(
+      QCoreApplication::translate("rqn::Messages", "Read this drive"), QDialogButtonBox::AcceptRole);
+  readButton->setDefault(true);
+  auto* layout = new QVBoxLayout(pick);
+  layout->addWidget(label);
+  layout->addWidget(list, 1);
+  layout->addWidget(buttons);
+  QObject::connect(buttons, &QDialogButtonBox::accepted, pick, &QDialog::accept);
+  QObject::connect(buttons, &QDialogButtonBox::rejected, pick, &QDialog::reject);
+  // A double-click, or Return on a row, reads that drive.
+  QObject::connect(list, &QListWidget::itemActivated, pick, &QDialog::accept);
+  QObject::connect(list, &QListWidget::currentRowChanged, readButton,
+                   [readButton](int row) { readButton->setEnabled(row >= 0); });
+  QObject::connect(pick, &QDialog::accepted, window, [window, list, drives, read] {
+    const int at = list->currentRow();
+    if (at < 0 || at >= static_cast<int>(drives.size())) return;
+    const PortEntry drive = drives.at(static_cast<std::size_t>(at));
+    Later(window, [read, drive] { read(drive); });
+  });
   pick->open();
+  list->setFocus();
 }
 
 }  // namespace rqn

@@ -34,8 +34,13 @@ inline constexpr char16_t kWordJoiner = u'\u2060';
 void ShowMessage(QWidget* window, const Told& told, std::function<void()> search,
                  std::function<void()> choosePort);
 
-// Offers `drives` to pick one from, each named as its port's menu names it; `read` is called with
-// the one picked, once the list has closed.
+// Moves `dialog`, shown, beside `window` (to its right, else below, else to its left) where the
+// screen has room for it there, so that it covers nothing of the window.
+void PlaceBeside(QWidget* window, QWidget* dialog);
+
+// Offers `drives` to pick one from, each named as its port's menu names it, the first chosen;
+// Return, a double-click or "Read this drive" reads one. `read` is called with the one picked,
+// once the list has closed.
 void OfferDrives(QWidget* window, const std::vector<PortEntry>& drives,
                  std::function<void(const PortEntry&)> read);
 

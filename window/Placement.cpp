@@ -91,13 +91,27 @@ void FitTexts(frmMain& window) {
   }
   // The fix button stays centred, and may take the whole width but a margin at each side.
   const int margin = TwipsX(window, kOptionCom1.left);
-  const int fixWidth = std::max(w.CommandFix->width(), TextWidth(w.CommandFix));
+  // A long caption keeps a character's width at each side, so that it never runs to the edges.
+  const int fixWidth = std::max(w.CommandFix->width(),
+                                TextWidth(w.CommandFix) +
+                                    2 * w.CommandFix->fontMetrics().averageCharWidth());
   right = std::max({right, fixWidth + 2 * margin, w.CommandRefresh->geometry().right() + margin});
   if (fixWidth > w.CommandFix->width()) {
     w.CommandFix->setGeometry((right - fixWidth) / 2, w.CommandFix->y(), fixWidth,
                               w.CommandFix->height());
   }
-  window.setFixedSize(right, TwipsY(window, kClientHeight));
+  // A correction the drive did not confirm is said in words between the brake switch and the fix
+  // button, across the window: the button and the window's foot move down to make room.
+  int height = TwipsY(window, kClientHeight);
+  if (!w.UnconfirmedNote->isHidden()) {
+    const int noteWidth = right - 2 * margin;
+    const int noteHeight = w.UnconfirmedNote->heightForWidth(noteWidth);
+    const int below = TwipsY(window, kCommandFix.top - (kBrakeSwitch.top + kBrakeSwitch.height));
+    w.UnconfirmedNote->setGeometry(margin, w.CommandFix->y(), noteWidth, noteHeight);
+    w.CommandFix->move(w.CommandFix->x(), w.CommandFix->y() + noteHeight + below);
+    height += noteHeight + below;
+  }
+  window.setFixedSize(right, height);
 }
 
 }  // namespace rqn

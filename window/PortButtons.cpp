@@ -9,6 +9,7 @@
 #include <QToolTip>
 
 #include "Session.h"
+#include "ToolTips.h"
 
 namespace rqn {
 
@@ -28,9 +29,8 @@ PortButtons::PortButtons(std::array<QRadioButton*, 2> buttons, Session& session,
     // Right-click and the Menu key come as a context menu event; the tooltip is written when it
     // is about to show (eventFilter).
     b->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(b, &QWidget::customContextMenuRequested, this, [this, i, b](const QPoint& pos) {
-      ShowMenuAt(static_cast<int>(i), b->mapToGlobal(pos));
-    });
+    connect(b, &QWidget::customContextMenuRequested, this,
+            [this, i] { ShowMenu(static_cast<int>(i)); });
     b->installEventFilter(this);
     connect(b, &QRadioButton::toggled, this, [this, i](bool on) {
       if (on) session_.ChooseButton(static_cast<int>(i));
@@ -79,7 +79,7 @@ void PortButtons::Describe(int button) {
   QRadioButton* b = buttons_.at(static_cast<std::size_t>(button));
   // A count that comes back while the tooltip is on show changes what it says.
   if (QToolTip::isVisible() && b->underMouse() && text != b->toolTip()) {
-    QToolTip::showText(QCursor::pos(), text, b);
+    ShowWrappedToolTip(QCursor::pos(), text, b);
   }
   b->setToolTip(text);
   b->setAccessibleDescription(
@@ -88,11 +88,6 @@ void PortButtons::Describe(int button) {
 }
 
 void PortButtons::ShowMenu(int button) {
-  QRadioButton* b = buttons_.at(static_cast<std::size_t>(button));
-  ShowMenuAt(button, b->mapToGlobal(b->rect().center()));
-}
-
-void PortButtons::ShowMenuAt(int button, const QPoint& globalPos) {
   if (session_.Busy() || menu_ != nullptr) return;
   // The menu opens at once with the ports as last counted; a fresh count refills it when it
   // comes (an adapter plugged in meanwhile), without the window waiting on it.
@@ -105,7 +100,9 @@ void PortButtons::ShowMenuAt(int button, const QPoint& globalPos) {
   menu_->setAccessibleName(tr("Port for the %1 button").arg(b->text()));
   connect(menu_, &QMenu::aboutToHide, this, [this] { menu_ = nullptr; });
   FillMenu(button);
-  menu_->popup(globalPos, menu_->activeAction());
+  // Always at the same place, below its button, whatever entry is current and wherever the
+  // click was: the list never shifts between openings.
+  menu_->popup(b->mapToGlobal(QPoint(0, b->height())));
 }
 
 void PortButtons::FillMenu(int button) {

@@ -33,7 +33,7 @@ class PortButtons final : public QObject {
   // Which button is chosen: 0 for the first, 1 for the second (also where neither is).
   int Checked() const;
 
-  // Opens `button`'s menu at its middle, as the Menu key does.
+  // Opens `button`'s menu below it, always at that place, as the Menu key and a right-click do.
   void ShowMenu(int button);
 
   // The descriptions and an open menu anew, in the language on show.
@@ -44,7 +44,6 @@ class PortButtons final : public QObject {
 
  private:
   int IndexOf(QObject* button) const;
-  void ShowMenuAt(int button, const QPoint& globalPos);
   // The menu's entries for the ports as last counted.
   void FillMenu(int button);
   void Describe(int button);

@@ -8,10 +8,13 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "AboutDialog.h"
 #include "AppIcon.h"
 #include "InputHold.h"
 #include "LanguageMenu.h"
 #include "Placement.h"
+#include "ToolTips.h"
+#include "UiLanguage.h"
 #include "WaitDialog.h"
 #include "WindowFonts.h"
 
@@ -25,6 +28,8 @@ constexpr double kCaptionFontPoints = 9.75;
 constexpr double kWindowFontPoints = 8.25;
 
 const QColor kFixRed(255, 0, 0);
+// The words of a correction not confirmed: a darker red, readable as small text.
+const QColor kWarningRed(176, 0, 0);
 
 // What the fix button's screen-reader description says it does.
 QString FixDescription() {
@@ -114,6 +119,19 @@ void frmMain::LayOut() {
   BrakeSwitch = label(kBrakeSwitch, ValueFont());
   CommandFix = button(kCommandFix);
   CommandFix->hide();
+  UnconfirmedNote = new QLabel(this);
+  UnconfirmedNote->setObjectName(QStringLiteral("UnconfirmedNote"));
+  UnconfirmedNote->setFont(SansSerifFont(kCaptionFontPoints));
+  UnconfirmedNote->setWordWrap(true);
+  UnconfirmedNote->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  UnconfirmedNote->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  UnconfirmedNote->setFocusPolicy(Qt::NoFocus);
+  {
+    QPalette palette = UnconfirmedNote->palette();
+    palette.setColor(QPalette::WindowText, kWarningRed);
+    UnconfirmedNote->setPalette(palette);
+  }
+  UnconfirmedNote->hide();
 
   // For a screen reader: each value label keeps the value as its name, and says what it is by
   // its caption label (a labelled-by relation) or by a description. Nothing visible changes: no
@@ -135,8 +153,18 @@ void frmMain::LayOut() {
   ShowServiceLog->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_L));
   ShowServiceLog->setEnabled(log_ != nullptr);
   addAction(ShowServiceLog);
+  ShowAbout = new QAction(this);
+  ShowAbout->setShortcut(QKeySequence::HelpContents);
+  addAction(ShowAbout);
   setContextMenuPolicy(Qt::ActionsContextMenu);
   languageMenu_ = new LanguageMenu(this, *session_);
+
+  // Before the port buttons' own filter, which writes their tooltips first (filters installed
+  // later see an event first).
+  toolTips_ = new ToolTipWrapper(this);
+  for (QWidget* w : std::initializer_list<QWidget*>{OptionCom1, OptionCom2, CommandFix}) {
+    toolTips_->Watch(w);
+  }
 
   setTabOrder(OptionCom1, OptionCom2);
   setTabOrder(OptionCom2, CommandRefresh);
@@ -151,6 +179,7 @@ void frmMain::Connect() {
   connect(CommandFix, &QPushButton::clicked, this, &frmMain::CommandFix_Click);
   connect(CopyReadout, &QAction::triggered, this, &frmMain::CopyReadout_Triggered);
   connect(ShowServiceLog, &QAction::triggered, this, &frmMain::ShowServiceLog_Triggered);
+  connect(ShowAbout, &QAction::triggered, this, &frmMain::ShowAbout_Triggered);
   if (log_) {
     // Said once for each kind of problem, and the commands go on without their record.
     connect(log_.get(), &ServiceLog::problem, this,
@@ -186,6 +215,7 @@ void frmMain::Retranslate() {
   CommandFix->setText(tr("Brake Switch Always Fitted on Frame B. Press to Fix"));
   CopyReadout->setText(tr("Copy readout"));
   ShowServiceLog->setText(tr("Service log\u2026"));
+  ShowAbout->setText(tr("About RQN+ Product Info\u2026"));
   Label9->setAccessibleDescription(tr("Frame"));
   Label1->setAccessibleDescription(tr("Power rating"));
   languageMenu_->Retranslate();
@@ -235,6 +265,9 @@ void frmMain::ShowWhatIsOnShow() {
                    shown.BrakeSwitchRed() ? kFixRed : palette.color(QPalette::ButtonText));
   BrakeSwitch->setPalette(palette);
   const QString why = QString::fromStdString(FixReason(shown));
+  // Said on the window while it stands, not only in a tooltip; the button's caption stays.
+  UnconfirmedNote->setText(why);
+  UnconfirmedNote->setVisible(!why.isEmpty());
   CommandFix->setToolTip(why);
   CommandFix->setAccessibleDescription(why.isEmpty() ? FixDescription()
                                                      : why + QLatin1Char(' ') + FixDescription());
@@ -260,6 +293,13 @@ void frmMain::ShowServiceLog_Triggered() {
   logWindow_->show();
   logWindow_->raise();
   logWindow_->activateWindow();
+}
+
+void frmMain::ShowAbout_Triggered() {
+  auto* about = new AboutDialog(session_->SettingsWhere(), log_ ? log_->Path() : QString(),
+                                LanguageFor(session_->LanguageChoice()), this);
+  about->open();
+  PlaceBeside(this, about);
 }
 
 void frmMain::closeEvent(QCloseEvent* event) {

@@ -23,6 +23,7 @@ class QRadioButton;
 namespace rqn {
 
 class InputHold;
+class ToolTipWrapper;
 
 class frmMain : public QWidget {
   Q_OBJECT
@@ -39,6 +40,9 @@ class frmMain : public QWidget {
   QRadioButton* OptionCom2;     // the port choice: COM2
   QPushButton* CommandRefresh;  // reads the drive
   QPushButton* CommandFix;      // the brake switch correction, offered by a readout
+  // A correction the drive did not confirm, in words on the window while it stands: when, and
+  // through which port. Hidden otherwise.
+  QLabel* UnconfirmedNote;
   QLabel* Label9;               // value: "RQN+ Frame " and the frame letter
   QLabel* Label1;               // value: the power rating and supply voltage
   QLabel* Label3;               // caption "Default Language:"
@@ -52,6 +56,8 @@ class frmMain : public QWidget {
   QAction* CopyReadout;
   // Opens the service log's window (Ctrl+L, and the window's context menu).
   QAction* ShowServiceLog;
+  // The About dialog (F1, and the window's context menu).
+  QAction* ShowAbout;
 
   Session& session() { return *session_; }
   // The port buttons and their menus.
@@ -79,6 +85,7 @@ class frmMain : public QWidget {
   void Tell(const Told& told);
   void CopyReadout_Triggered();
   void ShowServiceLog_Triggered();
+  void ShowAbout_Triggered();
 
   std::unique_ptr<Session> session_;
   std::shared_ptr<ServiceLog> log_;
@@ -87,6 +94,7 @@ class frmMain : public QWidget {
   LanguageMenu* languageMenu_ = nullptr;
   WaitDialog* wait_ = nullptr;
   InputHold* hold_ = nullptr;  // the controls' stillness during a command
+  ToolTipWrapper* toolTips_ = nullptr;
 };
 
 }  // namespace rqn

@@ -26,13 +26,17 @@ QString InUse(const QString& label) {
       .arg(label);
 }
 
-// The system's own words on the port's last error, for a message's details: support can look
-// them up, a field engineer need not read them.
-QString SystemWords(const QSerialPort& port) {
+// The system's own words on the port's last error, with its code where it is known, for a
+// message's details: support can look them up, a field engineer need not read them.
+QString SystemWords(const QSerialPort& port, int code = 0) {
   const QString text = port.errorString().trimmed();
   if (text.isEmpty()) return {};
-  return QCoreApplication::translate("QtMSComm", "The system says: %1")
-      .arg(text.endsWith(QLatin1Char('.')) ? text : text + QLatin1Char('.'));
+  const QString words =
+      QCoreApplication::translate("QtMSComm", "The system says: %1")
+          .arg(text.endsWith(QLatin1Char('.')) ? text : text + QLatin1Char('.'));
+  if (code == 0) return words;
+  return QCoreApplication::translate("QtMSComm", "%1 (system error %2)")
+      .arg(words, QString::number(code));
 }
 
 QSerialPort::Parity ToQt(LineSettings::Parity p) {
@@ -188,6 +192,8 @@ void QtMSComm::Open() {
   port_.setFlowControl(QSerialPort::NoFlowControl);
 
   if (!port_.open(QIODevice::ReadWrite)) {
+    // Taken at once, before anything else can change it.
+    const int code = platform::LastSystemError();
     const QSerialPort::SerialPortError error = port_.error();
     // A device that opened before in this run and now does not: its adapter was pulled out, or
     // stopped working (Windows says "Invalid function", or that there is no such file).
@@ -220,7 +226,7 @@ void QtMSComm::Open() {
                      "%1 cannot be opened: it does not take the line settings the drive talks "
                      "with.")
                      .arg(Label()),
-                 SettingsAskedFor() + QLatin1Char(' ') + SystemWords(port_));
+                 SettingsAskedFor() + QLatin1Char(' ') + SystemWords(port_, code));
       default:
         // A device there that is no working serial port (under Wine, a COM port that leads
         // nowhere gives "Invalid function"): the ports there are, and how to get one.
@@ -229,7 +235,7 @@ void QtMSComm::Open() {
             QCoreApplication::translate(
                 "QtMSComm", "%1 cannot be opened: no working serial port answers to that name. %2")
                 .arg(Label(), QString::fromStdString(PortAdvice(*ports_, commPort_))),
-            SystemWords(port_));
+            SystemWords(port_, code));
     }
   }
 

@@ -40,6 +40,10 @@ bool AskForLowLatency(QSerialPort& port);
 // Turns off again what AskForLowLatency turned on, before the port closes.
 void PutBackLatency(QSerialPort& port);
 
+// The system's own code for the last failure of this thread (errno; GetLastError on Windows), for
+// support to look up; 0 where there is none.
+int LastSystemError();
+
 // Whether `error`, reported by Qt on a port that opened, means that the line has failed (the
 // adapter was pulled out, the device went away).
 bool IsLineFailure(QSerialPort::SerialPortError error);

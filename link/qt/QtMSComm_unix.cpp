@@ -78,6 +78,8 @@ void PutBackLatency(QSerialPort& port) {
   ioctl(fd, TIOCSSERIAL, &serial);
 }
 
+int LastSystemError() { return errno; }
+
 bool IsLineFailure(QSerialPort::SerialPortError error) {
   // A device that goes away makes a read or a write fail; Qt then reports one of these.
   return error == QSerialPort::ResourceError || error == QSerialPort::ReadError ||

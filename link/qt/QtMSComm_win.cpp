@@ -64,6 +64,8 @@ ReadBack ReadSettingsBack(QSerialPort& port) {
   return {true, took};
 }
 
+int LastSystemError() { return static_cast<int>(GetLastError()); }
+
 bool IsLineFailure(QSerialPort::SerialPortError error) {
   // USB-serial drivers differ in what a pulled adapter gives: ResourceError from most, but some
   // report access denied (PermissionError) or a code Qt does not know (UnknownError). On a port

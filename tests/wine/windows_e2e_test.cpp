@@ -22,6 +22,7 @@
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QTest>
 #include <QTimer>
@@ -209,6 +210,11 @@ TEST_F(Com2LeadsNowhere, ItsMessageNamesThePortAndTheWindowStaysUsable) {
               text.contains(QStringLiteral("This computer has no other serial port now. Plug the "
                                            "adapter in")))
       << text.toStdString();
+  // The system's words behind "Show Details...", with its code for support.
+  EXPECT_TRUE(QRegularExpression(QStringLiteral("^The system says: .+ \\(system error \\d+\\)$"))
+                  .match(box->detailedText())
+                  .hasMatch())
+      << box->detailedText().toStdString();
   ASSERT_NE(box->defaultButton(), nullptr);
   EXPECT_EQ(box->defaultButton()->text(),
             QCoreApplication::translate("rqn::Messages", kSearchButtonText));

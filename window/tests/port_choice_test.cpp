@@ -3,7 +3,8 @@
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
-#include <QInputDialog>
+#include <QDialog>
+#include <QListWidget>
 #include <QListView>
 #include <QMenu>
 #include <QProgressDialog>
@@ -136,6 +137,29 @@ TEST_F(PortChoiceWindow, TheMenuKeyShiftF10AndARightClickOpenTheMenu) {
                           window->OptionCom2->mapToGlobal(QPoint(5, 5)));
   QApplication::sendEvent(window->OptionCom2, &click);
   EXPECT_NE(window->findChild<QMenu*>(QString::fromLatin1(kPortMenuName)), nullptr);
+}
+
+// The menu opens below its button each time, whichever port is current and wherever the click
+// was: its entries never shift under the pointer between openings.
+TEST_F(PortChoiceWindow, TheMenuOpensAtTheSamePlaceEachTime) {
+  window->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+  QRadioButton* button = window->OptionCom1;
+  std::vector<QPoint> places;
+  for (const char* current : {"COM3", "COM1", "COM2"}) {
+    Pick(button, QString::fromLatin1(current));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    for (const QPoint click : {QPoint(2, 2), QPoint(button->width() - 2, button->height() - 2)}) {
+      QContextMenuEvent event(QContextMenuEvent::Mouse, click, button->mapToGlobal(click));
+      QApplication::sendEvent(button, &event);
+      QMenu* menu = window->findChild<QMenu*>(QString::fromLatin1(kPortMenuName));
+      ASSERT_NE(menu, nullptr);
+      places.push_back(menu->pos());
+      delete menu;
+    }
+  }
+  for (const QPoint& place : places) EXPECT_EQ(place, places.front());
+  EXPECT_EQ(places.front().y(), button->mapToGlobal(QPoint(0, button->height())).y());
 }
 
 TEST_F(PortChoiceWindow, AChosenPortIsTheButtonsAndIsRememberedByItsAdapter) {
@@ -352,21 +376,44 @@ TEST_F(PortChoiceWindow, SeveralDrivesArePickedFromAList) {
   drivesOn = {2, 3};
   PickSearch(window->OptionCom2);
   Settle();
-  auto* pick = window->findChild<QInputDialog*>(QString::fromLatin1(kDrivePickName));
+  auto* pick = window->findChild<QDialog*>(QString::fromLatin1(kDrivePickName));
   ASSERT_NE(pick, nullptr);
-  EXPECT_EQ(pick->comboBoxItems(),
+  auto* list = pick->findChild<QListWidget*>(QStringLiteral("drives"));
+  ASSERT_NE(list, nullptr);
+  QStringList items;
+  for (int i = 0; i < list->count(); ++i) items << list->item(i)->text();
+  EXPECT_EQ(items,
             (QStringList{QStringLiteral("COM2 \u2013 /dev/ttyUSB0, USB Serial (1a86)"),
                          QStringLiteral("COM3 \u2013 /dev/ttyUSB1, FT232R USB UART (FTDI), serial "
                                         "A10K3Z9")}));
+  EXPECT_EQ(list->currentRow(), 0) << "the first is chosen";
   EXPECT_TRUE(testsupport::NothingShown(*window)) << "nothing is read before the choice";
-  pick->setTextValue(pick->comboBoxItems().at(1));
-  pick->accept();
+  // A double-click on the second reads it.
+  const QRect second = list->visualItemRect(list->item(1));
+  QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, second.center());
+  QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, second.center());
   QApplication::processEvents();
   Settle();
   EXPECT_EQ(window->OptionCom2->text(), QStringLiteral("COM3"));
   EXPECT_TRUE(window->OptionCom2->isChecked());
   EXPECT_EQ(Shown(), testsupport::SimulatedDriveReadout());
   EXPECT_EQ(Opened(), std::vector<std::string>{"3"});
+}
+
+// Return reads the drive chosen at first, with nothing clicked.
+TEST_F(PortChoiceWindow, ReturnReadsTheFirstDriveFound) {
+  drivesOn = {2, 3};
+  PickSearch(window->OptionCom1);
+  Settle();
+  auto* pick = window->findChild<QDialog*>(QString::fromLatin1(kDrivePickName));
+  ASSERT_NE(pick, nullptr);
+  QTest::keyClick(pick->focusWidget() != nullptr ? pick->focusWidget() : pick, Qt::Key_Return);
+  QApplication::processEvents();
+  Settle();
+  // COM2 is the other button's: that one is chosen, and reads it.
+  EXPECT_TRUE(window->OptionCom2->isChecked());
+  EXPECT_EQ(Opened(), std::vector<std::string>{"2"});
+  EXPECT_EQ(Shown(), testsupport::SimulatedDriveReadout());
 }
 
 TEST_F(PortChoiceWindow, NoDriveAnywhereListsWhatEachPortGave) {

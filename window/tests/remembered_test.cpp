@@ -4,6 +4,7 @@
 // after the start.
 #include "Remembered.h"
 
+#include <QLabel>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
@@ -58,11 +59,24 @@ TEST_F(AcrossStarts, AnUnconfirmedCorrectionIsOfferedAgainAfterARestartUntilItIs
                   .hasMatch())
       << tooltip.toStdString();
   EXPECT_TRUE(window->CommandFix->accessibleDescription().startsWith(tooltip));
+  // Said on the window itself, between the brake switch and the fix button, whose caption stays.
+  const QLabel* note = window->UnconfirmedNote;
+  EXPECT_TRUE(note->isVisibleTo(window.get()));
+  EXPECT_EQ(note->text(), tooltip);
+  EXPECT_NE(note->text().indexOf(QStringLiteral("may be left unlocked")), -1);
+  EXPECT_EQ(window->CommandFix->text(),
+            QStringLiteral("Brake Switch Always Fitted on Frame B. Press to Fix"));
+  EXPECT_GE(note->geometry().top(), window->BrakeSwitch->geometry().bottom());
+  EXPECT_LE(note->geometry().bottom(), window->CommandFix->geometry().top());
+  EXPECT_TRUE(window->rect().contains(window->CommandFix->geometry())) << "the window grew for it";
+  EXPECT_TRUE(window->rect().contains(note->geometry()));
+  EXPECT_GE(note->height(), note->heightForWidth(note->width())) << "every line of it shows";
 
   // Confirmed in full: forgotten, this run and the next.
   Fix();
   EXPECT_EQ(Message(), nullptr) << MessageText();
   EXPECT_FALSE(Shown().fixShown);
+  EXPECT_FALSE(window->UnconfirmedNote->isVisibleTo(window.get()));
   EXPECT_FALSE(KeptForCom1());
   Start();
   Refresh();

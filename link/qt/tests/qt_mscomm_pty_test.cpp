@@ -4,7 +4,9 @@
 #include <sys/wait.h>
 
 #include <QSocketNotifier>
+#include <QTemporaryDir>
 #include <QTimer>
+#include <regex>
 
 #include "FixedPorts.h"
 #include "Frames.h"
@@ -183,6 +185,24 @@ TEST(QtMSComm, MissingDeviceFailsWithItsNameAndReason) {
     EXPECT_EQ(e.kind(), CommError::Kind::NoSuchPort);
     EXPECT_NE(std::string(e.what()).find("COM2 (/dev/ttyRQNmissing2)"), std::string::npos);
     EXPECT_NE(std::string(e.what()).find("no such serial port"), std::string::npos);
+  }
+  EXPECT_FALSE(port.PortOpen());
+}
+
+// A device that is no serial port (here a folder): nothing opens, and the details carry the
+// system's words with its code, for support to look up.
+TEST(QtMSComm, ADeviceThatOpensNothingGivesTheSystemsCode) {
+  const QTemporaryDir folder;
+  const std::string path = folder.path().toStdString();
+  QtMSComm port(std::make_unique<FixedPorts>([&](std::int16_t) { return path; }));
+  port.SetCommPort(1);
+  port.SetSettings("19200,E,7,1");
+  try {
+    port.SetPortOpen(true);
+    FAIL() << "opened a folder";
+  } catch (const CommError& e) {
+    EXPECT_TRUE(std::regex_search(e.details(), std::regex(R"(^The system says: .+ \(system error [1-9]\d*\)$)")))
+        << e.details();
   }
   EXPECT_FALSE(port.PortOpen());
 }

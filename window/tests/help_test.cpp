@@ -1,0 +1,83 @@
+// What the window says beside its readout: a message that leaves the readout in sight, the About
+// dialog (F1) with how to reach support and where the settings and the service log are kept, and
+// tooltips wrapped to a readable width.
+#include <QApplication>
+#include <QLabel>
+#include <QMessageBox>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextBrowser>
+
+#include "AboutDialog.h"
+#include "ServiceLog.h"
+#include "ToolTips.h"
+#include "WindowFixture.h"
+
+namespace rqn {
+namespace {
+
+class Help : public testsupport::WindowFixture {
+ protected:
+  // Outlives the window, which the fixture's TearDown lets go of with its log.
+  QTemporaryDir folder;
+};
+
+// A message after a command sits beside the window, covering none of it, where the screen has
+// room: the fresh readout it speaks of stays in sight.
+TEST_F(Help, AMessageLeavesTheReadoutInSight) {
+  window->move(20, 20);
+  window->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+  driveConnected = false;  // no drive answers: a message says so
+  Refresh();
+  QMessageBox* message = Message();
+  ASSERT_NE(message, nullptr);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(message));
+  ASSERT_TRUE(window->screen()->availableGeometry().width() >
+              window->frameGeometry().width() + message->frameGeometry().width())
+      << "a screen with room beside the window";
+  EXPECT_FALSE(message->frameGeometry().intersects(window->frameGeometry()))
+      << "message " << message->frameGeometry().x() << "," << message->frameGeometry().y()
+      << " window " << window->frameGeometry().right();
+}
+
+TEST_F(Help, F1ShowsHowToReachSupportAndWhereThingsAreKept) {
+  auto log = std::make_shared<ServiceLog>(folder.filePath(QStringLiteral("service-log.sqlite")));
+  Build(std::nullopt,
+        std::make_shared<Remembered>(folder.filePath(QStringLiteral("RQN+/Product Info.conf"))),
+        log);
+  window->show();
+  window->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+  QTest::keyClick(window.get(), Qt::Key_F1);
+  auto* about = window->findChild<AboutDialog*>(QString::fromLatin1(kAboutName));
+  ASSERT_NE(about, nullptr);
+  EXPECT_TRUE(window->actions().contains(window->ShowAbout)) << "in the context menu";
+  const QString text = about->findChild<QLabel*>(QStringLiteral("aboutText"))->text();
+  EXPECT_TRUE(text.contains(QStringLiteral("1.1.0"))) << text.toStdString();
+  EXPECT_TRUE(text.contains(SupportContact().isEmpty() ? QStringLiteral("the supplier you received "
+                                                                        "the tool from")
+                                                       : SupportContact().toHtmlEscaped()))
+      << text.toStdString();
+  EXPECT_TRUE(text.contains(log->Path().toHtmlEscaped())) << text.toStdString();
+  EXPECT_TRUE(text.contains(window->session().SettingsWhere().toHtmlEscaped()))
+      << text.toStdString();
+  const QString terms = about->findChild<QTextBrowser*>(QStringLiteral("terms"))->toPlainText();
+  EXPECT_TRUE(terms.startsWith(QStringLiteral("RQN+ Product Info: terms of use"))) << terms.toStdString();
+  delete about;
+}
+
+TEST(ToolTips, ALongOneIsWrappedAShortOneStaysAsItIs) {
+  EXPECT_EQ(WrappedToolTip(QStringLiteral("COM1: /dev/ttyS0")), QStringLiteral("COM1: /dev/ttyS0"));
+  const QString longText = QStringLiteral(
+      "The drive did not confirm the brake switch correction made through COM1 (/dev/ttyUSB0) "
+      "on 2026-12-31 14:03:22: its parameters may be left unlocked <now>.");
+  const QString wrapped = WrappedToolTip(longText);
+  EXPECT_TRUE(Qt::mightBeRichText(wrapped)) << "shown as rich text, which Qt wraps";
+  EXPECT_TRUE(wrapped.contains(QStringLiteral("width=")));
+  EXPECT_TRUE(wrapped.contains(QStringLiteral("&lt;now&gt;"))) << "its text escaped";
+}
+
+}  // namespace
+}  // namespace rqn
