@@ -43,17 +43,89 @@
         <source>Unexpected argument &apos;%1&apos;.</source>
         <translation>Argumento inesperado: «%1».</translation>
     </message>
+    <message>
+        <source>Commands, without a window:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: read the drive on PORT (COM3, or a device such as /dev/ttyUSB0); without PORT, on the port the COM1 button stands for</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: ask every serial port at once, and list those where an RQN+ drive answered</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: put a frame-B drive&apos;s brake switch back to Fitted, as the window&apos;s button does; without %2 nothing is written</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: write the service log to FILE, as CSV, or as a PDF report where FILE ends in .pdf</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: print one JSON object on standard output instead of lines for a person</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: give the service log&apos;s entry this note (the site, the drive&apos;s serial number, the job)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exit status:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>0: done (read; corrected and confirmed; a search that found a drive)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1: a mistake on the command line (--fix without --yes included)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>2: no RQN+ drive answered (silence, another device, nothing found)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>3: the port could not be opened (missing, in use, no permission, not opened in time), or its line failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>4: a correction the drive did not confirm (its parameters may be left unlocked)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>5: nothing to correct (the drive is not a frame-B drive reading Not Fitted)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>6: the correction did not start, as its record could not be kept (nothing was written)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 and %2 cannot be given together.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 goes with %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 writes to the drive, so it is run only with %2: nothing was written.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing was written: the drive on %1 needs no brake switch correction, which is only for a frame-B drive whose brake switch reads Not Fitted.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The service log was written to %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CorrectionReport</name>
-    <message>
-        <source>Check the cable and the drive&apos;s power, press Refresh, and run the correction again. If the drive still does not confirm it, contact RQN+ service and give them this message with its details.</source>
-        <translation>Compruebe el cable y la alimentación del variador, pulse Actualizar y vuelva a ejecutar la corrección. Si el variador sigue sin confirmarla, póngase en contacto con el servicio técnico de RQN+ y facilíteles este mensaje con sus detalles.</translation>
-    </message>
-    <message>
-        <source>Press Refresh, and run the correction again. If the drive refuses it again, it does not take this correction: contact RQN+ service and give them this message with its details.</source>
-        <translation>Pulse Actualizar y vuelva a ejecutar la corrección. Si el variador vuelve a rechazarla, es que no admite esta corrección: póngase en contacto con el servicio técnico de RQN+ y facilíteles este mensaje con sus detalles.</translation>
-    </message>
     <message>
         <source>confirmed (ACK)</source>
         <translation>confirmado (ACK)</translation>
@@ -139,18 +211,6 @@
         <translation>Este paso no se envió: %1.</translation>
     </message>
     <message>
-        <source>The drive on %1 confirmed the new brake switch setting, but not that it locked its settings again.</source>
-        <translation>El variador conectado a %1 confirmó el nuevo valor del chopper de frenado, pero no que volviera a bloquear sus parámetros.</translation>
-    </message>
-    <message>
-        <source>The drive on %1 confirmed the new brake switch setting, but not every step of the correction.</source>
-        <translation>El variador conectado a %1 confirmó el nuevo valor del chopper de frenado, pero no todos los pasos de la corrección.</translation>
-    </message>
-    <message>
-        <source>The drive on %1 did not confirm the new brake switch setting.</source>
-        <translation>El variador conectado a %1 no confirmó el nuevo valor del chopper de frenado.</translation>
-    </message>
-    <message>
         <source>The correction&apos;s writes and the drive&apos;s answers:</source>
         <translation>Escrituras de la corrección y respuestas del variador:</translation>
     </message>
@@ -169,22 +229,6 @@
     <message>
         <source>When the drive was read again afterwards, its brake switch read %1.</source>
         <translation>Al volver a leer el variador tras la corrección, su chopper de frenado indicaba %1.</translation>
-    </message>
-    <message>
-        <source>unlocking its settings</source>
-        <translation>el desbloqueo de los parámetros</translation>
-    </message>
-    <message>
-        <source>the new brake switch setting</source>
-        <translation>el nuevo valor del chopper de frenado</translation>
-    </message>
-    <message>
-        <source>locking its settings again</source>
-        <translation>el nuevo bloqueo de los parámetros</translation>
-    </message>
-    <message>
-        <source>the command after the setting</source>
-        <translation>el comando posterior al nuevo valor</translation>
     </message>
     <message>
         <source>%1
@@ -219,24 +263,8 @@ Compruebe el cable, que el variador esté encendido y que este sea su puerto. De
         <translation>El variador conectado a %1 confirmó todos los pasos de la corrección del chopper de frenado.</translation>
     </message>
     <message>
-        <source>The drive&apos;s settings may be left unlocked, that is, open to changes, until a correction the drive confirms locks them again.</source>
-        <translation>Es posible que los parámetros del variador sigan desbloqueados, es decir, abiertos a cambios, hasta que una corrección confirmada por el variador vuelva a bloquearlos.</translation>
-    </message>
-    <message>
-        <source>The drive confirmed that it locked its settings again, but not the new brake switch setting: it may not have been made.</source>
-        <translation>El variador confirmó que volvió a bloquear sus parámetros, pero no el nuevo valor del chopper de frenado: es posible que no se haya aplicado.</translation>
-    </message>
-    <message>
-        <source>The drive confirmed that it locked its settings again, but not every step before it.</source>
-        <translation>El variador confirmó que volvió a bloquear sus parámetros, pero no todos los pasos anteriores.</translation>
-    </message>
-    <message>
         <source>Check the cable, then press Refresh to see its brake switch.</source>
         <translation>Compruebe el cable y después pulse Actualizar para ver el chopper de frenado del variador.</translation>
-    </message>
-    <message>
-        <source>Run the correction again. If the brake switch still reads Not Fitted afterwards, the drive does not keep the setting: contact RQN+ service and give them this message with its details.</source>
-        <translation>Vuelva a ejecutar la corrección. Si después el chopper de frenado sigue indicando No montado, el variador no conserva el valor: póngase en contacto con el servicio técnico de RQN+ y facilíteles este mensaje con sus detalles.</translation>
     </message>
     <message>
         <source>The brake switch correction did not start: nothing was written to the drive on %1. The tool could not keep its record of the correction, which it needs to warn you later should the drive not confirm it: %2
@@ -245,6 +273,50 @@ Make sure the tool can write there, then run the correction again.</source>
         <translation>La corrección del chopper de frenado no se inició: no se escribió nada en el variador conectado a %1. El programa no pudo guardar su registro de la corrección, que necesita para avisarle más adelante si el variador no la confirma: %2
 
 Asegúrese de que el programa pueda escribir allí y después vuelva a ejecutar la corrección.</translation>
+    </message>
+    <message>
+        <source>Check the cable and the drive&apos;s power, press Refresh, and run the correction again. If the drive still does not confirm it, contact RQN+ service (F1 in the window says how) and give them this message with its details.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Press Refresh, and run the correction again. If the drive refuses it again, it does not take this correction: contact RQN+ service (F1 in the window says how) and give them this message with its details.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The parameters of the drive on %1 may be left unlocked, that is, open to changes, until a correction that the drive confirms locks them again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The brake switch setting may not have been made on the drive on %1: the drive locked its parameters again, but did not confirm the new setting.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The drive on %1 locked its parameters again, but did not confirm that it saved the new setting.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The drive on %1 locked its parameters again, but did not confirm every step of the brake switch correction.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unlocking its parameters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>setting its brake switch to Fitted</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>locking its parameters again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>saving the new setting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Run the correction again. If the brake switch still reads Not Fitted afterwards, the drive does not keep the setting: contact RQN+ service (F1 in the window says how) and give them this message with its details.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -264,6 +336,26 @@ Asegúrese de que el programa pueda escribir allí y después vuelva a ejecutar 
     <message>
         <source>Press Refresh again.</source>
         <translation>Vuelva a pulsar Actualizar.</translation>
+    </message>
+    <message>
+        <source>%1 is not a serial port of this computer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This computer has no serial port now.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The serial ports this computer has now:%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The %1 button has no port of its own: the other button stands for %2, and this computer has no other serial port.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Use the other button, or plug in another port.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -431,10 +523,145 @@ Compruebe el cable y que el variador esté encendido. Después vuelva a buscar.<
     </message>
 </context>
 <context>
+    <name>LogExport</name>
+    <message>
+        <source>Correction</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Readout</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>confirmed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>nothing written</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not confirmed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>read in part</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no answer</source>
+        <translation type="unfinished">sin respuesta</translation>
+    </message>
+    <message>
+        <source>garbled answer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>another device</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>line failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>When</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Frame</source>
+        <translation type="unfinished">Tamaño</translation>
+    </message>
+    <message>
+        <source>Power rating</source>
+        <translation type="unfinished">Potencia nominal</translation>
+    </message>
+    <message>
+        <source>Default Language</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Default Frequency</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Brake Switch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Brake switch before</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Writes and answers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>What answered</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tool version</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recorded by</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Service log</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No entries</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Entries holding: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Brake switch before: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Note: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The page size was refused.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>OnShow</name>
     <message>
-        <source>The drive did not confirm the correction made through %1 on %2, and may be left unlocked: press to run it again.</source>
-        <translation>El variador no confirmó la corrección realizada a través de %1 el %2, y es posible que haya quedado desbloqueado: pulse para volver a ejecutarla.</translation>
+        <source>The drive did not confirm the brake switch correction made through %1 on %2: its parameters may be left unlocked. Press the button below to run the correction again.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -461,6 +688,10 @@ Compruebe el cable y que el variador esté encendido. Después vuelva a buscar.<
     <message>
         <source>The port chosen for this button (%1) is not plugged in, so it stands for %2.</source>
         <translation>El puerto elegido para este botón (%1) no está conectado, así que el botón corresponde ahora a %2.</translation>
+    </message>
+    <message>
+        <source>The other button stands for %1, and this computer has no other serial port for this one.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -576,6 +807,10 @@ Compruebe el cable y que el variador esté encendido. Después vuelva a buscar.<
         <source>%1 stopped working while the tool was sending to the drive: the adapter did not take what was sent.</source>
         <translation>%1 dejó de funcionar mientras el programa enviaba datos al variador: el adaptador no aceptó los datos enviados.</translation>
     </message>
+    <message>
+        <source>%1 (system error %2)</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Readout</name>
@@ -586,6 +821,11 @@ Compruebe el cable y que el variador esté encendido. Después vuelva a buscar.<
     <message>
         <source>only control characters</source>
         <translation>solo caracteres de control</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;</source>
+        <comment>characters a device sent, quoted</comment>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -639,16 +879,8 @@ Compruebe el cable y que el variador esté encendido. Después vuelva a buscar.<
         <translation>Corrección %1 a través de %2: %3 → %4, confirmada por el variador</translation>
     </message>
     <message>
-        <source>Correction %1 through %2: %3 → %4, not confirmed: the drive may be left unlocked</source>
-        <translation>Corrección %1 a través de %2: %3 → %4, no confirmada: es posible que el variador haya quedado desbloqueado</translation>
-    </message>
-    <message>
         <source>Correction %1: %2 → %3, confirmed by the drive</source>
         <translation>Corrección %1: %2 → %3, confirmada por el variador</translation>
-    </message>
-    <message>
-        <source>Correction %1: %2 → %3, not confirmed: the drive may be left unlocked</source>
-        <translation>Corrección %1: %2 → %3, no confirmada: es posible que el variador haya quedado desbloqueado</translation>
     </message>
     <message>
         <source>power board</source>
@@ -754,6 +986,14 @@ Check the cable, then press Refresh.</source>
 
 Compruebe el cable y después pulse Actualizar.</translation>
     </message>
+    <message>
+        <source>Correction %1 through %2: %3 → %4, not confirmed: its parameters may be left unlocked</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Correction %1: %2 → %3, not confirmed: its parameters may be left unlocked</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Remembered</name>
@@ -782,6 +1022,49 @@ Compruebe el cable y después pulse Actualizar.</translation>
     </message>
 </context>
 <context>
+    <name>ServiceLog</name>
+    <message>
+        <source>the disk that holds %1 is full.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 cannot be written (%2).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the folder %1 cannot be made.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 cannot be opened (%2).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is damaged, and cannot be set aside to start a new one.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 was damaged. It was kept aside, unchanged, as %2, and a new service log was started.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is not open.</source>
+        <translation type="unfinished">%1 no está abierto.</translation>
+    </message>
+    <message>
+        <source>The service log cannot be kept: %1 Readouts and corrections go on, but are not recorded.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The service log cannot be kept: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 cannot be written.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Session</name>
     <message>
         <source>The tool could not remember your choice for its next start: %1</source>
@@ -800,6 +1083,37 @@ Compruebe el cable y después pulse Actualizar.</translation>
     </message>
 </context>
 <context>
+    <name>rqn::AboutDialog</name>
+    <message>
+        <source>About RQN+ Product Info</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reads an RQN+ drive&apos;s product information over its serial link, and puts a frame-B drive&apos;s brake switch back to Fitted.</source>
+        <translation>Lee la información de producto de un variador RQN+ por su enlace serie y vuelve a poner en Montado el chopper de frenado de un variador de tamaño B.</translation>
+    </message>
+    <message>
+        <source>Support: ask the supplier you received the tool from; they pass on what they cannot answer to RQN+ service.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Support: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your settings (the port each button stands for, the language, and any correction a drive did not confirm) are kept in %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The service log is kept on this computer only, in %1. Nothing leaves the computer. Deleting that file, while the tool is closed, deletes the log.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Terms of use:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>rqn::LanguageMenu</name>
     <message>
         <source>Language</source>
@@ -808,6 +1122,179 @@ Compruebe el cable y después pulse Actualizar.</translation>
     <message>
         <source>System language</source>
         <translation>Idioma del sistema</translation>
+    </message>
+</context>
+<context>
+    <name>rqn::LogModel</name>
+    <message>
+        <source>When</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Brake Switch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>rqn::LogWindow</name>
+    <message>
+        <source>Service log</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Holding:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a note, a port, a value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Note of this entry:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save note</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Note for the next entries:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the site, the job</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export CSV…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export PDF…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kept on this computer only, in %1. Deleting that file deletes the log.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Service log entries</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The entry&apos;s details</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n entries</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Choose an entry to see it whole.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>What answered</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Frame</source>
+        <translation>Tamaño</translation>
+    </message>
+    <message>
+        <source>Power rating</source>
+        <translation>Potencia nominal</translation>
+    </message>
+    <message>
+        <source>Default Language</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Default Frequency</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Brake Switch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Brake switch before</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Write %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>What came of it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tool</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export the entries on show as a PDF report</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export the entries on show as CSV</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PDF report (*.pdf)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CSV for a spreadsheet (*.csv)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The entries on show were written to %1.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -914,6 +1401,14 @@ Para usar otro puerto, pulse Cancelar y elija uno en el menú de un botón de pu
     <message>
         <source>Power rating</source>
         <translation>Potencia nominal</translation>
+    </message>
+    <message>
+        <source>Service log…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>About RQN+ Product Info…</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>

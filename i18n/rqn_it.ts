@@ -43,17 +43,89 @@
         <source>Unexpected argument &apos;%1&apos;.</source>
         <translation>Argomento inatteso &apos;%1&apos;.</translation>
     </message>
+    <message>
+        <source>Commands, without a window:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: read the drive on PORT (COM3, or a device such as /dev/ttyUSB0); without PORT, on the port the COM1 button stands for</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: ask every serial port at once, and list those where an RQN+ drive answered</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: put a frame-B drive&apos;s brake switch back to Fitted, as the window&apos;s button does; without %2 nothing is written</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: write the service log to FILE, as CSV, or as a PDF report where FILE ends in .pdf</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: print one JSON object on standard output instead of lines for a person</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: give the service log&apos;s entry this note (the site, the drive&apos;s serial number, the job)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exit status:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>0: done (read; corrected and confirmed; a search that found a drive)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1: a mistake on the command line (--fix without --yes included)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>2: no RQN+ drive answered (silence, another device, nothing found)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>3: the port could not be opened (missing, in use, no permission, not opened in time), or its line failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>4: a correction the drive did not confirm (its parameters may be left unlocked)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>5: nothing to correct (the drive is not a frame-B drive reading Not Fitted)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>6: the correction did not start, as its record could not be kept (nothing was written)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 and %2 cannot be given together.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 goes with %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 writes to the drive, so it is run only with %2: nothing was written.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing was written: the drive on %1 needs no brake switch correction, which is only for a frame-B drive whose brake switch reads Not Fitted.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The service log was written to %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CorrectionReport</name>
-    <message>
-        <source>Check the cable and the drive&apos;s power, press Refresh, and run the correction again. If the drive still does not confirm it, contact RQN+ service and give them this message with its details.</source>
-        <translation>Controllare il cavo e l&apos;alimentazione dell&apos;inverter, premere Aggiorna ed eseguire di nuovo la correzione. Se l&apos;inverter continua a non confermarla, contattare l&apos;assistenza RQN+ e fornire questo messaggio con i relativi dettagli.</translation>
-    </message>
-    <message>
-        <source>Press Refresh, and run the correction again. If the drive refuses it again, it does not take this correction: contact RQN+ service and give them this message with its details.</source>
-        <translation>Premere Aggiorna ed eseguire di nuovo la correzione. Se l&apos;inverter la rifiuta di nuovo, non accetta questa correzione: contattare l&apos;assistenza RQN+ e fornire questo messaggio con i relativi dettagli.</translation>
-    </message>
     <message>
         <source>confirmed (ACK)</source>
         <translation>confermato (ACK)</translation>
@@ -139,18 +211,6 @@
         <translation>Questo passo non è stato inviato: %1.</translation>
     </message>
     <message>
-        <source>The drive on %1 confirmed the new brake switch setting, but not that it locked its settings again.</source>
-        <translation>L&apos;inverter su %1 ha confermato il nuovo valore del chopper di frenatura, ma non di aver bloccato di nuovo i parametri.</translation>
-    </message>
-    <message>
-        <source>The drive on %1 confirmed the new brake switch setting, but not every step of the correction.</source>
-        <translation>L&apos;inverter su %1 ha confermato il nuovo valore del chopper di frenatura, ma non tutti i passi della correzione.</translation>
-    </message>
-    <message>
-        <source>The drive on %1 did not confirm the new brake switch setting.</source>
-        <translation>L&apos;inverter su %1 non ha confermato il nuovo valore del chopper di frenatura.</translation>
-    </message>
-    <message>
         <source>The correction&apos;s writes and the drive&apos;s answers:</source>
         <translation>Scritture della correzione e risposte dell&apos;inverter:</translation>
     </message>
@@ -169,22 +229,6 @@
     <message>
         <source>When the drive was read again afterwards, its brake switch read %1.</source>
         <translation>Alla rilettura dell&apos;inverter dopo la correzione, il chopper di frenatura risultava %1.</translation>
-    </message>
-    <message>
-        <source>unlocking its settings</source>
-        <translation>lo sblocco dei parametri</translation>
-    </message>
-    <message>
-        <source>the new brake switch setting</source>
-        <translation>il nuovo valore del chopper di frenatura</translation>
-    </message>
-    <message>
-        <source>locking its settings again</source>
-        <translation>il ripristino del blocco dei parametri</translation>
-    </message>
-    <message>
-        <source>the command after the setting</source>
-        <translation>il comando successivo al nuovo valore</translation>
     </message>
     <message>
         <source>%1
@@ -219,24 +263,8 @@ Controllare il cavo, che l&apos;inverter sia acceso e che questa sia la sua port
         <translation>L&apos;inverter su %1 ha confermato tutti i passi della correzione del chopper di frenatura.</translation>
     </message>
     <message>
-        <source>The drive&apos;s settings may be left unlocked, that is, open to changes, until a correction the drive confirms locks them again.</source>
-        <translation>I parametri dell&apos;inverter potrebbero essere rimasti sbloccati, cioè modificabili, finché una correzione confermata dall&apos;inverter non li blocca di nuovo.</translation>
-    </message>
-    <message>
-        <source>The drive confirmed that it locked its settings again, but not the new brake switch setting: it may not have been made.</source>
-        <translation>L&apos;inverter ha confermato di aver bloccato di nuovo i parametri, ma non il nuovo valore del chopper di frenatura: il valore potrebbe non essere stato applicato.</translation>
-    </message>
-    <message>
-        <source>The drive confirmed that it locked its settings again, but not every step before it.</source>
-        <translation>L&apos;inverter ha confermato di aver bloccato di nuovo i parametri, ma non tutti i passi precedenti.</translation>
-    </message>
-    <message>
         <source>Check the cable, then press Refresh to see its brake switch.</source>
         <translation>Controllare il cavo, quindi premere Aggiorna per vedere lo stato del chopper di frenatura.</translation>
-    </message>
-    <message>
-        <source>Run the correction again. If the brake switch still reads Not Fitted afterwards, the drive does not keep the setting: contact RQN+ service and give them this message with its details.</source>
-        <translation>Eseguire di nuovo la correzione. Se poi il chopper di frenatura risulta ancora Non montato, l&apos;inverter non mantiene il valore: contattare l&apos;assistenza RQN+ e fornire questo messaggio con i relativi dettagli.</translation>
     </message>
     <message>
         <source>The brake switch correction did not start: nothing was written to the drive on %1. The tool could not keep its record of the correction, which it needs to warn you later should the drive not confirm it: %2
@@ -245,6 +273,50 @@ Make sure the tool can write there, then run the correction again.</source>
         <translation>La correzione del chopper di frenatura non è iniziata: non è stato scritto nulla sull&apos;inverter collegato a %1. Il programma non ha potuto salvare la registrazione della correzione, che gli serve per avvisare l&apos;utente in seguito se l&apos;inverter non dovesse confermarla: %2
 
 Verificare che il programma possa scrivere in quella posizione, quindi eseguire di nuovo la correzione.</translation>
+    </message>
+    <message>
+        <source>Check the cable and the drive&apos;s power, press Refresh, and run the correction again. If the drive still does not confirm it, contact RQN+ service (F1 in the window says how) and give them this message with its details.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Press Refresh, and run the correction again. If the drive refuses it again, it does not take this correction: contact RQN+ service (F1 in the window says how) and give them this message with its details.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The parameters of the drive on %1 may be left unlocked, that is, open to changes, until a correction that the drive confirms locks them again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The brake switch setting may not have been made on the drive on %1: the drive locked its parameters again, but did not confirm the new setting.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The drive on %1 locked its parameters again, but did not confirm that it saved the new setting.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The drive on %1 locked its parameters again, but did not confirm every step of the brake switch correction.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unlocking its parameters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>setting its brake switch to Fitted</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>locking its parameters again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>saving the new setting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Run the correction again. If the brake switch still reads Not Fitted afterwards, the drive does not keep the setting: contact RQN+ service (F1 in the window says how) and give them this message with its details.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -264,6 +336,26 @@ Verificare che il programma possa scrivere in quella posizione, quindi eseguire 
     <message>
         <source>Press Refresh again.</source>
         <translation>Premere di nuovo Aggiorna.</translation>
+    </message>
+    <message>
+        <source>%1 is not a serial port of this computer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This computer has no serial port now.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The serial ports this computer has now:%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The %1 button has no port of its own: the other button stands for %2, and this computer has no other serial port.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Use the other button, or plug in another port.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -431,10 +523,145 @@ Controllare il cavo e che l&apos;inverter sia acceso. Quindi ripetere la ricerca
     </message>
 </context>
 <context>
+    <name>LogExport</name>
+    <message>
+        <source>Correction</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Readout</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>confirmed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>nothing written</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not confirmed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>read in part</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no answer</source>
+        <translation type="unfinished">nessuna risposta</translation>
+    </message>
+    <message>
+        <source>garbled answer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>another device</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>line failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>When</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Frame</source>
+        <translation type="unfinished">Taglia</translation>
+    </message>
+    <message>
+        <source>Power rating</source>
+        <translation type="unfinished">Potenza nominale</translation>
+    </message>
+    <message>
+        <source>Default Language</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Default Frequency</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Brake Switch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Brake switch before</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Writes and answers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>What answered</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tool version</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recorded by</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Service log</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No entries</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Entries holding: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Brake switch before: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Note: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The page size was refused.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>OnShow</name>
     <message>
-        <source>The drive did not confirm the correction made through %1 on %2, and may be left unlocked: press to run it again.</source>
-        <translation>L&apos;inverter non ha confermato la correzione eseguita tramite %1 il %2 e i suoi parametri potrebbero essere rimasti sbloccati: premere per eseguirla di nuovo.</translation>
+        <source>The drive did not confirm the brake switch correction made through %1 on %2: its parameters may be left unlocked. Press the button below to run the correction again.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -461,6 +688,10 @@ Controllare il cavo e che l&apos;inverter sia acceso. Quindi ripetere la ricerca
     <message>
         <source>The port chosen for this button (%1) is not plugged in, so it stands for %2.</source>
         <translation>La porta scelta per questo pulsante (%1) non è collegata, quindi il pulsante corrisponde a %2.</translation>
+    </message>
+    <message>
+        <source>The other button stands for %1, and this computer has no other serial port for this one.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -576,6 +807,10 @@ Controllare il cavo e che l&apos;inverter sia acceso. Quindi ripetere la ricerca
         <source>%1 stopped working while the tool was sending to the drive: the adapter did not take what was sent.</source>
         <translation>La porta %1 ha smesso di funzionare durante l&apos;invio all&apos;inverter: l&apos;adattatore USB-seriale non ha accettato i dati inviati.</translation>
     </message>
+    <message>
+        <source>%1 (system error %2)</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Readout</name>
@@ -586,6 +821,11 @@ Controllare il cavo e che l&apos;inverter sia acceso. Quindi ripetere la ricerca
     <message>
         <source>only control characters</source>
         <translation>solo caratteri di controllo</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;</source>
+        <comment>characters a device sent, quoted</comment>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -639,16 +879,8 @@ Controllare il cavo e che l&apos;inverter sia acceso. Quindi ripetere la ricerca
         <translation>Correzione del %1 tramite %2: %3 → %4, confermata dall&apos;inverter</translation>
     </message>
     <message>
-        <source>Correction %1 through %2: %3 → %4, not confirmed: the drive may be left unlocked</source>
-        <translation>Correzione del %1 tramite %2: %3 → %4, non confermata: i parametri dell&apos;inverter potrebbero essere rimasti sbloccati</translation>
-    </message>
-    <message>
         <source>Correction %1: %2 → %3, confirmed by the drive</source>
         <translation>Correzione del %1: %2 → %3, confermata dall&apos;inverter</translation>
-    </message>
-    <message>
-        <source>Correction %1: %2 → %3, not confirmed: the drive may be left unlocked</source>
-        <translation>Correzione del %1: %2 → %3, non confermata: i parametri dell&apos;inverter potrebbero essere rimasti sbloccati</translation>
     </message>
     <message>
         <source>power board</source>
@@ -754,6 +986,14 @@ Check the cable, then press Refresh.</source>
 
 Controllare il cavo, quindi premere Aggiorna.</translation>
     </message>
+    <message>
+        <source>Correction %1 through %2: %3 → %4, not confirmed: its parameters may be left unlocked</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Correction %1: %2 → %3, not confirmed: its parameters may be left unlocked</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Remembered</name>
@@ -782,6 +1022,49 @@ Controllare il cavo, quindi premere Aggiorna.</translation>
     </message>
 </context>
 <context>
+    <name>ServiceLog</name>
+    <message>
+        <source>the disk that holds %1 is full.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 cannot be written (%2).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the folder %1 cannot be made.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 cannot be opened (%2).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is damaged, and cannot be set aside to start a new one.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 was damaged. It was kept aside, unchanged, as %2, and a new service log was started.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is not open.</source>
+        <translation type="unfinished">La porta %1 non è aperta.</translation>
+    </message>
+    <message>
+        <source>The service log cannot be kept: %1 Readouts and corrections go on, but are not recorded.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The service log cannot be kept: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 cannot be written.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Session</name>
     <message>
         <source>The tool could not remember your choice for its next start: %1</source>
@@ -800,6 +1083,37 @@ Controllare il cavo, quindi premere Aggiorna.</translation>
     </message>
 </context>
 <context>
+    <name>rqn::AboutDialog</name>
+    <message>
+        <source>About RQN+ Product Info</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reads an RQN+ drive&apos;s product information over its serial link, and puts a frame-B drive&apos;s brake switch back to Fitted.</source>
+        <translation>Legge i dati di prodotto di un inverter RQN+ tramite la linea seriale e riporta a Montato il chopper di frenatura di un inverter taglia B.</translation>
+    </message>
+    <message>
+        <source>Support: ask the supplier you received the tool from; they pass on what they cannot answer to RQN+ service.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Support: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your settings (the port each button stands for, the language, and any correction a drive did not confirm) are kept in %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The service log is kept on this computer only, in %1. Nothing leaves the computer. Deleting that file, while the tool is closed, deletes the log.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Terms of use:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>rqn::LanguageMenu</name>
     <message>
         <source>Language</source>
@@ -808,6 +1122,179 @@ Controllare il cavo, quindi premere Aggiorna.</translation>
     <message>
         <source>System language</source>
         <translation>Lingua del sistema</translation>
+    </message>
+</context>
+<context>
+    <name>rqn::LogModel</name>
+    <message>
+        <source>When</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Brake Switch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>rqn::LogWindow</name>
+    <message>
+        <source>Service log</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Holding:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a note, a port, a value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Note of this entry:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save note</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Note for the next entries:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the site, the job</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export CSV…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export PDF…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kept on this computer only, in %1. Deleting that file deletes the log.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Service log entries</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The entry&apos;s details</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n entries</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Choose an entry to see it whole.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>What answered</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Frame</source>
+        <translation>Taglia</translation>
+    </message>
+    <message>
+        <source>Power rating</source>
+        <translation>Potenza nominale</translation>
+    </message>
+    <message>
+        <source>Default Language</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Default Frequency</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Brake Switch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Brake switch before</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Write %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>What came of it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tool</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export the entries on show as a PDF report</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export the entries on show as CSV</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PDF report (*.pdf)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CSV for a spreadsheet (*.csv)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The entries on show were written to %1.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -914,6 +1401,14 @@ Per usare un&apos;altra porta, premere Annulla e sceglierne una dal menu di un p
     <message>
         <source>Power rating</source>
         <translation>Potenza nominale</translation>
+    </message>
+    <message>
+        <source>Service log…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>About RQN+ Product Info…</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>

@@ -13,8 +13,6 @@ namespace rqn {
 
 namespace {
 
-QString Tr(const char* text) { return QCoreApplication::translate("LogExport", text); }
-
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 QString Csv(const QString& field, QChar separator) {
@@ -30,9 +28,7 @@ QString Csv(const QString& field, QChar separator) {
 QString Html(const QString& text) { return text.toHtmlEscaped(); }
 
 // A value with the blanks the power-board table keeps around it taken off.
-QString Trimmed(const std::optional<std::string>& value) {
-  return ValueOrNotRead(value).trimmed();
-}
+QString Trimmed(const std::optional<std::string>& value) { return ValueOrNotRead(value).trimmed(); }
 
 }  // namespace
 
@@ -41,7 +37,8 @@ QChar CsvSeparator(const QLocale& locale) {
 }
 
 QString KindInWords(LogEntry::Kind kind) {
-  return kind == LogEntry::Kind::Correction ? Tr("Correction") : Tr("Readout");
+  return kind == LogEntry::Kind::Correction ? QCoreApplication::translate("LogExport", "Correction")
+                                            : QCoreApplication::translate("LogExport", "Readout");
 }
 
 QString ValueOrNotRead(const std::optional<std::string>& value) {
@@ -51,18 +48,22 @@ QString ValueOrNotRead(const std::optional<std::string>& value) {
 QString ResultInWords(const LogEntry& entry) {
   const std::string& answered = entry.answered;
   if (entry.kind == LogEntry::Kind::Correction) {
-    if (entry.confirmed) return Tr("confirmed");
+    if (entry.confirmed) return QCoreApplication::translate("LogExport", "confirmed");
     if (entry.writes.empty() && entry.outcome.rfind("written", 0) != 0 &&
         entry.outcome.rfind("cut short", 0) != 0) {
-      return Tr("nothing written");
+      return QCoreApplication::translate("LogExport", "nothing written");
     }
-    return Tr("not confirmed");
+    return QCoreApplication::translate("LogExport", "not confirmed");
   }
-  if (answered == "RQN+ drive") return entry.outcome == "read" ? Tr("read") : Tr("read in part");
-  if (answered == "no answer") return Tr("no answer");
-  if (answered == "garbled") return Tr("garbled answer");
-  if (answered.rfind("another device", 0) == 0) return Tr("another device");
-  if (answered.rfind("line failed", 0) == 0) return Tr("line failed");
+  if (answered == "RQN+ drive")
+    return entry.outcome == "read" ? QCoreApplication::translate("LogExport", "read")
+                                   : QCoreApplication::translate("LogExport", "read in part");
+  if (answered == "no answer") return QCoreApplication::translate("LogExport", "no answer");
+  if (answered == "garbled") return QCoreApplication::translate("LogExport", "garbled answer");
+  if (answered.rfind("another device", 0) == 0)
+    return QCoreApplication::translate("LogExport", "another device");
+  if (answered.rfind("line failed", 0) == 0)
+    return QCoreApplication::translate("LogExport", "line failed");
   return Q(answered);
 }
 
@@ -79,22 +80,22 @@ QString WritesInWords(const LogEntry& entry) {
 }
 
 QByteArray CsvOf(const std::vector<LogEntry>& entries, QChar separator) {
-  const QStringList header = {Tr("When"),
-                              Tr("Kind"),
-                              Tr("Port"),
-                              Tr("Device"),
-                              Tr("Result"),
-                              Tr("Frame"),
-                              Tr("Power rating"),
-                              Tr("Default Language"),
-                              Tr("Default Frequency"),
-                              Tr("Brake Switch"),
-                              Tr("Brake switch before"),
-                              Tr("Writes and answers"),
-                              Tr("What answered"),
-                              Tr("Note"),
-                              Tr("Tool version"),
-                              Tr("Recorded by")};
+  const QStringList header = {QCoreApplication::translate("LogExport", "When"),
+                              QCoreApplication::translate("LogExport", "Kind"),
+                              QCoreApplication::translate("LogExport", "Port"),
+                              QCoreApplication::translate("LogExport", "Device"),
+                              QCoreApplication::translate("LogExport", "Result"),
+                              QCoreApplication::translate("LogExport", "Frame"),
+                              QCoreApplication::translate("LogExport", "Power rating"),
+                              QCoreApplication::translate("LogExport", "Default Language"),
+                              QCoreApplication::translate("LogExport", "Default Frequency"),
+                              QCoreApplication::translate("LogExport", "Brake Switch"),
+                              QCoreApplication::translate("LogExport", "Brake switch before"),
+                              QCoreApplication::translate("LogExport", "Writes and answers"),
+                              QCoreApplication::translate("LogExport", "What answered"),
+                              QCoreApplication::translate("LogExport", "Note"),
+                              QCoreApplication::translate("LogExport", "Tool version"),
+                              QCoreApplication::translate("LogExport", "Recorded by")};
   const auto row = [separator](const QStringList& fields) {
     QStringList cells;
     for (const QString& field : fields) cells << Csv(field, separator);
@@ -122,17 +123,22 @@ QString WritePdfReport(const std::vector<LogEntry>& entries, const LogFilter& fi
     if (!filter.to.isValid() && (!last.isValid() || day > last)) last = day;
   }
   QString html = QStringLiteral("<h2>RQN+ Product Info %1</h2>").arg(Html(version));
-  html += QStringLiteral("<h3>%1</h3>").arg(Html(Tr("Service log")));
+  html += QStringLiteral("<h3>%1</h3>")
+              .arg(Html(QCoreApplication::translate("LogExport", "Service log")));
   if (first.isValid() && last.isValid()) {
     html += QStringLiteral("<p>%1</p>")
                 .arg(Html(QCoreApplication::translate("LogExport", "From %1 to %2, %n entries",
                                                       nullptr, static_cast<int>(entries.size()))
                               .arg(first.toString(Qt::ISODate), last.toString(Qt::ISODate))));
   } else {
-    html += QStringLiteral("<p>%1</p>").arg(Html(Tr("No entries")));
+    html += QStringLiteral("<p>%1</p>")
+                .arg(Html(QCoreApplication::translate("LogExport", "No entries")));
   }
   if (!filter.text.isEmpty()) {
-    html += QStringLiteral("<p>%1</p>").arg(Html(Tr("Entries holding: %1").arg(filter.text)));
+    html +=
+        QStringLiteral("<p>%1</p>")
+            .arg(Html(
+                QCoreApplication::translate("LogExport", "Entries holding: %1").arg(filter.text)));
   }
   // Each entry a block of its own, its note last: a report reads down the page.
   for (const LogEntry& e : entries) {
@@ -147,22 +153,25 @@ QString WritePdfReport(const std::vector<LogEntry>& entries, const LogFilter& fi
       html += QStringLiteral("<br>");
     }
     if (e.kind == LogEntry::Kind::Correction && !e.brakeSwitchBefore.empty()) {
-      html += Html(Tr("Brake switch before: %1").arg(Q(ValueInWords(e.brakeSwitchBefore)))) +
+      html += Html(QCoreApplication::translate("LogExport", "Brake switch before: %1")
+                       .arg(Q(ValueInWords(e.brakeSwitchBefore)))) +
               QStringLiteral("<br>");
     }
     if (!e.writes.empty()) {
       html += QStringLiteral("<small>%1</small><br>").arg(Html(WritesInWords(e)));
     }
     if (!e.note.empty()) {
-      html += QStringLiteral("<i>%1</i>").arg(Html(Tr("Note: %1").arg(Q(e.note))));
+      html += QStringLiteral("<i>%1</i>")
+                  .arg(Html(QCoreApplication::translate("LogExport", "Note: %1").arg(Q(e.note))));
     }
     html += QStringLiteral("</p>");
   }
 
   QPdfWriter writer(file);
-  if (!writer.setPageSize(QPageSize(QPageSize::A4))) return Tr("The page size was refused.");
+  if (!writer.setPageSize(QPageSize(QPageSize::A4)))
+    return QCoreApplication::translate("LogExport", "The page size was refused.");
   writer.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
-  writer.setTitle(Tr("Service log"));
+  writer.setTitle(QCoreApplication::translate("LogExport", "Service log"));
   writer.setCreator(QStringLiteral("RQN+ Product Info %1").arg(version));
   QTextDocument document;
   document.setHtml(html);

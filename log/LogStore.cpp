@@ -23,8 +23,6 @@ constexpr int kBusyTimeoutMs = 5000;
 // SQLite's own code for a full disk (SQLITE_FULL).
 constexpr const char* kDiskFull = "13";
 
-QString Tr(const char* text) { return QCoreApplication::translate("ServiceLog", text); }
-
 QString Native(const QString& path) { return QDir::toNativeSeparators(path); }
 
 QVariant Nullable(const std::optional<std::string>& value) {
@@ -43,9 +41,11 @@ const char* KindName(LogEntry::Kind kind) {
 // Why a write failed, in the user's words.
 QString WhyNotWritten(const QSqlError& error, const QString& path) {
   if (error.nativeErrorCode() == QLatin1String(kDiskFull)) {
-    return Tr("the disk that holds %1 is full.").arg(Native(path));
+    return QCoreApplication::translate("ServiceLog", "the disk that holds %1 is full.")
+        .arg(Native(path));
   }
-  return Tr("%1 cannot be written (%2).").arg(Native(path), error.databaseText());
+  return QCoreApplication::translate("ServiceLog", "%1 cannot be written (%2).")
+      .arg(Native(path), error.databaseText());
 }
 
 // The text-filter clause: the one column that holds every text a person reads (LogSchema).
@@ -69,7 +69,8 @@ QString Where(const LogFilter& filter) {
 }
 
 void Bind(QSqlQuery& query, const LogFilter& filter) {
-  if (filter.from.isValid()) query.bindValue(QStringLiteral(":from"), filter.from.toString(Qt::ISODate));
+  if (filter.from.isValid())
+    query.bindValue(QStringLiteral(":from"), filter.from.toString(Qt::ISODate));
   if (filter.to.isValid()) query.bindValue(QStringLiteral(":to"), filter.to.toString(Qt::ISODate));
   if (!filter.text.isEmpty()) query.bindValue(QStringLiteral(":text"), Escaped(filter.text));
 }
@@ -84,7 +85,7 @@ LogEntry EntryOfRow(const QSqlQuery& q) {
   e.id = q.value(0).toLongLong();
   e.at = q.value(1).toString().toStdString();
   e.kind = q.value(2).toString() == QLatin1String("correction") ? LogEntry::Kind::Correction
-                                                                 : LogEntry::Kind::Readout;
+                                                                : LogEntry::Kind::Readout;
   e.port = q.value(3).toString().toStdString();
   e.device = q.value(4).toString().toStdString();
   e.toolVersion = q.value(5).toString().toStdString();
@@ -103,7 +104,8 @@ LogEntry EntryOfRow(const QSqlQuery& q) {
 
 LogStore::LogStore(QString path)
     : path_(std::move(path)),
-      connection_(QStringLiteral("rqn-log-") + QUuid::createUuid().toString(QUuid::WithoutBraces)) {}
+      connection_(QStringLiteral("rqn-log-") + QUuid::createUuid().toString(QUuid::WithoutBraces)) {
+}
 
 LogStore::~LogStore() { Close(); }
 
@@ -122,14 +124,16 @@ bool LogStore::OpenFile(QString* why) {
   Close();
   const QString folder = QFileInfo(path_).absolutePath();
   if (!QDir().mkpath(folder)) {
-    *why = Tr("the folder %1 cannot be made.").arg(Native(folder));
+    *why = QCoreApplication::translate("ServiceLog", "the folder %1 cannot be made.")
+               .arg(Native(folder));
     return false;
   }
   QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection_);
   db.setDatabaseName(path_);
   db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(kBusyTimeoutMs));
   if (!db.open()) {
-    *why = Tr("%1 cannot be opened (%2).").arg(Native(path_), db.lastError().databaseText());
+    *why = QCoreApplication::translate("ServiceLog", "%1 cannot be opened (%2).")
+               .arg(Native(path_), db.lastError().databaseText());
     return false;
   }
   return true;
@@ -138,13 +142,12 @@ bool LogStore::OpenFile(QString* why) {
 bool LogStore::Readable() {
   QSqlDatabase db = QSqlDatabase::database(connection_);
   QSqlQuery check(db);
-  return LogVersion(db) >= 0 && check.exec(QStringLiteral("PRAGMA quick_check")) &&
-         check.next() && check.value(0).toString() == QLatin1String("ok");
+  return LogVersion(db) >= 0 && check.exec(QStringLiteral("PRAGMA quick_check")) && check.next() &&
+         check.value(0).toString() == QLatin1String("ok");
 }
 
 QString LogStore::SetAside() {
-  const QString stamp =
-      QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+  const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
   QString aside = path_ + QStringLiteral(".damaged-") + stamp;
   for (int i = 2; QFileInfo::exists(aside); ++i) {
     aside = path_ + QStringLiteral(".damaged-%1-%2").arg(stamp).arg(i);
@@ -169,7 +172,9 @@ bool LogStore::Open(QString* told) {
     Close();
     setAside = SetAside();
     if (setAside.isEmpty()) {
-      *told = Tr("%1 is damaged, and cannot be set aside to start a new one.").arg(Native(path_));
+      *told = QCoreApplication::translate(
+                  "ServiceLog", "%1 is damaged, and cannot be set aside to start a new one.")
+                  .arg(Native(path_));
       return false;
     }
     if (!OpenFile(&why)) {
@@ -185,7 +190,8 @@ bool LogStore::Open(QString* told) {
   pragma.clear();
   if (!journal || !MigrateLog(db, kLogSchemaVersion, &why)) {
     if (journal) {
-      *told = Tr("%1 cannot be written (%2).").arg(Native(path_), why);
+      *told = QCoreApplication::translate("ServiceLog", "%1 cannot be written (%2).")
+                  .arg(Native(path_), why);
     } else {
       *told = WhyNotWritten(pragma.lastError(), path_);
     }
@@ -194,8 +200,10 @@ bool LogStore::Open(QString* told) {
   }
   open_ = true;
   if (!setAside.isEmpty()) {
-    *told = Tr("%1 was damaged. It was kept aside, unchanged, as %2, and a new service log was "
-               "started.")
+    *told = QCoreApplication::translate(
+                "ServiceLog",
+                "%1 was damaged. It was kept aside, unchanged, as %2, and a new service log was "
+                "started.")
                 .arg(Native(path_), Native(setAside));
   }
   return true;
@@ -203,7 +211,7 @@ bool LogStore::Open(QString* told) {
 
 bool LogStore::Append(LogEntry& entry, QString* why) {
   if (!open_) {
-    *why = Tr("%1 is not open.").arg(Native(path_));
+    *why = QCoreApplication::translate("ServiceLog", "%1 is not open.").arg(Native(path_));
     return false;
   }
   QSqlDatabase db = QSqlDatabase::database(connection_);
@@ -243,8 +251,9 @@ bool LogStore::Append(LogEntry& entry, QString* why) {
   const long long id = query.lastInsertId().toLongLong();
   for (std::size_t i = 0; i < entry.writes.size(); ++i) {
     const LoggedWrite& write = entry.writes[i];
-    query.prepare(QStringLiteral("INSERT INTO writes (entry, step, sent, answer, confirmed) "
-                                 "VALUES (?, ?, ?, ?, ?)"));
+    query.prepare(
+        QStringLiteral("INSERT INTO writes (entry, step, sent, answer, confirmed) "
+                       "VALUES (?, ?, ?, ?, ?)"));
     query.addBindValue(id);
     query.addBindValue(static_cast<int>(i + 1));
     query.addBindValue(QString::fromStdString(write.sent));
@@ -271,8 +280,9 @@ bool LogStore::SetNote(long long id, const QString& note, QString* why) {
 bool LogStore::SetStandingNote(const QString& note, QString* why) {
   if (!open_) return false;
   QSqlQuery query(QSqlDatabase::database(connection_));
-  query.prepare(QStringLiteral("INSERT INTO standing (key, value) VALUES ('note', ?) "
-                               "ON CONFLICT (key) DO UPDATE SET value = excluded.value"));
+  query.prepare(
+      QStringLiteral("INSERT INTO standing (key, value) VALUES ('note', ?) "
+                     "ON CONFLICT (key) DO UPDATE SET value = excluded.value"));
   query.addBindValue(note);
   if (query.exec()) return true;
   *why = WhyNotWritten(query.lastError(), path_);
@@ -333,13 +343,15 @@ std::optional<LogEntry> LogStore::Entry(long long id) {
   if (!open_) return std::nullopt;
   QSqlDatabase db = QSqlDatabase::database(connection_);
   QSqlQuery query(db);
-  query.prepare(QStringLiteral("SELECT %1 FROM entries WHERE id = ?").arg(QLatin1String(kColumnsRead)));
+  query.prepare(
+      QStringLiteral("SELECT %1 FROM entries WHERE id = ?").arg(QLatin1String(kColumnsRead)));
   query.addBindValue(id);
   if (!query.exec() || !query.next()) return std::nullopt;
   LogEntry entry = EntryOfRow(query);
   QSqlQuery writes(db);
-  writes.prepare(QStringLiteral("SELECT sent, answer, confirmed FROM writes WHERE entry = ? "
-                                "ORDER BY step"));
+  writes.prepare(
+      QStringLiteral("SELECT sent, answer, confirmed FROM writes WHERE entry = ? "
+                     "ORDER BY step"));
   writes.addBindValue(id);
   if (writes.exec()) {
     while (writes.next()) {

@@ -18,8 +18,6 @@ namespace {
 // The kinds of problem, each told once.
 enum Problem { kCannotKeep = 1, kSetAside = 2, kCannotWrite = 3 };
 
-QString Tr(const char* text) { return QCoreApplication::translate("ServiceLog", text); }
-
 }  // namespace
 
 QString ServiceLog::UserLogPath() {
@@ -47,8 +45,10 @@ ServiceLog::ServiceLog(QString path, QObject* parent)
     if (!told.isEmpty()) {
       Tell(open ? kSetAside : kCannotKeep,
            open ? told
-                : Tr("The service log cannot be kept: %1 Readouts and corrections go on, but "
-                     "are not recorded.")
+                : QCoreApplication::translate(
+                      "ServiceLog",
+                      "The service log cannot be kept: %1 Readouts and corrections go on, but "
+                      "are not recorded.")
                       .arg(told));
     }
     const std::string note = store.StandingNote().toStdString();
@@ -64,7 +64,8 @@ ServiceLog::ServiceLog(QString path, QObject* parent)
 ServiceLog::~ServiceLog() {
   // What was handed to it is written first (in turn, before this), then the connection goes on
   // the thread that made it, then the thread.
-  QMetaObject::invokeMethod(worker_, [this] { store_.reset(); }, Qt::BlockingQueuedConnection);
+  QMetaObject::invokeMethod(
+      worker_, [this] { store_.reset(); }, Qt::BlockingQueuedConnection);
   thread_.quit();
   thread_.wait();
 }
@@ -97,8 +98,10 @@ void ServiceLog::Append(LogEntry entry) {
       if (!store.Open(&told)) return;
     }
     if (!store.Append(entry, &why)) {
-      Tell(kCannotWrite, Tr("The service log cannot be kept: %1 Readouts and corrections go on, "
-                            "but are not recorded.")
+      Tell(kCannotWrite, QCoreApplication::translate(
+                             "ServiceLog",
+                             "The service log cannot be kept: %1 Readouts and corrections go on, "
+                             "but are not recorded.")
                              .arg(why));
       return;
     }
@@ -120,7 +123,9 @@ void ServiceLog::SetStandingNote(const QString& note) {
   OnLogThread([this, note](LogStore& store) {
     QString why;
     if (store.IsOpen() && !store.SetStandingNote(note, &why)) {
-      Tell(kCannotWrite, Tr("The service log cannot be kept: %1").arg(why));
+      Tell(
+          kCannotWrite,
+          QCoreApplication::translate("ServiceLog", "The service log cannot be kept: %1").arg(why));
     }
   });
 }
@@ -129,7 +134,10 @@ void ServiceLog::SetNote(long long id, const QString& note) {
   OnLogThread([this, id, note](LogStore& store) {
     QString why;
     if (!store.SetNote(id, note, &why)) {
-      if (!why.isEmpty()) Tell(kCannotWrite, Tr("The service log cannot be kept: %1").arg(why));
+      if (!why.isEmpty())
+        Tell(kCannotWrite,
+             QCoreApplication::translate("ServiceLog", "The service log cannot be kept: %1")
+                 .arg(why));
       return;
     }
     QMetaObject::invokeMethod(this, &ServiceLog::changed, Qt::QueuedConnection);
@@ -171,38 +179,42 @@ void ServiceLog::Export(const LogFilter& filter, const QString& file, QObject* c
   QPointer<QObject> receiver(context);
   const QChar separator = CsvSeparator(QLocale());
   const QString version = QCoreApplication::applicationVersion();
-  OnLogThread([this, filter, file, receiver, done = std::move(done), separator,
-               version](LogStore& store) {
-    std::vector<LogEntry> entries = store.Entries(filter, 0, std::numeric_limits<int>::max());
-    for (LogEntry& entry : entries) {
-      if (entry.kind != LogEntry::Kind::Correction) continue;
-      if (const std::optional<LogEntry> whole = store.Entry(entry.id)) entry.writes = whole->writes;
-    }
-    QString why;
-    if (file.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive)) {
-      QFile::remove(file);
-      why = WritePdfReport(entries, filter, version, file);
-      if (why.isEmpty() && QFileInfo(file).size() == 0) {
-        why = Tr("%1 cannot be written.").arg(QDir::toNativeSeparators(file));
-      }
-    } else {
-      QSaveFile out(file);
-      if (!out.open(QIODevice::WriteOnly) || out.write(CsvOf(entries, separator)) < 0 ||
-          !out.commit()) {
-        why = Tr("%1 cannot be written (%2).").arg(QDir::toNativeSeparators(file), out.errorString());
-      }
-    }
-    QMetaObject::invokeMethod(
-        this,
-        [receiver, done, why] {
-          if (receiver) done(why);
-        },
-        Qt::QueuedConnection);
-  });
+  OnLogThread(
+      [this, filter, file, receiver, done = std::move(done), separator, version](LogStore& store) {
+        std::vector<LogEntry> entries = store.Entries(filter, 0, std::numeric_limits<int>::max());
+        for (LogEntry& entry : entries) {
+          if (entry.kind != LogEntry::Kind::Correction) continue;
+          if (const std::optional<LogEntry> whole = store.Entry(entry.id))
+            entry.writes = whole->writes;
+        }
+        QString why;
+        if (file.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive)) {
+          QFile::remove(file);
+          why = WritePdfReport(entries, filter, version, file);
+          if (why.isEmpty() && QFileInfo(file).size() == 0) {
+            why = QCoreApplication::translate("ServiceLog", "%1 cannot be written.")
+                      .arg(QDir::toNativeSeparators(file));
+          }
+        } else {
+          QSaveFile out(file);
+          if (!out.open(QIODevice::WriteOnly) || out.write(CsvOf(entries, separator)) < 0 ||
+              !out.commit()) {
+            why = QCoreApplication::translate("ServiceLog", "%1 cannot be written (%2).")
+                      .arg(QDir::toNativeSeparators(file), out.errorString());
+          }
+        }
+        QMetaObject::invokeMethod(
+            this,
+            [receiver, done, why] {
+              if (receiver) done(why);
+            },
+            Qt::QueuedConnection);
+      });
 }
 
 void ServiceLog::Flush() {
-  QMetaObject::invokeMethod(worker_, [] {}, Qt::BlockingQueuedConnection);
+  QMetaObject::invokeMethod(
+      worker_, [] {}, Qt::BlockingQueuedConnection);
 }
 
 }  // namespace rqn

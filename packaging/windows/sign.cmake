@@ -8,9 +8,12 @@
 #   RQN_SIGN_PASSWORD       its password
 #   RQN_SIGN_TIMESTAMP_URL  a timestamp server (RFC 3161), where one is to be used
 # Without RQN_SIGN_PKCS12 nothing is signed, and the build says so and goes on.
+#
+# Run as a script of its own (cmake -DRQN_SIGN_FILE=FILE -P sign.cmake), it signs FILE alone: the
+# Windows Installer package, which CPack does not make.
 set(pkcs12 "$ENV{RQN_SIGN_PKCS12}")
 if(pkcs12 STREQUAL "")
-  if(DEFINED CPACK_PACKAGE_FILES)
+  if(DEFINED CPACK_PACKAGE_FILES OR DEFINED RQN_SIGN_FILE)
     message(STATUS "The Windows packages are NOT signed: set RQN_SIGN_PKCS12 and "
                    "RQN_SIGN_PASSWORD to sign them (scripts/build-windows says how).")
   endif()
@@ -27,7 +30,12 @@ endif()
 # The password goes to osslsigncode in a file only this user can read, never on its command
 # line, where any process could see it.
 string(RANDOM LENGTH 12 nonce)
-set(secret_dir "${CPACK_TOPLEVEL_DIRECTORY}/sign-${nonce}")
+if(DEFINED RQN_SIGN_FILE)
+  get_filename_component(secret_parent "${RQN_SIGN_FILE}" DIRECTORY)
+else()
+  set(secret_parent "${CPACK_TOPLEVEL_DIRECTORY}")
+endif()
+set(secret_dir "${secret_parent}/sign-${nonce}")
 file(MAKE_DIRECTORY "${secret_dir}")
 file(CHMOD "${secret_dir}" PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
 file(WRITE "${secret_dir}/password" "$ENV{RQN_SIGN_PASSWORD}")
@@ -50,13 +58,18 @@ function(rqn_sign file)
   message(STATUS "Signed ${file}")
 endfunction()
 
-if(DEFINED CPACK_PACKAGE_FILES)
+if(DEFINED RQN_SIGN_FILE)
+  rqn_sign("${RQN_SIGN_FILE}")
+elseif(DEFINED CPACK_PACKAGE_FILES)
   foreach(package IN LISTS CPACK_PACKAGE_FILES)
-    if(package MATCHES "\\.exe$")
+    if(package MATCHES "\\.(exe|msi)$")
       rqn_sign("${package}")
     endif()
   endforeach()
 else()
-  rqn_sign("${CPACK_TEMPORARY_INSTALL_DIRECTORY}/rqn-product-info.exe")
+  # The window and its console twin.
+  foreach(program rqn-product-info.exe rqn-product-info.com)
+    rqn_sign("${CPACK_TEMPORARY_INSTALL_DIRECTORY}/${program}")
+  endforeach()
 endif()
 file(REMOVE_RECURSE "${secret_dir}")
