@@ -16,78 +16,75 @@ QString Tr(const QTranslator* words, const char* source) {
 
 QString HelpText(const QTranslator* words, bool withQtOptions) {
   const auto line = [words](const char* source) { return Tr(words, source) + QLatin1Char('\n'); };
-  QString text = Tr(words, QT_TRANSLATE_NOOP("CommandLine", "Usage: %1 [options]"))
-                     .arg(QStringLiteral("rqn-product-info")) +
-                 QLatin1Char('\n') +
-                 Tr(words, QT_TRANSLATE_NOOP(
-                               "CommandLine",
-                               "Reads an RQN+ drive's product information over its serial "
-                               "link, and puts a frame-B drive's brake switch back to Fitted.")) +
-                 QStringLiteral("\n\n") + Tr(words, QT_TRANSLATE_NOOP("CommandLine", "Options:")) +
-                 QLatin1Char('\n') +
-                 Tr(words, QT_TRANSLATE_NOOP("CommandLine", "%1, %2 or %3: show this help"))
-                     .arg(QStringLiteral("-h"), QStringLiteral("--help"), QStringLiteral("/?")) +
-                 QLatin1Char('\n') +
-                 Tr(words, QT_TRANSLATE_NOOP("CommandLine", "%1: show this help and what Qt takes"))
-                     .arg(QStringLiteral("--help-all")) +
-                 QLatin1Char('\n') +
-                 Tr(words, QT_TRANSLATE_NOOP("CommandLine", "%1 or %2: show the version"))
-                     .arg(QStringLiteral("-v"), QStringLiteral("--version")) +
-                 QLatin1Char('\n');
+  // A line that names options: each %n is an option as it is typed, never translated.
+  const auto about = [words](const char* source, std::initializer_list<const char*> options) {
+    QString text = Tr(words, source);
+    for (const char* option : options) text = text.arg(QString::fromLatin1(option));
+    return text + QLatin1Char('\n');
+  };
+  QString text = about(QT_TRANSLATE_NOOP("CommandLine", "Usage: %1 [options]"), {"rqn-product-info"});
+  text += line(QT_TRANSLATE_NOOP("CommandLine",
+                                 "Reads an RQN+ drive's product information over its serial "
+                                 "link, and puts a frame-B drive's brake switch back to Fitted."));
+  text += QLatin1Char('\n') + line(QT_TRANSLATE_NOOP("CommandLine", "Options:"));
+  text += about(QT_TRANSLATE_NOOP("CommandLine", "%1, %2 or %3: show this help"),
+                {"-h", "--help", "/?"});
+  text += about(QT_TRANSLATE_NOOP("CommandLine", "%1: show this help and what Qt takes"),
+                {"--help-all"});
+  text += about(QT_TRANSLATE_NOOP("CommandLine", "%1 or %2: show the version"),
+                {"-v", "--version"});
   // The commands of the twin for benches and scripts: no window, no display needed.
   text += QLatin1Char('\n') + line(QT_TRANSLATE_NOOP("CommandLine", "Commands, without a window:"));
-  text += Tr(words, QT_TRANSLATE_NOOP(
-                        "CommandLine",
-                        "%1: read the drive on PORT (COM3, or a device such as /dev/ttyUSB0); "
-                        "without PORT, on the port the COM1 button stands for"))
-              .arg(QStringLiteral("--read [PORT]")) +
-          QLatin1Char('\n');
-  text += Tr(words, QT_TRANSLATE_NOOP(
-                        "CommandLine",
-                        "%1: ask every serial port at once, and list those where an RQN+ drive "
-                        "answered"))
-              .arg(QStringLiteral("--search")) +
-          QLatin1Char('\n');
-  text += Tr(words, QT_TRANSLATE_NOOP(
-                        "CommandLine",
-                        "%1: put a frame-B drive's brake switch back to Fitted, as the window's "
-                        "button does; without %2 nothing is written"))
-              .arg(QStringLiteral("--fix [PORT] --yes"), QStringLiteral("--yes")) +
-          QLatin1Char('\n');
-  text += Tr(words, QT_TRANSLATE_NOOP("CommandLine",
-                                      "%1: write the service log to FILE, as CSV, or as a PDF "
-                                      "report where FILE ends in .pdf"))
-              .arg(QStringLiteral("--export-log FILE")) +
-          QLatin1Char('\n');
-  text += Tr(words, QT_TRANSLATE_NOOP("CommandLine",
-                                      "%1: print one JSON object on standard output instead of "
-                                      "lines for a person"))
-              .arg(QStringLiteral("--json")) +
-          QLatin1Char('\n');
-  text += Tr(words, QT_TRANSLATE_NOOP("CommandLine",
-                                      "%1: give the service log's entry this note (the site, the "
-                                      "drive's serial number, the job)"))
-              .arg(QStringLiteral("--note TEXT")) +
-          QLatin1Char('\n');
+  text += about(QT_TRANSLATE_NOOP("CommandLine",
+                                  "%1: read the drive on PORT (COM3, or a device such as "
+                                  "/dev/ttyUSB0); without PORT, on the port the COM1 button "
+                                  "stands for"),
+                {"--read [PORT]"});
+  text += about(QT_TRANSLATE_NOOP("CommandLine",
+                                  "%1: ask every serial port at once, and list those where an "
+                                  "RQN+ drive answered"),
+                {"--search"});
+  text += about(QT_TRANSLATE_NOOP("CommandLine",
+                                  "%1: put a frame-B drive's brake switch back to Fitted, as the "
+                                  "window's button does; without %2 nothing is written"),
+                {"--fix [PORT] --yes", "--yes"});
+  text += about(QT_TRANSLATE_NOOP("CommandLine",
+                                  "%1: write the service log to FILE, as CSV, or as a PDF report "
+                                  "where FILE ends in .pdf"),
+                {"--export-log FILE"});
+  text += about(QT_TRANSLATE_NOOP("CommandLine",
+                                  "%1: print one JSON object on standard output instead of lines "
+                                  "for a person"),
+                {"--json"});
+  text += about(QT_TRANSLATE_NOOP("CommandLine",
+                                  "%1: give the service log's entry this note (the site, the "
+                                  "drive's serial number, the job)"),
+                {"--note TEXT"});
   text += QLatin1Char('\n') + line(QT_TRANSLATE_NOOP("CommandLine", "Exit status:"));
-  text += line(QT_TRANSLATE_NOOP(
-      "CommandLine", "0: done (read; corrected and confirmed; a search that found a drive)"));
-  text += line(QT_TRANSLATE_NOOP(
-      "CommandLine", "1: a mistake on the command line (--fix without --yes included)"));
-  text += line(QT_TRANSLATE_NOOP(
-      "CommandLine", "2: no RQN+ drive answered (silence, another device, nothing found)"));
-  text += line(QT_TRANSLATE_NOOP(
-      "CommandLine",
-      "3: the port could not be opened (missing, in use, no permission, not opened in time), "
-      "or its line failed"));
-  text += line(QT_TRANSLATE_NOOP(
-      "CommandLine", "4: a correction the drive did not confirm (its parameters may be left unlocked)"));
-  text += line(QT_TRANSLATE_NOOP(
-      "CommandLine",
-      "5: nothing to correct (the drive is not a frame-B drive reading Not Fitted)"));
-  text += line(QT_TRANSLATE_NOOP(
-      "CommandLine",
-      "6: the correction did not start, as its record could not be kept (nothing was written)"));
+  for (const char* status : {
+           QT_TRANSLATE_NOOP("CommandLine",
+                             "0: done (read; corrected and confirmed; a search that found a "
+                             "drive)"),
+           QT_TRANSLATE_NOOP("CommandLine",
+                             "1: a mistake on the command line (--fix without --yes included)"),
+           QT_TRANSLATE_NOOP("CommandLine",
+                             "2: no RQN+ drive answered (silence, another device, nothing "
+                             "found)"),
+           QT_TRANSLATE_NOOP("CommandLine",
+                             "3: the port could not be opened (missing, in use, no permission, "
+                             "not opened in time), or its line failed"),
+           QT_TRANSLATE_NOOP("CommandLine",
+                             "4: a correction the drive did not confirm (its parameters may be "
+                             "left unlocked)"),
+           QT_TRANSLATE_NOOP("CommandLine",
+                             "5: nothing to correct (the drive is not a frame-B drive reading "
+                             "Not Fitted)"),
+           QT_TRANSLATE_NOOP("CommandLine",
+                             "6: the correction did not start, as its record could not be kept "
+                             "(nothing was written)"),
+       }) {
+    text += line(status);
+  }
   if (withQtOptions) {
     text += QLatin1Char('\n') +
             Tr(words, QT_TRANSLATE_NOOP("CommandLine",
@@ -228,11 +225,15 @@ CommandLineAnswer ReadCommandLine(const QStringList& given, const QString& versi
                : Tr(words, QT_TRANSLATE_NOOP("CommandLine", "%1 goes with %2."))
                      .arg(QStringLiteral("--") + option.names().first(), to);
   };
-  for (const QString& wrong :
-       {belongs(yes, parser.isSet(fix), QStringLiteral("--fix")),
-        belongs(note, takesPort, QStringLiteral("--read or --fix")),
-        belongs(json, takesPort || parser.isSet(search),
-                QStringLiteral("--read, --search or --fix"))}) {
+  const QString readOrFix =
+      Tr(words, QT_TRANSLATE_NOOP("CommandLine", "%1 or %2")).arg(QStringLiteral("--read"),
+                                                                    QStringLiteral("--fix"));
+  const QString anyCommand = Tr(words, QT_TRANSLATE_NOOP("CommandLine", "%1, %2 or %3"))
+                                 .arg(QStringLiteral("--read"), QStringLiteral("--search"),
+                                      QStringLiteral("--fix"));
+  for (const QString& wrong : {belongs(yes, parser.isSet(fix), QStringLiteral("--fix")),
+                               belongs(note, takesPort, readOrFix),
+                               belongs(json, takesPort || parser.isSet(search), anyCommand)}) {
     if (!wrong.isEmpty()) return mistake(wrong);
   }
   CommandLineAnswer answer;

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "LogStore.h"
+#include "Stats.h"
 #include "LogWindow.h"
 #include "ServiceLog.h"
 
@@ -23,15 +24,8 @@ namespace {
 
 constexpr int kEntries = 100000;
 
-struct Stats {
-  double median, low, high;
-};
-
-Stats Summarise(std::vector<double> v) {
-  std::sort(v.begin(), v.end());
-  if (v.empty()) return {0, 0, 0};
-  return {v[v.size() / 2], v.front(), v.back()};
-}
+using rqn::bench::Stats;
+using rqn::bench::Summarise;
 
 void Print(const char* what, const std::vector<double>& ms, const char* target) {
   const Stats s = Summarise(ms);

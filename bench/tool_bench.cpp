@@ -36,6 +36,7 @@
 #include "QtLinkParts.h"
 #include "QtMSComm.h"
 #include "SimulatedDriveProcess.h"
+#include "Stats.h"
 #include "WindowWait.h"
 #include "frmMain.h"
 
@@ -61,15 +62,8 @@ int ThreadsOfThisProcess() {
       QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size());
 }
 
-struct Stats {
-  double median, low, high;
-};
-
-Stats Summarise(std::vector<double> v) {
-  std::sort(v.begin(), v.end());
-  if (v.empty()) return {0, 0, 0};
-  return {v[v.size() / 2], v.front(), v.back()};
-}
+using rqn::bench::Stats;
+using rqn::bench::Summarise;
 
 // When frames go out and the port closes, written by each command's port on its own thread.
 struct Timeline {

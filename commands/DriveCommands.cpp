@@ -10,13 +10,23 @@ namespace rqn {
 
 namespace {
 
-// Counts the ports and opens the one `request` stands for now. Throws CommError as OpenComms
-// does, and where a port chosen for the button is not plugged in or led to another device.
 // Where a link to a device leads; "" where it leads nowhere.
 std::string Canonical(const std::string& path) {
   std::error_code error;
   const std::filesystem::path leads = std::filesystem::canonical(path, error);
   return error ? std::string() : leads.string();
+}
+
+// The port just opened must be the adapter known by `key`: where the ports were counted afresh
+// as it opened and its number led elsewhere, nothing is sent.
+void ExpectTheAdapter(modComms& link, const std::string& key, const PortEntry& port) {
+  if (link.DeviceKey() == key) return;
+  throw CommError(CommError::Kind::NoSuchPort,
+                  Fill(Translate("DriveCommands",
+                                 "%1 was counted afresh as it opened, and led to another adapter "
+                                 "than the one chosen: nothing was sent."),
+                       {PortName(port.number)}),
+                  Translate("DriveCommands", "Press Refresh again."));
 }
 
 // Opens the port named on the command line: it must be one of the computer's serial ports.
@@ -37,16 +47,11 @@ void OpenNamedPort(modComms& link, const std::string& name, const CommandNeeds& 
   if (needs.stage) needs.stage(CommandStage::Opening, used.port);
   OpenPort(link, used.port, needs.openings, claim);
   // Counted afresh as it opened: the number may have passed to another adapter meanwhile.
-  if (!found->key.empty() && link.DeviceKey() != found->key) {
-    throw CommError(CommError::Kind::NoSuchPort,
-                    Fill(Translate("DriveCommands",
-                                   "%1 was counted afresh as it opened, and led to another adapter "
-                                   "than the one chosen: nothing was sent."),
-                         {PortName(used.port.number)}),
-                    Translate("DriveCommands", "Press Refresh again."));
-  }
+  if (!found->key.empty()) ExpectTheAdapter(link, found->key, used.port);
 }
 
+// Counts the ports and opens the one `request` stands for now. Throws CommError as OpenComms
+// does, and where a port chosen for the button is not plugged in or led to another device.
 void OpenRequestedPort(modComms& link, const PortRequest& request, const CommandNeeds& needs,
                        PortUsed& used, PendingOpenings::Held& claim) {
   used.ports = link.Ports();
@@ -89,14 +94,7 @@ void OpenRequestedPort(modComms& link, const PortRequest& request, const Command
   // may have given the number to another.
   const bool byKey =
       standing.port && (choice.Chosen() || standing.awaitedTaken || standing.standsIn);
-  if (byKey && link.DeviceKey() != standing.port->key) {
-    throw CommError(CommError::Kind::NoSuchPort,
-                    Fill(Translate("DriveCommands",
-                                   "%1 was counted afresh as it opened, and led to another adapter "
-                                   "than the one chosen: nothing was sent."),
-                         {PortName(used.port.number)}),
-                    Translate("DriveCommands", "Press Refresh again."));
-  }
+  if (byKey) ExpectTheAdapter(link, standing.port->key, used.port);
 }
 
 // Opens the port for a command: true where the command may go on with the port open. The device

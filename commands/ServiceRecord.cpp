@@ -82,7 +82,7 @@ std::string AnsweredOf(const ReadoutResult& readout) {
     case IdentityAnswer::Garbled:
       return "garbled";
     case IdentityAnswer::OtherDevice:
-      return "another device (" + readout.answered + ")";
+      return "another device (" + readout.answeredText + ")";
   }
   return {};
 }

@@ -29,7 +29,7 @@
     </message>
     <message>
         <source>Qt&apos;s own options, such as %1 and %2, are taken as well.</source>
-        <translation>Die Optionen von Qt selbst, etwa %1 und %2, werden ebenfalls angenommen.</translation>
+        <translation>Auch die Optionen von Qt selbst, etwa %1 und %2, werden akzeptiert.</translation>
     </message>
     <message>
         <source>%1 lists the options.</source>
@@ -45,83 +45,91 @@
     </message>
     <message>
         <source>Commands, without a window:</source>
-        <translation type="unfinished"></translation>
+        <translation>Befehle ohne Fenster:</translation>
     </message>
     <message>
         <source>%1: read the drive on PORT (COM3, or a device such as /dev/ttyUSB0); without PORT, on the port the COM1 button stands for</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: den Umrichter an PORT auslesen (COM3 oder ein Gerät wie /dev/ttyUSB0); ohne PORT an der Schnittstelle, für die die Schaltfläche COM1 steht</translation>
     </message>
     <message>
         <source>%1: ask every serial port at once, and list those where an RQN+ drive answered</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: alle seriellen Schnittstellen gleichzeitig abfragen und die auflisten, an denen ein RQN+-Umrichter geantwortet hat</translation>
     </message>
     <message>
         <source>%1: put a frame-B drive&apos;s brake switch back to Fitted, as the window&apos;s button does; without %2 nothing is written</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: bei einem Umrichter der Baugröße B den Bremschopper wieder auf „Eingebaut“ setzen, wie es die Schaltfläche im Fenster tut; ohne %2 wird nichts geschrieben</translation>
     </message>
     <message>
         <source>%1: write the service log to FILE, as CSV, or as a PDF report where FILE ends in .pdf</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: das Serviceprotokoll in FILE schreiben, als CSV oder, wenn FILE auf .pdf endet, als PDF-Bericht</translation>
     </message>
     <message>
         <source>%1: print one JSON object on standard output instead of lines for a person</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: statt lesbarer Textzeilen ein einziges JSON-Objekt auf der Standardausgabe ausgeben</translation>
     </message>
     <message>
         <source>%1: give the service log&apos;s entry this note (the site, the drive&apos;s serial number, the job)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: den Eintrag im Serviceprotokoll mit dieser Bemerkung versehen (Standort, Seriennummer des Umrichters, Auftrag)</translation>
     </message>
     <message>
         <source>Exit status:</source>
-        <translation type="unfinished"></translation>
+        <translation>Exit-Status:</translation>
     </message>
     <message>
         <source>0: done (read; corrected and confirmed; a search that found a drive)</source>
-        <translation type="unfinished"></translation>
+        <translation>0: erledigt (ausgelesen; korrigiert und bestätigt; Suche, die einen Umrichter gefunden hat)</translation>
     </message>
     <message>
         <source>1: a mistake on the command line (--fix without --yes included)</source>
-        <translation type="unfinished"></translation>
+        <translation>1: ein Fehler in der Befehlszeile (auch --fix ohne --yes)</translation>
     </message>
     <message>
         <source>2: no RQN+ drive answered (silence, another device, nothing found)</source>
-        <translation type="unfinished"></translation>
+        <translation>2: kein RQN+-Umrichter hat geantwortet (keine Antwort, ein anderes Gerät, nichts gefunden)</translation>
     </message>
     <message>
         <source>3: the port could not be opened (missing, in use, no permission, not opened in time), or its line failed</source>
-        <translation type="unfinished"></translation>
+        <translation>3: die Schnittstelle ließ sich nicht öffnen (nicht vorhanden, belegt, keine Berechtigung, nicht rechtzeitig geöffnet), oder die Verbindung brach ab</translation>
     </message>
     <message>
         <source>4: a correction the drive did not confirm (its parameters may be left unlocked)</source>
-        <translation type="unfinished"></translation>
+        <translation>4: eine Korrektur, die der Umrichter nicht bestätigt hat (seine Parameter sind möglicherweise noch entsperrt)</translation>
     </message>
     <message>
         <source>5: nothing to correct (the drive is not a frame-B drive reading Not Fitted)</source>
-        <translation type="unfinished"></translation>
+        <translation>5: nichts zu korrigieren (kein Umrichter der Baugröße B, dessen Bremschopper-Wert „Nicht eingebaut“ lautet)</translation>
     </message>
     <message>
         <source>6: the correction did not start, as its record could not be kept (nothing was written)</source>
-        <translation type="unfinished"></translation>
+        <translation>6: die Korrektur wurde nicht gestartet, da sie nicht aufgezeichnet werden konnte (es wurde nichts geschrieben)</translation>
     </message>
     <message>
         <source>%1 and %2 cannot be given together.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 und %2 können nicht zusammen angegeben werden.</translation>
     </message>
     <message>
         <source>%1 goes with %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 gilt nur zusammen mit %2.</translation>
     </message>
     <message>
         <source>%1 writes to the drive, so it is run only with %2: nothing was written.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 schreibt in den Umrichter und wird daher nur mit %2 ausgeführt: Es wurde nichts geschrieben.</translation>
     </message>
     <message>
         <source>Nothing was written: the drive on %1 needs no brake switch correction, which is only for a frame-B drive whose brake switch reads Not Fitted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es wurde nichts geschrieben: Der Umrichter an %1 braucht keine Bremschopper-Korrektur. Sie ist nur für einen Umrichter der Baugröße B vorgesehen, dessen Bremschopper-Wert „Nicht eingebaut“ lautet.</translation>
     </message>
     <message>
         <source>The service log was written to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Serviceprotokoll wurde in %1 geschrieben.</translation>
+    </message>
+    <message>
+        <source>%1 or %2</source>
+        <translation>%1 oder %2</translation>
+    </message>
+    <message>
+        <source>%1, %2 or %3</source>
+        <translation>%1, %2 oder %3</translation>
     </message>
 </context>
 <context>
@@ -204,11 +212,11 @@
     </message>
     <message>
         <source>These steps were not sent: %1.</source>
-        <translation>Das Programm hat diese Schritte nicht gesendet: %1.</translation>
+        <translation>Diese Schritte wurden nicht gesendet: %1.</translation>
     </message>
     <message>
         <source>This step was not sent: %1.</source>
-        <translation>Das Programm hat diesen Schritt nicht gesendet: %1.</translation>
+        <translation>Dieser Schritt wurde nicht gesendet: %1.</translation>
     </message>
     <message>
         <source>The correction&apos;s writes and the drive&apos;s answers:</source>
@@ -276,47 +284,47 @@ Sorgen Sie dafür, dass das Programm dort schreiben kann, und führen Sie die Ko
     </message>
     <message>
         <source>Check the cable and the drive&apos;s power, press Refresh, and run the correction again. If the drive still does not confirm it, contact RQN+ service (F1 in the window says how) and give them this message with its details.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prüfen Sie das Kabel und die Stromversorgung des Umrichters, klicken Sie auf „Aktualisieren“ und führen Sie die Korrektur erneut aus. Bestätigt der Umrichter sie weiterhin nicht, wenden Sie sich an den RQN+-Service (F1 im Fenster zeigt, wie) und übermitteln Sie ihm diese Meldung mit ihren Details.</translation>
     </message>
     <message>
         <source>Press Refresh, and run the correction again. If the drive refuses it again, it does not take this correction: contact RQN+ service (F1 in the window says how) and give them this message with its details.</source>
-        <translation type="unfinished"></translation>
+        <translation>Klicken Sie auf „Aktualisieren“ und führen Sie die Korrektur erneut aus. Lehnt der Umrichter sie wieder ab, nimmt er diese Korrektur nicht an: Wenden Sie sich an den RQN+-Service (F1 im Fenster zeigt, wie) und übermitteln Sie ihm diese Meldung mit ihren Details.</translation>
     </message>
     <message>
         <source>The parameters of the drive on %1 may be left unlocked, that is, open to changes, until a correction that the drive confirms locks them again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Parameter des Umrichters an %1 sind möglicherweise noch entsperrt, also änderbar, bis eine vom Umrichter bestätigte Korrektur sie wieder sperrt.</translation>
     </message>
     <message>
         <source>The brake switch setting may not have been made on the drive on %1: the drive locked its parameters again, but did not confirm the new setting.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Bremschopper-Wert wurde im Umrichter an %1 möglicherweise nicht gesetzt: Der Umrichter hat seine Parameter wieder gesperrt, den neuen Wert aber nicht bestätigt.</translation>
     </message>
     <message>
         <source>The drive on %1 locked its parameters again, but did not confirm that it saved the new setting.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Umrichter an %1 hat seine Parameter wieder gesperrt, aber nicht bestätigt, dass er den neuen Wert gespeichert hat.</translation>
     </message>
     <message>
         <source>The drive on %1 locked its parameters again, but did not confirm every step of the brake switch correction.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Umrichter an %1 hat seine Parameter wieder gesperrt, aber nicht jeden Schritt der Bremschopper-Korrektur bestätigt.</translation>
     </message>
     <message>
         <source>unlocking its parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>das Entsperren der Parameter</translation>
     </message>
     <message>
         <source>setting its brake switch to Fitted</source>
-        <translation type="unfinished"></translation>
+        <translation>das Setzen des Bremschoppers auf „Eingebaut“</translation>
     </message>
     <message>
         <source>locking its parameters again</source>
-        <translation type="unfinished"></translation>
+        <translation>das Wiederaktivieren der Parametersperre</translation>
     </message>
     <message>
         <source>saving the new setting</source>
-        <translation type="unfinished"></translation>
+        <translation>das Speichern des neuen Werts</translation>
     </message>
     <message>
         <source>Run the correction again. If the brake switch still reads Not Fitted afterwards, the drive does not keep the setting: contact RQN+ service (F1 in the window says how) and give them this message with its details.</source>
-        <translation type="unfinished"></translation>
+        <translation>Führen Sie die Korrektur erneut aus. Lautet der Bremschopper-Wert danach immer noch „Nicht eingebaut“, behält der Umrichter den Wert nicht: Wenden Sie sich an den RQN+-Service (F1 im Fenster zeigt, wie) und übermitteln Sie ihm diese Meldung mit ihren Details.</translation>
     </message>
 </context>
 <context>
@@ -339,23 +347,23 @@ Sorgen Sie dafür, dass das Programm dort schreiben kann, und führen Sie die Ko
     </message>
     <message>
         <source>%1 is not a serial port of this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist keine serielle Schnittstelle dieses Computers.</translation>
     </message>
     <message>
         <source>This computer has no serial port now.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieser Computer hat zurzeit keine serielle Schnittstelle.</translation>
     </message>
     <message>
         <source>The serial ports this computer has now:%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die seriellen Schnittstellen, die dieser Computer zurzeit hat:%1</translation>
     </message>
     <message>
         <source>The %1 button has no port of its own: the other button stands for %2, and this computer has no other serial port.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Schaltfläche %1 hat keine eigene Schnittstelle: Die andere Schaltfläche steht für %2, und dieser Computer hat keine weitere serielle Schnittstelle.</translation>
     </message>
     <message>
         <source>Use the other button, or plug in another port.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verwenden Sie die andere Schaltfläche, oder schließen Sie eine weitere Schnittstelle an.</translation>
     </message>
 </context>
 <context>
@@ -374,7 +382,7 @@ Sorgen Sie dafür, dass das Programm dort schreiben kann, und führen Sie die Ko
     </message>
     <message>
         <source>%1: another device answered, with %2</source>
-        <translation>%1: ein anderes Gerät hat geantwortet, mit %2</translation>
+        <translation>%1: ein anderes Gerät hat mit %2 geantwortet</translation>
     </message>
     <message>
         <source>%1: in use by another program, so it was left alone</source>
@@ -526,142 +534,197 @@ Prüfen Sie das Kabel und ob der Umrichter eingeschaltet ist. Suchen Sie dann er
     <name>LogExport</name>
     <message>
         <source>Correction</source>
-        <translation type="unfinished"></translation>
+        <translation>Korrektur</translation>
     </message>
     <message>
         <source>Readout</source>
-        <translation type="unfinished"></translation>
+        <translation>Auslesen</translation>
     </message>
     <message>
         <source>confirmed</source>
-        <translation type="unfinished"></translation>
+        <translation>bestätigt</translation>
     </message>
     <message>
         <source>nothing written</source>
-        <translation type="unfinished"></translation>
+        <translation>nichts geschrieben</translation>
     </message>
     <message>
         <source>not confirmed</source>
-        <translation type="unfinished"></translation>
+        <translation>nicht bestätigt</translation>
     </message>
     <message>
         <source>read</source>
-        <translation type="unfinished"></translation>
+        <translation>ausgelesen</translation>
     </message>
     <message>
         <source>read in part</source>
-        <translation type="unfinished"></translation>
+        <translation>teilweise ausgelesen</translation>
     </message>
     <message>
         <source>no answer</source>
-        <translation type="unfinished">keine Antwort</translation>
+        <translation>keine Antwort</translation>
     </message>
     <message>
         <source>garbled answer</source>
-        <translation type="unfinished"></translation>
+        <translation>verstümmelte Antwort</translation>
     </message>
     <message>
         <source>another device</source>
-        <translation type="unfinished"></translation>
+        <translation>anderes Gerät</translation>
     </message>
     <message>
         <source>line failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbindung abgebrochen</translation>
     </message>
     <message>
         <source>When</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitpunkt</translation>
     </message>
     <message>
         <source>Kind</source>
-        <translation type="unfinished"></translation>
+        <translation>Art</translation>
     </message>
     <message>
         <source>Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Schnittstelle</translation>
     </message>
     <message>
         <source>Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Gerät</translation>
     </message>
     <message>
         <source>Result</source>
-        <translation type="unfinished"></translation>
+        <translation>Ergebnis</translation>
     </message>
     <message>
         <source>Frame</source>
-        <translation type="unfinished">Baugröße</translation>
+        <translation>Baugröße</translation>
     </message>
     <message>
         <source>Power rating</source>
-        <translation type="unfinished">Nennleistung</translation>
+        <translation>Nennleistung</translation>
     </message>
     <message>
         <source>Default Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Standardsprache</translation>
     </message>
     <message>
         <source>Default Frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>Standardfrequenz</translation>
     </message>
     <message>
         <source>Brake Switch</source>
-        <translation type="unfinished"></translation>
+        <translation>Bremschopper</translation>
     </message>
     <message>
         <source>Brake switch before</source>
-        <translation type="unfinished"></translation>
+        <translation>Bremschopper vorher</translation>
     </message>
     <message>
         <source>Writes and answers</source>
-        <translation type="unfinished"></translation>
+        <translation>Schreibbefehle und Antworten</translation>
     </message>
     <message>
         <source>What answered</source>
-        <translation type="unfinished"></translation>
+        <translation>Antwort von</translation>
     </message>
     <message>
         <source>Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Bemerkung</translation>
     </message>
     <message>
         <source>Tool version</source>
-        <translation type="unfinished"></translation>
+        <translation>Programmversion</translation>
     </message>
     <message>
         <source>Recorded by</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufgezeichnet von</translation>
     </message>
     <message>
         <source>Service log</source>
-        <translation type="unfinished"></translation>
+        <translation>Serviceprotokoll</translation>
     </message>
     <message>
         <source>No entries</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Einträge</translation>
     </message>
     <message>
         <source>Entries holding: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Einträge, die „%1“ enthalten</translation>
     </message>
     <message>
         <source>Brake switch before: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Bremschopper vorher: %1</translation>
     </message>
     <message>
         <source>Note: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Bemerkung: %1</translation>
     </message>
     <message>
         <source>The page size was refused.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Seitenformat wurde nicht angenommen.</translation>
+    </message>
+    <message>
+        <source>RQN+ drive</source>
+        <translation>RQN+-Umrichter</translation>
+    </message>
+    <message>
+        <source>another device (%1)</source>
+        <translation>anderes Gerät (%1)</translation>
+    </message>
+    <message>
+        <source>line failed: %1</source>
+        <translation>Verbindung abgebrochen: %1</translation>
+    </message>
+    <message>
+        <source>not read whole</source>
+        <translation>nicht vollständig ausgelesen</translation>
+    </message>
+    <message>
+        <source>stopped</source>
+        <translation>abgebrochen</translation>
+    </message>
+    <message>
+        <source>the check before the writes failed</source>
+        <translation>Prüfung vor dem Schreiben fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>not started: its record could not be kept</source>
+        <translation>nicht gestartet: konnte nicht aufgezeichnet werden</translation>
+    </message>
+    <message>
+        <source>not needed</source>
+        <translation>nicht erforderlich</translation>
+    </message>
+    <message>
+        <source>written</source>
+        <translation>geschrieben</translation>
+    </message>
+    <message>
+        <source>cut short</source>
+        <translation>unterbrochen</translation>
+    </message>
+    <message>
+        <source>window</source>
+        <translation>Fenster</translation>
+    </message>
+    <message>
+        <source>command line</source>
+        <translation>Befehlszeile</translation>
+    </message>
+    <message numerus="yes">
+        <source>From %1 to %2, %n entries</source>
+        <translation>
+            <numerusform>Vom %1 bis %2, %n Eintrag</numerusform>
+            <numerusform>Vom %1 bis %2, %n Einträge</numerusform>
+        </translation>
     </message>
 </context>
 <context>
     <name>OnShow</name>
     <message>
         <source>The drive did not confirm the brake switch correction made through %1 on %2: its parameters may be left unlocked. Press the button below to run the correction again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Umrichter hat die am %2 über %1 ausgeführte Bremschopper-Korrektur nicht bestätigt: Seine Parameter sind möglicherweise noch entsperrt. Klicken Sie auf die Schaltfläche unten, um die Korrektur erneut auszuführen.</translation>
     </message>
 </context>
 <context>
@@ -683,7 +746,7 @@ Prüfen Sie das Kabel und ob der Umrichter eingeschaltet ist. Suchen Sie dann er
     </message>
     <message>
         <source>This computer has no %1, so this button stands for its first other port: %2</source>
-        <translation>Dieser Computer hat keine Schnittstelle %1, daher steht diese Schaltfläche für die erste seiner anderen Schnittstellen: %2</translation>
+        <translation>Dieser Computer hat keine Schnittstelle %1, daher steht diese Schaltfläche für seine erste andere Schnittstelle: %2</translation>
     </message>
     <message>
         <source>The port chosen for this button (%1) is not plugged in, so it stands for %2.</source>
@@ -691,7 +754,7 @@ Prüfen Sie das Kabel und ob der Umrichter eingeschaltet ist. Suchen Sie dann er
     </message>
     <message>
         <source>The other button stands for %1, and this computer has no other serial port for this one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die andere Schaltfläche steht für %1, und dieser Computer hat keine weitere serielle Schnittstelle für diese Schaltfläche.</translation>
     </message>
 </context>
 <context>
@@ -801,7 +864,7 @@ Prüfen Sie das Kabel und ob der Umrichter eingeschaltet ist. Suchen Sie dann er
     </message>
     <message>
         <source>Your user must be in the group that may open serial devices (dialout on Debian: sudo adduser $USER dialout, then log out and in again).</source>
-        <translation>Ihr Benutzer muss zu der Gruppe gehören, die serielle Geräte öffnen darf (unter Debian dialout: sudo adduser $USER dialout, danach ab- und wieder anmelden).</translation>
+        <translation>Ihr Benutzerkonto muss zu der Gruppe gehören, die serielle Geräte öffnen darf (unter Debian dialout: sudo adduser $USER dialout, danach ab- und wieder anmelden).</translation>
     </message>
     <message>
         <source>%1 stopped working while the tool was sending to the drive: the adapter did not take what was sent.</source>
@@ -809,7 +872,7 @@ Prüfen Sie das Kabel und ob der Umrichter eingeschaltet ist. Suchen Sie dann er
     </message>
     <message>
         <source>%1 (system error %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (Systemfehler %2)</translation>
     </message>
 </context>
 <context>
@@ -825,7 +888,7 @@ Prüfen Sie das Kabel und ob der Umrichter eingeschaltet ist. Suchen Sie dann er
     <message>
         <source>&quot;%1&quot;</source>
         <comment>characters a device sent, quoted</comment>
-        <translation type="unfinished"></translation>
+        <translation>„%1“</translation>
     </message>
 </context>
 <context>
@@ -988,11 +1051,11 @@ Prüfen Sie das Kabel und klicken Sie dann auf „Aktualisieren“.</translation
     </message>
     <message>
         <source>Correction %1 through %2: %3 → %4, not confirmed: its parameters may be left unlocked</source>
-        <translation type="unfinished"></translation>
+        <translation>Korrektur am %1 über %2: %3 → %4, nicht bestätigt: Die Parameter des Umrichters sind möglicherweise noch entsperrt</translation>
     </message>
     <message>
         <source>Correction %1: %2 → %3, not confirmed: its parameters may be left unlocked</source>
-        <translation type="unfinished"></translation>
+        <translation>Korrektur am %1: %2 → %3, nicht bestätigt: Die Parameter des Umrichters sind möglicherweise noch entsperrt</translation>
     </message>
 </context>
 <context>
@@ -1025,43 +1088,43 @@ Prüfen Sie das Kabel und klicken Sie dann auf „Aktualisieren“.</translation
     <name>ServiceLog</name>
     <message>
         <source>the disk that holds %1 is full.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Datenträger mit %1 ist voll.</translation>
     </message>
     <message>
         <source>%1 cannot be written (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kann nicht geschrieben werden (%2).</translation>
     </message>
     <message>
         <source>the folder %1 cannot be made.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Ordner %1 kann nicht angelegt werden.</translation>
     </message>
     <message>
         <source>%1 cannot be opened (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kann nicht geöffnet werden (%2).</translation>
     </message>
     <message>
         <source>%1 is damaged, and cannot be set aside to start a new one.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist beschädigt und kann nicht beiseitegelegt werden, um ein neues Serviceprotokoll zu beginnen.</translation>
     </message>
     <message>
         <source>%1 was damaged. It was kept aside, unchanged, as %2, and a new service log was started.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 war beschädigt. Die Datei wurde unverändert als %2 aufbewahrt, und ein neues Serviceprotokoll wurde begonnen.</translation>
     </message>
     <message>
         <source>%1 is not open.</source>
-        <translation type="unfinished">%1 ist nicht geöffnet.</translation>
+        <translation>%1 ist nicht geöffnet.</translation>
     </message>
     <message>
         <source>The service log cannot be kept: %1 Readouts and corrections go on, but are not recorded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Serviceprotokoll kann nicht geführt werden: %1 Auslesen und Korrigieren sind weiterhin möglich, werden aber nicht protokolliert.</translation>
     </message>
     <message>
         <source>The service log cannot be kept: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Serviceprotokoll kann nicht geführt werden: %1</translation>
     </message>
     <message>
         <source>%1 cannot be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kann nicht geschrieben werden.</translation>
     </message>
 </context>
 <context>
@@ -1086,7 +1149,7 @@ Prüfen Sie das Kabel und klicken Sie dann auf „Aktualisieren“.</translation
     <name>rqn::AboutDialog</name>
     <message>
         <source>About RQN+ Product Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Über RQN+ Product Info</translation>
     </message>
     <message>
         <source>Reads an RQN+ drive&apos;s product information over its serial link, and puts a frame-B drive&apos;s brake switch back to Fitted.</source>
@@ -1094,23 +1157,23 @@ Prüfen Sie das Kabel und klicken Sie dann auf „Aktualisieren“.</translation
     </message>
     <message>
         <source>Support: ask the supplier you received the tool from; they pass on what they cannot answer to RQN+ service.</source>
-        <translation type="unfinished"></translation>
+        <translation>Support: Wenden Sie sich an den Lieferanten, von dem Sie das Programm erhalten haben; was er nicht beantworten kann, gibt er an den RQN+-Service weiter.</translation>
     </message>
     <message>
         <source>Support: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Support: %1</translation>
     </message>
     <message>
         <source>Your settings (the port each button stands for, the language, and any correction a drive did not confirm) are kept in %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihre Einstellungen (die Schnittstelle, für die jede Schaltfläche steht, die Sprache und jede Korrektur, die ein Umrichter nicht bestätigt hat) werden in %1 gespeichert.</translation>
     </message>
     <message>
         <source>The service log is kept on this computer only, in %1. Nothing leaves the computer. Deleting that file, while the tool is closed, deletes the log.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Serviceprotokoll wird nur auf diesem Computer gespeichert, in %1. Nichts davon verlässt den Computer. Wenn Sie diese Datei bei geschlossenem Programm löschen, löschen Sie damit das Protokoll.</translation>
     </message>
     <message>
         <source>Terms of use:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nutzungsbedingungen:</translation>
     </message>
 </context>
 <context>
@@ -1128,113 +1191,113 @@ Prüfen Sie das Kabel und klicken Sie dann auf „Aktualisieren“.</translation
     <name>rqn::LogModel</name>
     <message>
         <source>When</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitpunkt</translation>
     </message>
     <message>
         <source>Kind</source>
-        <translation type="unfinished"></translation>
+        <translation>Art</translation>
     </message>
     <message>
         <source>Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Schnittstelle</translation>
     </message>
     <message>
         <source>Result</source>
-        <translation type="unfinished"></translation>
+        <translation>Ergebnis</translation>
     </message>
     <message>
         <source>Brake Switch</source>
-        <translation type="unfinished"></translation>
+        <translation>Bremschopper</translation>
     </message>
     <message>
         <source>Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Bemerkung</translation>
     </message>
 </context>
 <context>
     <name>rqn::LogWindow</name>
     <message>
         <source>Service log</source>
-        <translation type="unfinished"></translation>
+        <translation>Serviceprotokoll</translation>
     </message>
     <message>
         <source>From</source>
-        <translation type="unfinished"></translation>
+        <translation>Von</translation>
     </message>
     <message>
         <source>To</source>
-        <translation type="unfinished"></translation>
+        <translation>Bis</translation>
     </message>
     <message>
         <source>Holding:</source>
-        <translation type="unfinished"></translation>
+        <translation>Enthält:</translation>
     </message>
     <message>
         <source>a note, a port, a value</source>
-        <translation type="unfinished"></translation>
+        <translation>Bemerkung, Schnittstelle, Wert</translation>
     </message>
     <message>
         <source>Note of this entry:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bemerkung zu diesem Eintrag:</translation>
     </message>
     <message>
         <source>Save note</source>
-        <translation type="unfinished"></translation>
+        <translation>Bemerkung speichern</translation>
     </message>
     <message>
         <source>Note for the next entries:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bemerkung für die nächsten Einträge:</translation>
     </message>
     <message>
         <source>the site, the job</source>
-        <translation type="unfinished"></translation>
+        <translation>Standort, Auftrag</translation>
     </message>
     <message>
         <source>Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Übernehmen</translation>
     </message>
     <message>
         <source>Export CSV…</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV exportieren…</translation>
     </message>
     <message>
         <source>Export PDF…</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF exportieren…</translation>
     </message>
     <message>
         <source>Kept on this computer only, in %1. Deleting that file deletes the log.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur auf diesem Computer gespeichert, in %1. Wenn Sie diese Datei löschen, löschen Sie damit das Protokoll.</translation>
     </message>
     <message>
         <source>Service log entries</source>
-        <translation type="unfinished"></translation>
+        <translation>Einträge des Serviceprotokolls</translation>
     </message>
     <message>
         <source>The entry&apos;s details</source>
-        <translation type="unfinished"></translation>
+        <translation>Details des Eintrags</translation>
     </message>
     <message numerus="yes">
         <source>%n entries</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Eintrag</numerusform>
+            <numerusform>%n Einträge</numerusform>
         </translation>
     </message>
     <message>
         <source>Choose an entry to see it whole.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie einen Eintrag, um ihn vollständig zu sehen.</translation>
     </message>
     <message>
         <source>Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Schnittstelle</translation>
     </message>
     <message>
         <source>Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Gerät</translation>
     </message>
     <message>
         <source>What answered</source>
-        <translation type="unfinished"></translation>
+        <translation>Antwort von</translation>
     </message>
     <message>
         <source>Frame</source>
@@ -1246,55 +1309,55 @@ Prüfen Sie das Kabel und klicken Sie dann auf „Aktualisieren“.</translation
     </message>
     <message>
         <source>Default Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Standardsprache</translation>
     </message>
     <message>
         <source>Default Frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>Standardfrequenz</translation>
     </message>
     <message>
         <source>Brake Switch</source>
-        <translation type="unfinished"></translation>
+        <translation>Bremschopper</translation>
     </message>
     <message>
         <source>Brake switch before</source>
-        <translation type="unfinished"></translation>
+        <translation>Bremschopper vorher</translation>
     </message>
     <message>
         <source>Write %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Schreibbefehl %1</translation>
     </message>
     <message>
         <source>What came of it</source>
-        <translation type="unfinished"></translation>
+        <translation>Ergebnis im Einzelnen</translation>
     </message>
     <message>
         <source>Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Bemerkung</translation>
     </message>
     <message>
         <source>Tool</source>
-        <translation type="unfinished"></translation>
+        <translation>Programm</translation>
     </message>
     <message>
         <source>Export the entries on show as a PDF report</source>
-        <translation type="unfinished"></translation>
+        <translation>Angezeigte Einträge als PDF-Bericht exportieren</translation>
     </message>
     <message>
         <source>Export the entries on show as CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>Angezeigte Einträge als CSV exportieren</translation>
     </message>
     <message>
         <source>PDF report (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF-Bericht (*.pdf)</translation>
     </message>
     <message>
         <source>CSV for a spreadsheet (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV für Tabellenkalkulation (*.csv)</translation>
     </message>
     <message>
         <source>The entries on show were written to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die angezeigten Einträge wurden in %1 gespeichert.</translation>
     </message>
 </context>
 <context>
@@ -1356,20 +1419,16 @@ Um stattdessen eine andere Schnittstelle zu verwenden, klicken Sie auf „Abbrec
         <translation>Warten auf den Umrichter an %1…</translation>
     </message>
     <message>
-        <source>Writing to the drive on %1. The four writes run to their end, so that the drive is locked again…</source>
-        <translation>Schreiben in den Umrichter an %1. Die vier Schreibbefehle laufen bis zum Ende durch, damit der Umrichter wieder gesperrt ist…</translation>
-    </message>
-    <message>
         <source>Search for the drive</source>
         <translation>Umrichter suchen</translation>
+    </message>
+    <message>
+        <source>Writing to the drive on %1. The four writes run to their end, so that its parameters are locked again…</source>
+        <translation>Schreiben in den Umrichter an %1. Die vier Schreibbefehle laufen bis zum Ende durch, damit seine Parameter wieder gesperrt sind…</translation>
     </message>
 </context>
 <context>
     <name>rqn::frmMain</name>
-    <message>
-        <source>Writes the brake switch parameter DB back to Fitted on the drive, between the drive&apos;s unlock and lock commands, then reads the drive again.</source>
-        <translation>Setzt den Bremschopper-Parameter DB im Umrichter wieder auf „Eingebaut“, zwischen den Befehlen zum Entsperren und Sperren der Parameter, und liest den Umrichter danach erneut aus.</translation>
-    </message>
     <message>
         <source>Refresh</source>
         <translation>Aktualisieren</translation>
@@ -1404,11 +1463,15 @@ Um stattdessen eine andere Schnittstelle zu verwenden, klicken Sie auf „Abbrec
     </message>
     <message>
         <source>Service log…</source>
-        <translation type="unfinished"></translation>
+        <translation>Serviceprotokoll…</translation>
     </message>
     <message>
         <source>About RQN+ Product Info…</source>
-        <translation type="unfinished"></translation>
+        <translation>Über RQN+ Product Info…</translation>
+    </message>
+    <message>
+        <source>Writes the brake switch parameter DB back to Fitted on the drive, between the commands that unlock its parameters and lock them again, then reads the drive again.</source>
+        <translation>Setzt den Bremschopper-Parameter DB im Umrichter zwischen den Befehlen, die seine Parameter entsperren und wieder sperren, wieder auf „Eingebaut“ und liest den Umrichter danach erneut aus.</translation>
     </message>
 </context>
 </TS>

@@ -45,83 +45,91 @@
     </message>
     <message>
         <source>Commands, without a window:</source>
-        <translation type="unfinished"></translation>
+        <translation>Comandos, sin ventana:</translation>
     </message>
     <message>
         <source>%1: read the drive on PORT (COM3, or a device such as /dev/ttyUSB0); without PORT, on the port the COM1 button stands for</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: lee el variador conectado a PORT (COM3, o un dispositivo como /dev/ttyUSB0); sin PORT, el conectado al puerto que corresponde al botón COM1</translation>
     </message>
     <message>
         <source>%1: ask every serial port at once, and list those where an RQN+ drive answered</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: consulta todos los puertos serie a la vez y muestra aquellos en los que respondió un variador RQN+</translation>
     </message>
     <message>
         <source>%1: put a frame-B drive&apos;s brake switch back to Fitted, as the window&apos;s button does; without %2 nothing is written</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: vuelve a poner en Montado el chopper de frenado de un variador de tamaño B, como hace el botón de la ventana; sin %2 no se escribe nada</translation>
     </message>
     <message>
         <source>%1: write the service log to FILE, as CSV, or as a PDF report where FILE ends in .pdf</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: exporta el historial de servicio a FILE, en CSV, o como informe PDF si FILE termina en .pdf</translation>
     </message>
     <message>
         <source>%1: print one JSON object on standard output instead of lines for a person</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: escribe un único objeto JSON en la salida estándar en lugar de líneas pensadas para una persona</translation>
     </message>
     <message>
         <source>%1: give the service log&apos;s entry this note (the site, the drive&apos;s serial number, the job)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: pone esta nota en la entrada del historial de servicio (la instalación, el número de serie del variador, el trabajo)</translation>
     </message>
     <message>
         <source>Exit status:</source>
-        <translation type="unfinished"></translation>
+        <translation>Código de salida:</translation>
     </message>
     <message>
         <source>0: done (read; corrected and confirmed; a search that found a drive)</source>
-        <translation type="unfinished"></translation>
+        <translation>0: terminado (lectura realizada; corrección realizada y confirmada; búsqueda que encontró un variador)</translation>
     </message>
     <message>
         <source>1: a mistake on the command line (--fix without --yes included)</source>
-        <translation type="unfinished"></translation>
+        <translation>1: error en la línea de comandos (incluido --fix sin --yes)</translation>
     </message>
     <message>
         <source>2: no RQN+ drive answered (silence, another device, nothing found)</source>
-        <translation type="unfinished"></translation>
+        <translation>2: no respondió ningún variador RQN+ (sin respuesta, otro dispositivo, ningún variador encontrado)</translation>
     </message>
     <message>
         <source>3: the port could not be opened (missing, in use, no permission, not opened in time), or its line failed</source>
-        <translation type="unfinished"></translation>
+        <translation>3: no se pudo abrir el puerto (no existe, está en uso, falta permiso, no se abrió a tiempo) o falló su línea</translation>
     </message>
     <message>
         <source>4: a correction the drive did not confirm (its parameters may be left unlocked)</source>
-        <translation type="unfinished"></translation>
+        <translation>4: corrección no confirmada por el variador (puede que sus parámetros hayan quedado desbloqueados)</translation>
     </message>
     <message>
         <source>5: nothing to correct (the drive is not a frame-B drive reading Not Fitted)</source>
-        <translation type="unfinished"></translation>
+        <translation>5: nada que corregir (el variador no es de tamaño B con el chopper de frenado en No montado)</translation>
     </message>
     <message>
         <source>6: the correction did not start, as its record could not be kept (nothing was written)</source>
-        <translation type="unfinished"></translation>
+        <translation>6: la corrección no se inició porque no se pudo guardar su registro (no se escribió nada)</translation>
     </message>
     <message>
         <source>%1 and %2 cannot be given together.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 y %2 no se pueden usar juntos.</translation>
     </message>
     <message>
         <source>%1 goes with %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 solo se usa con %2.</translation>
     </message>
     <message>
         <source>%1 writes to the drive, so it is run only with %2: nothing was written.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 escribe en el variador, por lo que solo se ejecuta con %2: no se escribió nada.</translation>
     </message>
     <message>
         <source>Nothing was written: the drive on %1 needs no brake switch correction, which is only for a frame-B drive whose brake switch reads Not Fitted.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se escribió nada: el variador conectado a %1 no necesita la corrección del chopper de frenado, que solo es para un variador de tamaño B cuyo chopper de frenado indica No montado.</translation>
     </message>
     <message>
         <source>The service log was written to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>El historial de servicio se guardó en %1.</translation>
+    </message>
+    <message>
+        <source>%1 or %2</source>
+        <translation>%1 o %2</translation>
+    </message>
+    <message>
+        <source>%1, %2 or %3</source>
+        <translation>%1, %2 o %3</translation>
     </message>
 </context>
 <context>
@@ -176,11 +184,11 @@
     </message>
     <message>
         <source>The drive did not answer %1.</source>
-        <translation>El variador dejó sin respuesta %1.</translation>
+        <translation>El variador no respondió a %1.</translation>
     </message>
     <message>
         <source>It did not answer %1.</source>
-        <translation>Dejó sin respuesta %1.</translation>
+        <translation>No respondió a %1.</translation>
     </message>
     <message>
         <source>The drive&apos;s answers to %1 could not be read.</source>
@@ -276,47 +284,47 @@ Asegúrese de que el programa pueda escribir allí y después vuelva a ejecutar 
     </message>
     <message>
         <source>Check the cable and the drive&apos;s power, press Refresh, and run the correction again. If the drive still does not confirm it, contact RQN+ service (F1 in the window says how) and give them this message with its details.</source>
-        <translation type="unfinished"></translation>
+        <translation>Compruebe el cable y la alimentación del variador, pulse Actualizar y vuelva a ejecutar la corrección. Si el variador sigue sin confirmarla, póngase en contacto con el servicio técnico de RQN+ (pulse F1 en la ventana para saber cómo) y facilíteles este mensaje con sus detalles.</translation>
     </message>
     <message>
         <source>Press Refresh, and run the correction again. If the drive refuses it again, it does not take this correction: contact RQN+ service (F1 in the window says how) and give them this message with its details.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pulse Actualizar y vuelva a ejecutar la corrección. Si el variador vuelve a rechazarla, es que no admite esta corrección: póngase en contacto con el servicio técnico de RQN+ (pulse F1 en la ventana para saber cómo) y facilíteles este mensaje con sus detalles.</translation>
     </message>
     <message>
         <source>The parameters of the drive on %1 may be left unlocked, that is, open to changes, until a correction that the drive confirms locks them again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Puede que los parámetros del variador conectado a %1 hayan quedado desbloqueados, es decir, abiertos a cambios, y sigan así hasta que una corrección que el variador confirme vuelva a bloquearlos.</translation>
     </message>
     <message>
         <source>The brake switch setting may not have been made on the drive on %1: the drive locked its parameters again, but did not confirm the new setting.</source>
-        <translation type="unfinished"></translation>
+        <translation>Puede que el nuevo valor del chopper de frenado no se haya aplicado en el variador conectado a %1: el variador volvió a bloquear sus parámetros, pero no confirmó el nuevo valor.</translation>
     </message>
     <message>
         <source>The drive on %1 locked its parameters again, but did not confirm that it saved the new setting.</source>
-        <translation type="unfinished"></translation>
+        <translation>El variador conectado a %1 volvió a bloquear sus parámetros, pero no confirmó que hubiera guardado el nuevo valor.</translation>
     </message>
     <message>
         <source>The drive on %1 locked its parameters again, but did not confirm every step of the brake switch correction.</source>
-        <translation type="unfinished"></translation>
+        <translation>El variador conectado a %1 volvió a bloquear sus parámetros, pero no confirmó todos los pasos de la corrección del chopper de frenado.</translation>
     </message>
     <message>
         <source>unlocking its parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>la orden de desbloquear sus parámetros</translation>
     </message>
     <message>
         <source>setting its brake switch to Fitted</source>
-        <translation type="unfinished"></translation>
+        <translation>la orden de poner su chopper de frenado en Montado</translation>
     </message>
     <message>
         <source>locking its parameters again</source>
-        <translation type="unfinished"></translation>
+        <translation>la orden de volver a bloquear sus parámetros</translation>
     </message>
     <message>
         <source>saving the new setting</source>
-        <translation type="unfinished"></translation>
+        <translation>la orden de guardar el nuevo valor</translation>
     </message>
     <message>
         <source>Run the correction again. If the brake switch still reads Not Fitted afterwards, the drive does not keep the setting: contact RQN+ service (F1 in the window says how) and give them this message with its details.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vuelva a ejecutar la corrección. Si después el chopper de frenado sigue indicando No montado, es que el variador no conserva el valor: póngase en contacto con el servicio técnico de RQN+ (pulse F1 en la ventana para saber cómo) y facilíteles este mensaje con sus detalles.</translation>
     </message>
 </context>
 <context>
@@ -331,7 +339,7 @@ Asegúrese de que el programa pueda escribir allí y después vuelva a ejecutar 
     </message>
     <message>
         <source>%1 was counted afresh as it opened, and led to another adapter than the one chosen: nothing was sent.</source>
-        <translation>Al abrir %1 se volvieron a contar los puertos, y ese puerto correspondía ahora a un adaptador distinto del elegido: no se envió nada.</translation>
+        <translation>Al abrir %1 se volvieron a detectar los puertos, y ese puerto correspondía ahora a un adaptador distinto del elegido: no se envió nada.</translation>
     </message>
     <message>
         <source>Press Refresh again.</source>
@@ -339,23 +347,23 @@ Asegúrese de que el programa pueda escribir allí y después vuelva a ejecutar 
     </message>
     <message>
         <source>%1 is not a serial port of this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no es un puerto serie de este ordenador.</translation>
     </message>
     <message>
         <source>This computer has no serial port now.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este ordenador no tiene ahora ningún puerto serie.</translation>
     </message>
     <message>
         <source>The serial ports this computer has now:%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Puertos serie que tiene ahora este ordenador:%1</translation>
     </message>
     <message>
         <source>The %1 button has no port of its own: the other button stands for %2, and this computer has no other serial port.</source>
-        <translation type="unfinished"></translation>
+        <translation>El botón %1 no tiene un puerto propio: el otro botón corresponde a %2 y este ordenador no tiene ningún otro puerto serie.</translation>
     </message>
     <message>
         <source>Use the other button, or plug in another port.</source>
-        <translation type="unfinished"></translation>
+        <translation>Use el otro botón o conecte otro puerto.</translation>
     </message>
 </context>
 <context>
@@ -526,142 +534,197 @@ Compruebe el cable y que el variador esté encendido. Después vuelva a buscar.<
     <name>LogExport</name>
     <message>
         <source>Correction</source>
-        <translation type="unfinished"></translation>
+        <translation>Corrección</translation>
     </message>
     <message>
         <source>Readout</source>
-        <translation type="unfinished"></translation>
+        <translation>Lectura</translation>
     </message>
     <message>
         <source>confirmed</source>
-        <translation type="unfinished"></translation>
+        <translation>confirmada</translation>
     </message>
     <message>
         <source>nothing written</source>
-        <translation type="unfinished"></translation>
+        <translation>nada escrito</translation>
     </message>
     <message>
         <source>not confirmed</source>
-        <translation type="unfinished"></translation>
+        <translation>no confirmada</translation>
     </message>
     <message>
         <source>read</source>
-        <translation type="unfinished"></translation>
+        <translation>leída</translation>
     </message>
     <message>
         <source>read in part</source>
-        <translation type="unfinished"></translation>
+        <translation>leída en parte</translation>
     </message>
     <message>
         <source>no answer</source>
-        <translation type="unfinished">sin respuesta</translation>
+        <translation>sin respuesta</translation>
     </message>
     <message>
         <source>garbled answer</source>
-        <translation type="unfinished"></translation>
+        <translation>respuesta ilegible</translation>
     </message>
     <message>
         <source>another device</source>
-        <translation type="unfinished"></translation>
+        <translation>otro dispositivo</translation>
     </message>
     <message>
         <source>line failed</source>
-        <translation type="unfinished"></translation>
+        <translation>fallo de la línea</translation>
     </message>
     <message>
         <source>When</source>
-        <translation type="unfinished"></translation>
+        <translation>Fecha y hora</translation>
     </message>
     <message>
         <source>Kind</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo</translation>
     </message>
     <message>
         <source>Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Puerto</translation>
     </message>
     <message>
         <source>Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Dispositivo</translation>
     </message>
     <message>
         <source>Result</source>
-        <translation type="unfinished"></translation>
+        <translation>Resultado</translation>
     </message>
     <message>
         <source>Frame</source>
-        <translation type="unfinished">Tamaño</translation>
+        <translation>Tamaño</translation>
     </message>
     <message>
         <source>Power rating</source>
-        <translation type="unfinished">Potencia nominal</translation>
+        <translation>Potencia nominal</translation>
     </message>
     <message>
         <source>Default Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Idioma por defecto</translation>
     </message>
     <message>
         <source>Default Frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>Frecuencia por defecto</translation>
     </message>
     <message>
         <source>Brake Switch</source>
-        <translation type="unfinished"></translation>
+        <translation>Chopper de frenado</translation>
     </message>
     <message>
         <source>Brake switch before</source>
-        <translation type="unfinished"></translation>
+        <translation>Chopper de frenado antes de la corrección</translation>
     </message>
     <message>
         <source>Writes and answers</source>
-        <translation type="unfinished"></translation>
+        <translation>Escrituras y respuestas</translation>
     </message>
     <message>
         <source>What answered</source>
-        <translation type="unfinished"></translation>
+        <translation>Qué respondió</translation>
     </message>
     <message>
         <source>Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Nota</translation>
     </message>
     <message>
         <source>Tool version</source>
-        <translation type="unfinished"></translation>
+        <translation>Versión del programa</translation>
     </message>
     <message>
         <source>Recorded by</source>
-        <translation type="unfinished"></translation>
+        <translation>Registrado por</translation>
     </message>
     <message>
         <source>Service log</source>
-        <translation type="unfinished"></translation>
+        <translation>Historial de servicio</translation>
     </message>
     <message>
         <source>No entries</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin entradas</translation>
     </message>
     <message>
         <source>Entries holding: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Entradas que contienen: %1</translation>
     </message>
     <message>
         <source>Brake switch before: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Chopper de frenado antes de la corrección: %1</translation>
     </message>
     <message>
         <source>Note: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nota: %1</translation>
     </message>
     <message>
         <source>The page size was refused.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se aceptó el tamaño de página.</translation>
+    </message>
+    <message>
+        <source>RQN+ drive</source>
+        <translation>variador RQN+</translation>
+    </message>
+    <message>
+        <source>another device (%1)</source>
+        <translation>otro dispositivo (%1)</translation>
+    </message>
+    <message>
+        <source>line failed: %1</source>
+        <translation>fallo de la línea: %1</translation>
+    </message>
+    <message>
+        <source>not read whole</source>
+        <translation>no leída por completo</translation>
+    </message>
+    <message>
+        <source>stopped</source>
+        <translation>detenida</translation>
+    </message>
+    <message>
+        <source>the check before the writes failed</source>
+        <translation>falló la comprobación previa a las escrituras</translation>
+    </message>
+    <message>
+        <source>not started: its record could not be kept</source>
+        <translation>no iniciada: no se pudo guardar su registro</translation>
+    </message>
+    <message>
+        <source>not needed</source>
+        <translation>no necesaria</translation>
+    </message>
+    <message>
+        <source>written</source>
+        <translation>escrita</translation>
+    </message>
+    <message>
+        <source>cut short</source>
+        <translation>interrumpida</translation>
+    </message>
+    <message>
+        <source>window</source>
+        <translation>ventana</translation>
+    </message>
+    <message>
+        <source>command line</source>
+        <translation>línea de comandos</translation>
+    </message>
+    <message numerus="yes">
+        <source>From %1 to %2, %n entries</source>
+        <translation>
+            <numerusform>Del %1 al %2, %n entrada</numerusform>
+            <numerusform>Del %1 al %2, %n entradas</numerusform>
+        </translation>
     </message>
 </context>
 <context>
     <name>OnShow</name>
     <message>
         <source>The drive did not confirm the brake switch correction made through %1 on %2: its parameters may be left unlocked. Press the button below to run the correction again.</source>
-        <translation type="unfinished"></translation>
+        <translation>El variador no confirmó la corrección del chopper de frenado realizada a través de %1 el %2: puede que sus parámetros hayan quedado desbloqueados. Pulse el botón de abajo para volver a ejecutar la corrección.</translation>
     </message>
 </context>
 <context>
@@ -691,7 +754,7 @@ Compruebe el cable y que el variador esté encendido. Después vuelva a buscar.<
     </message>
     <message>
         <source>The other button stands for %1, and this computer has no other serial port for this one.</source>
-        <translation type="unfinished"></translation>
+        <translation>El otro botón corresponde a %1 y este ordenador no tiene ningún otro puerto serie para este.</translation>
     </message>
 </context>
 <context>
@@ -809,14 +872,14 @@ Compruebe el cable y que el variador esté encendido. Después vuelva a buscar.<
     </message>
     <message>
         <source>%1 (system error %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (error del sistema %2)</translation>
     </message>
 </context>
 <context>
     <name>Readout</name>
     <message>
         <source>the identity &quot;%1&quot;</source>
-        <translation>la identidad «%1»</translation>
+        <translation>el identificador «%1»</translation>
     </message>
     <message>
         <source>only control characters</source>
@@ -825,7 +888,7 @@ Compruebe el cable y que el variador esté encendido. Después vuelva a buscar.<
     <message>
         <source>&quot;%1&quot;</source>
         <comment>characters a device sent, quoted</comment>
-        <translation type="unfinished"></translation>
+        <translation>«%1»</translation>
     </message>
 </context>
 <context>
@@ -848,7 +911,7 @@ Compruebe el cable y que el variador esté encendido. Después vuelva a buscar.<
     </message>
     <message>
         <source>not read</source>
-        <translation>no leído</translation>
+        <translation>sin leer</translation>
     </message>
     <message>
         <source>Read %1 on %2</source>
@@ -876,11 +939,11 @@ Compruebe el cable y que el variador esté encendido. Después vuelva a buscar.<
     </message>
     <message>
         <source>Correction %1 through %2: %3 → %4, confirmed by the drive</source>
-        <translation>Corrección %1 a través de %2: %3 → %4, confirmada por el variador</translation>
+        <translation>Corrección realizada el %1 a través de %2: %3 → %4, confirmada por el variador</translation>
     </message>
     <message>
         <source>Correction %1: %2 → %3, confirmed by the drive</source>
-        <translation>Corrección %1: %2 → %3, confirmada por el variador</translation>
+        <translation>Corrección realizada el %1: %2 → %3, confirmada por el variador</translation>
     </message>
     <message>
         <source>power board</source>
@@ -988,11 +1051,11 @@ Compruebe el cable y después pulse Actualizar.</translation>
     </message>
     <message>
         <source>Correction %1 through %2: %3 → %4, not confirmed: its parameters may be left unlocked</source>
-        <translation type="unfinished"></translation>
+        <translation>Corrección realizada el %1 a través de %2: %3 → %4, no confirmada: puede que sus parámetros hayan quedado desbloqueados</translation>
     </message>
     <message>
         <source>Correction %1: %2 → %3, not confirmed: its parameters may be left unlocked</source>
-        <translation type="unfinished"></translation>
+        <translation>Corrección realizada el %1: %2 → %3, no confirmada: puede que sus parámetros hayan quedado desbloqueados</translation>
     </message>
 </context>
 <context>
@@ -1025,43 +1088,43 @@ Compruebe el cable y después pulse Actualizar.</translation>
     <name>ServiceLog</name>
     <message>
         <source>the disk that holds %1 is full.</source>
-        <translation type="unfinished"></translation>
+        <translation>el disco que contiene %1 está lleno.</translation>
     </message>
     <message>
         <source>%1 cannot be written (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no se puede escribir (%2).</translation>
     </message>
     <message>
         <source>the folder %1 cannot be made.</source>
-        <translation type="unfinished"></translation>
+        <translation>no se puede crear la carpeta %1.</translation>
     </message>
     <message>
         <source>%1 cannot be opened (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no se puede abrir (%2).</translation>
     </message>
     <message>
         <source>%1 is damaged, and cannot be set aside to start a new one.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 está dañado y no se puede apartar para empezar un historial nuevo.</translation>
     </message>
     <message>
         <source>%1 was damaged. It was kept aside, unchanged, as %2, and a new service log was started.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 estaba dañado. Se ha conservado aparte, sin cambios, como %2, y se ha empezado un nuevo historial de servicio.</translation>
     </message>
     <message>
         <source>%1 is not open.</source>
-        <translation type="unfinished">%1 no está abierto.</translation>
+        <translation>%1 no está abierto.</translation>
     </message>
     <message>
         <source>The service log cannot be kept: %1 Readouts and corrections go on, but are not recorded.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede guardar el historial de servicio: %1 Las lecturas y las correcciones siguen funcionando, pero no quedan registradas.</translation>
     </message>
     <message>
         <source>The service log cannot be kept: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede guardar el historial de servicio: %1</translation>
     </message>
     <message>
         <source>%1 cannot be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no se puede escribir.</translation>
     </message>
 </context>
 <context>
@@ -1086,7 +1149,7 @@ Compruebe el cable y después pulse Actualizar.</translation>
     <name>rqn::AboutDialog</name>
     <message>
         <source>About RQN+ Product Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Acerca de RQN+ Product Info</translation>
     </message>
     <message>
         <source>Reads an RQN+ drive&apos;s product information over its serial link, and puts a frame-B drive&apos;s brake switch back to Fitted.</source>
@@ -1094,23 +1157,23 @@ Compruebe el cable y después pulse Actualizar.</translation>
     </message>
     <message>
         <source>Support: ask the supplier you received the tool from; they pass on what they cannot answer to RQN+ service.</source>
-        <translation type="unfinished"></translation>
+        <translation>Asistencia técnica: consulte al proveedor que le suministró el programa, que trasladará al servicio técnico de RQN+ lo que no pueda resolver.</translation>
     </message>
     <message>
         <source>Support: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Asistencia técnica: %1</translation>
     </message>
     <message>
         <source>Your settings (the port each button stands for, the language, and any correction a drive did not confirm) are kept in %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Su configuración (el puerto que corresponde a cada botón, el idioma y cualquier corrección que un variador no haya confirmado) se guarda en %1.</translation>
     </message>
     <message>
         <source>The service log is kept on this computer only, in %1. Nothing leaves the computer. Deleting that file, while the tool is closed, deletes the log.</source>
-        <translation type="unfinished"></translation>
+        <translation>El historial de servicio se guarda solo en este ordenador, en %1. Nada sale del ordenador. Si se borra ese archivo con el programa cerrado, se borra el historial.</translation>
     </message>
     <message>
         <source>Terms of use:</source>
-        <translation type="unfinished"></translation>
+        <translation>Condiciones de uso:</translation>
     </message>
 </context>
 <context>
@@ -1128,113 +1191,113 @@ Compruebe el cable y después pulse Actualizar.</translation>
     <name>rqn::LogModel</name>
     <message>
         <source>When</source>
-        <translation type="unfinished"></translation>
+        <translation>Fecha y hora</translation>
     </message>
     <message>
         <source>Kind</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo</translation>
     </message>
     <message>
         <source>Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Puerto</translation>
     </message>
     <message>
         <source>Result</source>
-        <translation type="unfinished"></translation>
+        <translation>Resultado</translation>
     </message>
     <message>
         <source>Brake Switch</source>
-        <translation type="unfinished"></translation>
+        <translation>Chopper de frenado</translation>
     </message>
     <message>
         <source>Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Nota</translation>
     </message>
 </context>
 <context>
     <name>rqn::LogWindow</name>
     <message>
         <source>Service log</source>
-        <translation type="unfinished"></translation>
+        <translation>Historial de servicio</translation>
     </message>
     <message>
         <source>From</source>
-        <translation type="unfinished"></translation>
+        <translation>Desde</translation>
     </message>
     <message>
         <source>To</source>
-        <translation type="unfinished"></translation>
+        <translation>Hasta</translation>
     </message>
     <message>
         <source>Holding:</source>
-        <translation type="unfinished"></translation>
+        <translation>Contiene:</translation>
     </message>
     <message>
         <source>a note, a port, a value</source>
-        <translation type="unfinished"></translation>
+        <translation>una nota, un puerto, un valor</translation>
     </message>
     <message>
         <source>Note of this entry:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nota de esta entrada:</translation>
     </message>
     <message>
         <source>Save note</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar nota</translation>
     </message>
     <message>
         <source>Note for the next entries:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nota para las próximas entradas:</translation>
     </message>
     <message>
         <source>the site, the job</source>
-        <translation type="unfinished"></translation>
+        <translation>la instalación, el trabajo</translation>
     </message>
     <message>
         <source>Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplicar</translation>
     </message>
     <message>
         <source>Export CSV…</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar CSV…</translation>
     </message>
     <message>
         <source>Export PDF…</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar PDF…</translation>
     </message>
     <message>
         <source>Kept on this computer only, in %1. Deleting that file deletes the log.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se guarda solo en este ordenador, en %1. Si se borra ese archivo, se borra el historial.</translation>
     </message>
     <message>
         <source>Service log entries</source>
-        <translation type="unfinished"></translation>
+        <translation>Entradas del historial de servicio</translation>
     </message>
     <message>
         <source>The entry&apos;s details</source>
-        <translation type="unfinished"></translation>
+        <translation>Detalles de la entrada</translation>
     </message>
     <message numerus="yes">
         <source>%n entries</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n entrada</numerusform>
+            <numerusform>%n entradas</numerusform>
         </translation>
     </message>
     <message>
         <source>Choose an entry to see it whole.</source>
-        <translation type="unfinished"></translation>
+        <translation>Elija una entrada para verla completa.</translation>
     </message>
     <message>
         <source>Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Puerto</translation>
     </message>
     <message>
         <source>Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Dispositivo</translation>
     </message>
     <message>
         <source>What answered</source>
-        <translation type="unfinished"></translation>
+        <translation>Qué respondió</translation>
     </message>
     <message>
         <source>Frame</source>
@@ -1246,55 +1309,55 @@ Compruebe el cable y después pulse Actualizar.</translation>
     </message>
     <message>
         <source>Default Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Idioma por defecto</translation>
     </message>
     <message>
         <source>Default Frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>Frecuencia por defecto</translation>
     </message>
     <message>
         <source>Brake Switch</source>
-        <translation type="unfinished"></translation>
+        <translation>Chopper de frenado</translation>
     </message>
     <message>
         <source>Brake switch before</source>
-        <translation type="unfinished"></translation>
+        <translation>Chopper de frenado antes de la corrección</translation>
     </message>
     <message>
         <source>Write %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Escritura %1</translation>
     </message>
     <message>
         <source>What came of it</source>
-        <translation type="unfinished"></translation>
+        <translation>Resultado de la corrección</translation>
     </message>
     <message>
         <source>Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Nota</translation>
     </message>
     <message>
         <source>Tool</source>
-        <translation type="unfinished"></translation>
+        <translation>Programa</translation>
     </message>
     <message>
         <source>Export the entries on show as a PDF report</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar las entradas mostradas como informe PDF</translation>
     </message>
     <message>
         <source>Export the entries on show as CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar las entradas mostradas como CSV</translation>
     </message>
     <message>
         <source>PDF report (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>Informe PDF (*.pdf)</translation>
     </message>
     <message>
         <source>CSV for a spreadsheet (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV para hoja de cálculo (*.csv)</translation>
     </message>
     <message>
         <source>The entries on show were written to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Las entradas mostradas se guardaron en %1.</translation>
     </message>
 </context>
 <context>
@@ -1339,7 +1402,7 @@ Compruebe el cable y después pulse Actualizar.</translation>
     <name>rqn::WaitDialog</name>
     <message>
         <source>Counting the serial ports…</source>
-        <translation>Contando los puertos serie…</translation>
+        <translation>Detectando los puertos serie…</translation>
     </message>
     <message>
         <source>%1 is still opening from the last attempt: waiting for it to open…
@@ -1356,20 +1419,16 @@ Para usar otro puerto, pulse Cancelar y elija uno en el menú de un botón de pu
         <translation>Esperando al variador en %1…</translation>
     </message>
     <message>
-        <source>Writing to the drive on %1. The four writes run to their end, so that the drive is locked again…</source>
-        <translation>Escribiendo en el variador conectado a %1. Las cuatro escrituras se completan hasta el final para que el variador quede bloqueado de nuevo…</translation>
-    </message>
-    <message>
         <source>Search for the drive</source>
         <translation>Buscar el variador</translation>
+    </message>
+    <message>
+        <source>Writing to the drive on %1. The four writes run to their end, so that its parameters are locked again…</source>
+        <translation>Escribiendo en el variador conectado a %1. Las cuatro escrituras se ejecutan hasta el final para que sus parámetros vuelvan a quedar bloqueados…</translation>
     </message>
 </context>
 <context>
     <name>rqn::frmMain</name>
-    <message>
-        <source>Writes the brake switch parameter DB back to Fitted on the drive, between the drive&apos;s unlock and lock commands, then reads the drive again.</source>
-        <translation>Vuelve a poner en Montado el parámetro DB (chopper de frenado) del variador, entre sus comandos de desbloqueo y bloqueo, y después lee de nuevo el variador.</translation>
-    </message>
     <message>
         <source>Refresh</source>
         <translation>Actualizar</translation>
@@ -1380,11 +1439,11 @@ Para usar otro puerto, pulse Cancelar y elija uno en el menú de un botón de pu
     </message>
     <message>
         <source>Default Frequency:</source>
-        <translation>Frec. por defecto:</translation>
+        <translation>Frecuencia por defecto:</translation>
     </message>
     <message>
         <source>Brake Switch:</source>
-        <translation>Chopper de frenado:</translation>
+        <translation>Chopper:</translation>
     </message>
     <message>
         <source>Brake Switch Always Fitted on Frame B. Press to Fix</source>
@@ -1404,11 +1463,15 @@ Para usar otro puerto, pulse Cancelar y elija uno en el menú de un botón de pu
     </message>
     <message>
         <source>Service log…</source>
-        <translation type="unfinished"></translation>
+        <translation>Historial de servicio…</translation>
     </message>
     <message>
         <source>About RQN+ Product Info…</source>
-        <translation type="unfinished"></translation>
+        <translation>Acerca de RQN+ Product Info…</translation>
+    </message>
+    <message>
+        <source>Writes the brake switch parameter DB back to Fitted on the drive, between the commands that unlock its parameters and lock them again, then reads the drive again.</source>
+        <translation>Vuelve a escribir Montado en el parámetro DB del chopper de frenado, entre las órdenes que desbloquean los parámetros del variador y las que vuelven a bloquearlos; después lee de nuevo el variador.</translation>
     </message>
 </context>
 </TS>

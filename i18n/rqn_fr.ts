@@ -45,83 +45,91 @@
     </message>
     <message>
         <source>Commands, without a window:</source>
-        <translation type="unfinished"></translation>
+        <translation>Commandes, sans fenêtre&#xa0;:</translation>
     </message>
     <message>
         <source>%1: read the drive on PORT (COM3, or a device such as /dev/ttyUSB0); without PORT, on the port the COM1 button stands for</source>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;: lire le variateur sur PORT (COM3, ou un périphérique tel que /dev/ttyUSB0); sans PORT, sur le port associé au bouton COM1</translation>
     </message>
     <message>
         <source>%1: ask every serial port at once, and list those where an RQN+ drive answered</source>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;: interroger tous les ports série à la fois et lister ceux sur lesquels un variateur RQN+ a répondu</translation>
     </message>
     <message>
         <source>%1: put a frame-B drive&apos;s brake switch back to Fitted, as the window&apos;s button does; without %2 nothing is written</source>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;: remettre à Monté le hacheur de freinage d&apos;un variateur de taille B, comme le fait le bouton de la fenêtre&#xa0;; sans %2, rien n&apos;est écrit</translation>
     </message>
     <message>
         <source>%1: write the service log to FILE, as CSV, or as a PDF report where FILE ends in .pdf</source>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;: exporter le journal des interventions dans FILE, en CSV, ou en rapport PDF si FILE se termine par .pdf</translation>
     </message>
     <message>
         <source>%1: print one JSON object on standard output instead of lines for a person</source>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;: écrire un seul objet JSON sur la sortie standard, au lieu de lignes lisibles par une personne</translation>
     </message>
     <message>
         <source>%1: give the service log&apos;s entry this note (the site, the drive&apos;s serial number, the job)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;: associer cette note à l&apos;entrée du journal des interventions (le site, le numéro de série du variateur, l&apos;intervention)</translation>
     </message>
     <message>
         <source>Exit status:</source>
-        <translation type="unfinished"></translation>
+        <translation>Codes de sortie&#xa0;:</translation>
     </message>
     <message>
         <source>0: done (read; corrected and confirmed; a search that found a drive)</source>
-        <translation type="unfinished"></translation>
+        <translation>0&#xa0;: terminé (lecture faite&#xa0;; correction faite et confirmée&#xa0;; recherche qui a trouvé un variateur)</translation>
     </message>
     <message>
         <source>1: a mistake on the command line (--fix without --yes included)</source>
-        <translation type="unfinished"></translation>
+        <translation>1&#xa0;: erreur dans la ligne de commande (y compris --fix sans --yes)</translation>
     </message>
     <message>
         <source>2: no RQN+ drive answered (silence, another device, nothing found)</source>
-        <translation type="unfinished"></translation>
+        <translation>2&#xa0;: aucun variateur RQN+ n&apos;a répondu (silence, autre appareil, rien trouvé)</translation>
     </message>
     <message>
         <source>3: the port could not be opened (missing, in use, no permission, not opened in time), or its line failed</source>
-        <translation type="unfinished"></translation>
+        <translation>3&#xa0;: le port n&apos;a pas pu être ouvert (absent, déjà utilisé, sans autorisation, pas ouvert à temps), ou sa liaison a été interrompue</translation>
     </message>
     <message>
         <source>4: a correction the drive did not confirm (its parameters may be left unlocked)</source>
-        <translation type="unfinished"></translation>
+        <translation>4&#xa0;: correction non confirmée par le variateur (ses paramètres sont peut-être restés déverrouillés)</translation>
     </message>
     <message>
         <source>5: nothing to correct (the drive is not a frame-B drive reading Not Fitted)</source>
-        <translation type="unfinished"></translation>
+        <translation>5&#xa0;: rien à corriger (le variateur n&apos;est pas un variateur de taille B dont le hacheur de freinage est indiqué Non monté)</translation>
     </message>
     <message>
         <source>6: the correction did not start, as its record could not be kept (nothing was written)</source>
-        <translation type="unfinished"></translation>
+        <translation>6&#xa0;: la correction n&apos;a pas démarré, faute d&apos;avoir pu en conserver la trace (rien n&apos;a été écrit)</translation>
     </message>
     <message>
         <source>%1 and %2 cannot be given together.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;utiliser %1 et %2 ensemble.</translation>
     </message>
     <message>
         <source>%1 goes with %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 s&apos;utilise avec %2.</translation>
     </message>
     <message>
         <source>%1 writes to the drive, so it is run only with %2: nothing was written.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 écrit dans le variateur et ne s&apos;exécute donc qu&apos;avec %2&#xa0;: rien n&apos;a été écrit.</translation>
     </message>
     <message>
         <source>Nothing was written: the drive on %1 needs no brake switch correction, which is only for a frame-B drive whose brake switch reads Not Fitted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rien n&apos;a été écrit&#xa0;: le variateur sur %1 n&apos;a pas besoin de la correction du hacheur de freinage, réservée aux variateurs de taille B dont le hacheur de freinage est indiqué Non monté.</translation>
     </message>
     <message>
         <source>The service log was written to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le journal des interventions a été exporté dans %1.</translation>
+    </message>
+    <message>
+        <source>%1 or %2</source>
+        <translation>%1 ou %2</translation>
+    </message>
+    <message>
+        <source>%1, %2 or %3</source>
+        <translation>%1, %2 ou %3</translation>
     </message>
 </context>
 <context>
@@ -176,19 +184,19 @@
     </message>
     <message>
         <source>The drive did not answer %1.</source>
-        <translation>Le variateur a laissé sans réponse %1.</translation>
+        <translation>Le variateur n&apos;a donné aucune réponse pour %1.</translation>
     </message>
     <message>
         <source>It did not answer %1.</source>
-        <translation>Il a laissé sans réponse %1.</translation>
+        <translation>Il n&apos;a donné aucune réponse pour %1.</translation>
     </message>
     <message>
         <source>The drive&apos;s answers to %1 could not be read.</source>
-        <translation>Les réponses du variateur concernant %1 n&apos;ont pas pu être lues.</translation>
+        <translation>Les réponses du variateur pour %1 n&apos;ont pas pu être lues.</translation>
     </message>
     <message>
         <source>The drive&apos;s answer to %1 could not be read.</source>
-        <translation>La réponse du variateur concernant %1 n&apos;a pas pu être lue.</translation>
+        <translation>La réponse du variateur pour %1 n&apos;a pas pu être lue.</translation>
     </message>
     <message>
         <source>The drive answered %1 with something other than a confirmation.</source>
@@ -200,7 +208,7 @@
     </message>
     <message>
         <source>The line failed before the drive answered %1.</source>
-        <translation>La liaison a été interrompue avant la réponse du variateur concernant %1.</translation>
+        <translation>La liaison a été interrompue avant la réponse du variateur pour %1.</translation>
     </message>
     <message>
         <source>These steps were not sent: %1.</source>
@@ -276,47 +284,47 @@ Assurez-vous que l&apos;outil peut écrire à cet emplacement, puis relancez la 
     </message>
     <message>
         <source>Check the cable and the drive&apos;s power, press Refresh, and run the correction again. If the drive still does not confirm it, contact RQN+ service (F1 in the window says how) and give them this message with its details.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérifiez le câble et l&apos;alimentation du variateur, cliquez sur Actualiser, puis relancez la correction. Si le variateur ne la confirme toujours pas, contactez le service technique RQN+ (la touche F1 dans la fenêtre indique comment) et transmettez-lui ce message avec ses détails.</translation>
     </message>
     <message>
         <source>Press Refresh, and run the correction again. If the drive refuses it again, it does not take this correction: contact RQN+ service (F1 in the window says how) and give them this message with its details.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cliquez sur Actualiser, puis relancez la correction. Si le variateur la refuse encore, c&apos;est qu&apos;il n&apos;accepte pas cette correction&#xa0;: contactez le service technique RQN+ (la touche F1 dans la fenêtre indique comment) et transmettez-lui ce message avec ses détails.</translation>
     </message>
     <message>
         <source>The parameters of the drive on %1 may be left unlocked, that is, open to changes, until a correction that the drive confirms locks them again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les paramètres du variateur sur %1 sont peut-être restés déverrouillés, c&apos;est-à-dire modifiables, jusqu&apos;à ce qu&apos;une correction confirmée par le variateur les verrouille à nouveau.</translation>
     </message>
     <message>
         <source>The brake switch setting may not have been made on the drive on %1: the drive locked its parameters again, but did not confirm the new setting.</source>
-        <translation type="unfinished"></translation>
+        <translation>La valeur du hacheur de freinage n&apos;a peut-être pas été modifiée dans le variateur sur %1&#xa0;: le variateur a verrouillé à nouveau ses paramètres, mais n&apos;a pas confirmé la nouvelle valeur.</translation>
     </message>
     <message>
         <source>The drive on %1 locked its parameters again, but did not confirm that it saved the new setting.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le variateur sur %1 a verrouillé à nouveau ses paramètres, mais n&apos;a pas confirmé l&apos;enregistrement de la nouvelle valeur.</translation>
     </message>
     <message>
         <source>The drive on %1 locked its parameters again, but did not confirm every step of the brake switch correction.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le variateur sur %1 a verrouillé à nouveau ses paramètres, mais n&apos;a pas confirmé toutes les étapes de la correction du hacheur de freinage.</translation>
     </message>
     <message>
         <source>unlocking its parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>le déverrouillage de ses paramètres</translation>
     </message>
     <message>
         <source>setting its brake switch to Fitted</source>
-        <translation type="unfinished"></translation>
+        <translation>la remise à Monté de son hacheur de freinage</translation>
     </message>
     <message>
         <source>locking its parameters again</source>
-        <translation type="unfinished"></translation>
+        <translation>le reverrouillage de ses paramètres</translation>
     </message>
     <message>
         <source>saving the new setting</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;enregistrement de la nouvelle valeur</translation>
     </message>
     <message>
         <source>Run the correction again. If the brake switch still reads Not Fitted afterwards, the drive does not keep the setting: contact RQN+ service (F1 in the window says how) and give them this message with its details.</source>
-        <translation type="unfinished"></translation>
+        <translation>Relancez la correction. Si le hacheur de freinage est ensuite toujours indiqué Non monté, c&apos;est que le variateur ne conserve pas la nouvelle valeur&#xa0;: contactez le service technique RQN+ (la touche F1 dans la fenêtre indique comment) et transmettez-lui ce message avec ses détails.</translation>
     </message>
 </context>
 <context>
@@ -331,7 +339,7 @@ Assurez-vous que l&apos;outil peut écrire à cet emplacement, puis relancez la 
     </message>
     <message>
         <source>%1 was counted afresh as it opened, and led to another adapter than the one chosen: nothing was sent.</source>
-        <translation>Les ports ont été recensés à nouveau à l&apos;ouverture de %1, qui mène maintenant à un autre adaptateur USB-série que celui choisi&#xa0;: rien n&apos;a été envoyé.</translation>
+        <translation>%1 a été détecté à nouveau à son ouverture et correspondait à un autre adaptateur USB-série que celui choisi&#xa0;: rien n&apos;a été envoyé.</translation>
     </message>
     <message>
         <source>Press Refresh again.</source>
@@ -339,23 +347,23 @@ Assurez-vous que l&apos;outil peut écrire à cet emplacement, puis relancez la 
     </message>
     <message>
         <source>%1 is not a serial port of this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n&apos;est pas un port série de cet ordinateur.</translation>
     </message>
     <message>
         <source>This computer has no serial port now.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cet ordinateur n&apos;a actuellement aucun port série.</translation>
     </message>
     <message>
         <source>The serial ports this computer has now:%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ports série actuellement présents sur cet ordinateur&#xa0;:%1</translation>
     </message>
     <message>
         <source>The %1 button has no port of its own: the other button stands for %2, and this computer has no other serial port.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le bouton %1 n&apos;a pas de port à lui&#xa0;: l&apos;autre bouton correspond à %2, et cet ordinateur n&apos;a pas d&apos;autre port série.</translation>
     </message>
     <message>
         <source>Use the other button, or plug in another port.</source>
-        <translation type="unfinished"></translation>
+        <translation>Utilisez l&apos;autre bouton, ou branchez un autre port.</translation>
     </message>
 </context>
 <context>
@@ -526,142 +534,197 @@ Vérifiez le câble et assurez-vous que le variateur est sous tension. Relancez 
     <name>LogExport</name>
     <message>
         <source>Correction</source>
-        <translation type="unfinished"></translation>
+        <translation>Correction</translation>
     </message>
     <message>
         <source>Readout</source>
-        <translation type="unfinished"></translation>
+        <translation>Lecture</translation>
     </message>
     <message>
         <source>confirmed</source>
-        <translation type="unfinished"></translation>
+        <translation>confirmée</translation>
     </message>
     <message>
         <source>nothing written</source>
-        <translation type="unfinished"></translation>
+        <translation>aucune écriture</translation>
     </message>
     <message>
         <source>not confirmed</source>
-        <translation type="unfinished"></translation>
+        <translation>non confirmée</translation>
     </message>
     <message>
         <source>read</source>
-        <translation type="unfinished"></translation>
+        <translation>complète</translation>
     </message>
     <message>
         <source>read in part</source>
-        <translation type="unfinished"></translation>
+        <translation>incomplète</translation>
     </message>
     <message>
         <source>no answer</source>
-        <translation type="unfinished">pas de réponse</translation>
+        <translation>pas de réponse</translation>
     </message>
     <message>
         <source>garbled answer</source>
-        <translation type="unfinished"></translation>
+        <translation>réponse brouillée</translation>
     </message>
     <message>
         <source>another device</source>
-        <translation type="unfinished"></translation>
+        <translation>autre appareil</translation>
     </message>
     <message>
         <source>line failed</source>
-        <translation type="unfinished"></translation>
+        <translation>liaison interrompue</translation>
     </message>
     <message>
         <source>When</source>
-        <translation type="unfinished"></translation>
+        <translation>Date</translation>
     </message>
     <message>
         <source>Kind</source>
-        <translation type="unfinished"></translation>
+        <translation>Type</translation>
     </message>
     <message>
         <source>Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Port</translation>
     </message>
     <message>
         <source>Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Périphérique</translation>
     </message>
     <message>
         <source>Result</source>
-        <translation type="unfinished"></translation>
+        <translation>Résultat</translation>
     </message>
     <message>
         <source>Frame</source>
-        <translation type="unfinished">Taille</translation>
+        <translation>Taille</translation>
     </message>
     <message>
         <source>Power rating</source>
-        <translation type="unfinished">Puissance nominale</translation>
+        <translation>Puissance nominale</translation>
     </message>
     <message>
         <source>Default Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Langue par défaut</translation>
     </message>
     <message>
         <source>Default Frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>Fréquence par défaut</translation>
     </message>
     <message>
         <source>Brake Switch</source>
-        <translation type="unfinished"></translation>
+        <translation>Hacheur de freinage</translation>
     </message>
     <message>
         <source>Brake switch before</source>
-        <translation type="unfinished"></translation>
+        <translation>Hacheur de freinage avant correction</translation>
     </message>
     <message>
         <source>Writes and answers</source>
-        <translation type="unfinished"></translation>
+        <translation>Écritures et réponses</translation>
     </message>
     <message>
         <source>What answered</source>
-        <translation type="unfinished"></translation>
+        <translation>Réponse obtenue</translation>
     </message>
     <message>
         <source>Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Note</translation>
     </message>
     <message>
         <source>Tool version</source>
-        <translation type="unfinished"></translation>
+        <translation>Version de l&apos;outil</translation>
     </message>
     <message>
         <source>Recorded by</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistré par</translation>
     </message>
     <message>
         <source>Service log</source>
-        <translation type="unfinished"></translation>
+        <translation>Journal des interventions</translation>
     </message>
     <message>
         <source>No entries</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune entrée</translation>
     </message>
     <message>
         <source>Entries holding: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrées contenant&#xa0;: %1</translation>
     </message>
     <message>
         <source>Brake switch before: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Hacheur de freinage avant correction&#xa0;: %1</translation>
     </message>
     <message>
         <source>Note: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Note&#xa0;: %1</translation>
     </message>
     <message>
         <source>The page size was refused.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le format de page a été refusé.</translation>
+    </message>
+    <message numerus="yes">
+        <source>From %1 to %2, %n entries</source>
+        <translation>
+            <numerusform>Du %1 au %2, %n entrée</numerusform>
+            <numerusform>Du %1 au %2, %n entrées</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>RQN+ drive</source>
+        <translation>variateur RQN+</translation>
+    </message>
+    <message>
+        <source>another device (%1)</source>
+        <translation>autre appareil (%1)</translation>
+    </message>
+    <message>
+        <source>line failed: %1</source>
+        <translation>liaison interrompue&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>not read whole</source>
+        <translation>incomplète</translation>
+    </message>
+    <message>
+        <source>stopped</source>
+        <translation>arrêtée</translation>
+    </message>
+    <message>
+        <source>the check before the writes failed</source>
+        <translation>échec de la vérification avant les écritures</translation>
+    </message>
+    <message>
+        <source>not started: its record could not be kept</source>
+        <translation>non démarrée&#xa0;: sa trace n&apos;a pas pu être conservée</translation>
+    </message>
+    <message>
+        <source>not needed</source>
+        <translation>non nécessaire</translation>
+    </message>
+    <message>
+        <source>written</source>
+        <translation>écrite</translation>
+    </message>
+    <message>
+        <source>cut short</source>
+        <translation>interrompue</translation>
+    </message>
+    <message>
+        <source>window</source>
+        <translation>fenêtre</translation>
+    </message>
+    <message>
+        <source>command line</source>
+        <translation>ligne de commande</translation>
     </message>
 </context>
 <context>
     <name>OnShow</name>
     <message>
         <source>The drive did not confirm the brake switch correction made through %1 on %2: its parameters may be left unlocked. Press the button below to run the correction again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le variateur n&apos;a pas confirmé la correction du hacheur de freinage faite via %1 le %2&#xa0;: ses paramètres sont peut-être restés déverrouillés. Cliquez sur le bouton ci-dessous pour relancer la correction.</translation>
     </message>
 </context>
 <context>
@@ -691,7 +754,7 @@ Vérifiez le câble et assurez-vous que le variateur est sous tension. Relancez 
     </message>
     <message>
         <source>The other button stands for %1, and this computer has no other serial port for this one.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;autre bouton correspond à %1, et cet ordinateur n&apos;a pas d&apos;autre port série pour celui-ci.</translation>
     </message>
 </context>
 <context>
@@ -809,23 +872,23 @@ Vérifiez le câble et assurez-vous que le variateur est sous tension. Relancez 
     </message>
     <message>
         <source>%1 (system error %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (erreur système %2)</translation>
     </message>
 </context>
 <context>
     <name>Readout</name>
     <message>
         <source>the identity &quot;%1&quot;</source>
-        <translation>l&apos;identité « %1 »</translation>
+        <translation>l&apos;identifiant «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <source>only control characters</source>
-        <translation>uniquement des caractères de contrôle</translation>
+        <translation>des caractères de contrôle uniquement</translation>
     </message>
     <message>
         <source>&quot;%1&quot;</source>
         <comment>characters a device sent, quoted</comment>
-        <translation type="unfinished"></translation>
+        <translation>«&#xa0;%1&#xa0;»</translation>
     </message>
 </context>
 <context>
@@ -962,9 +1025,9 @@ Vérifiez le câble et assurez-vous que le variateur est sous tension, puis cliq
         <source>Characters came back on %1, but no readable answer: the drive&apos;s line settings, the wiring or noise garbled them.
 
 Check the cable, and that the drive talks at 19200 baud, 7 data bits, even parity and 1 stop bit. Then press Refresh.</source>
-        <translation>Des caractères sont revenus sur %1, mais aucune réponse lisible&#xa0;: les paramètres de communication du variateur, le câblage ou des parasites les ont brouillés.
+        <translation>Des caractères ont été reçus sur %1, mais aucune réponse lisible&#xa0;: les paramètres de communication du variateur, le câblage ou des parasites les ont brouillés.
 
-Vérifiez le câble et assurez-vous que le variateur communique à 19200 bauds, 7 bits de données, parité paire et 1 bit de stop. Cliquez ensuite sur Actualiser.</translation>
+Vérifiez le câble et assurez-vous que le variateur communique à 19200 bauds, 7 bits de données, parité paire et 1 bit d&apos;arrêt. Cliquez ensuite sur Actualiser.</translation>
     </message>
     <message>
         <source>Line settings used: %1.</source>
@@ -988,11 +1051,11 @@ Vérifiez le câble, puis cliquez sur Actualiser.</translation>
     </message>
     <message>
         <source>Correction %1 through %2: %3 → %4, not confirmed: its parameters may be left unlocked</source>
-        <translation type="unfinished"></translation>
+        <translation>Correction du %1 via %2&#xa0;: %3 → %4, non confirmée&#xa0;: ses paramètres sont peut-être restés déverrouillés</translation>
     </message>
     <message>
         <source>Correction %1: %2 → %3, not confirmed: its parameters may be left unlocked</source>
-        <translation type="unfinished"></translation>
+        <translation>Correction du %1&#xa0;: %2 → %3, non confirmée&#xa0;: ses paramètres sont peut-être restés déverrouillés</translation>
     </message>
 </context>
 <context>
@@ -1025,43 +1088,43 @@ Vérifiez le câble, puis cliquez sur Actualiser.</translation>
     <name>ServiceLog</name>
     <message>
         <source>the disk that holds %1 is full.</source>
-        <translation type="unfinished"></translation>
+        <translation>le disque qui contient %1 est plein.</translation>
     </message>
     <message>
         <source>%1 cannot be written (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ne peut pas être écrit (%2).</translation>
     </message>
     <message>
         <source>the folder %1 cannot be made.</source>
-        <translation type="unfinished"></translation>
+        <translation>le dossier %1 ne peut pas être créé.</translation>
     </message>
     <message>
         <source>%1 cannot be opened (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ne peut pas être ouvert (%2).</translation>
     </message>
     <message>
         <source>%1 is damaged, and cannot be set aside to start a new one.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 est endommagé et ne peut pas être mis de côté pour en commencer un nouveau.</translation>
     </message>
     <message>
         <source>%1 was damaged. It was kept aside, unchanged, as %2, and a new service log was started.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 était endommagé. Il a été mis de côté, tel quel, sous le nom %2, et un nouveau journal des interventions a été commencé.</translation>
     </message>
     <message>
         <source>%1 is not open.</source>
-        <translation type="unfinished">%1 n&apos;est pas ouvert.</translation>
+        <translation>%1 n&apos;est pas ouvert.</translation>
     </message>
     <message>
         <source>The service log cannot be kept: %1 Readouts and corrections go on, but are not recorded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le journal des interventions ne peut pas être tenu&#xa0;: %1 Les lectures et les corrections restent possibles, mais ne sont pas enregistrées.</translation>
     </message>
     <message>
         <source>The service log cannot be kept: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Le journal des interventions ne peut pas être tenu&#xa0;: %1</translation>
     </message>
     <message>
         <source>%1 cannot be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ne peut pas être écrit.</translation>
     </message>
 </context>
 <context>
@@ -1086,7 +1149,7 @@ Vérifiez le câble, puis cliquez sur Actualiser.</translation>
     <name>rqn::AboutDialog</name>
     <message>
         <source>About RQN+ Product Info</source>
-        <translation type="unfinished"></translation>
+        <translation>À propos de RQN+ Product Info</translation>
     </message>
     <message>
         <source>Reads an RQN+ drive&apos;s product information over its serial link, and puts a frame-B drive&apos;s brake switch back to Fitted.</source>
@@ -1094,23 +1157,23 @@ Vérifiez le câble, puis cliquez sur Actualiser.</translation>
     </message>
     <message>
         <source>Support: ask the supplier you received the tool from; they pass on what they cannot answer to RQN+ service.</source>
-        <translation type="unfinished"></translation>
+        <translation>Assistance&#xa0;: adressez-vous au fournisseur qui vous a remis l&apos;outil&#xa0;; il transmet au service technique RQN+ les questions auxquelles il ne peut pas répondre.</translation>
     </message>
     <message>
         <source>Support: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Assistance&#xa0;: %1</translation>
     </message>
     <message>
         <source>Your settings (the port each button stands for, the language, and any correction a drive did not confirm) are kept in %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre configuration (le port associé à chaque bouton, la langue et toute correction qu&apos;un variateur n&apos;a pas confirmée) est conservée dans %1.</translation>
     </message>
     <message>
         <source>The service log is kept on this computer only, in %1. Nothing leaves the computer. Deleting that file, while the tool is closed, deletes the log.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le journal des interventions est conservé uniquement sur cet ordinateur, dans %1. Rien ne quitte l&apos;ordinateur. Supprimer ce fichier, l&apos;outil étant fermé, supprime le journal.</translation>
     </message>
     <message>
         <source>Terms of use:</source>
-        <translation type="unfinished"></translation>
+        <translation>Conditions d&apos;utilisation&#xa0;:</translation>
     </message>
 </context>
 <context>
@@ -1128,113 +1191,113 @@ Vérifiez le câble, puis cliquez sur Actualiser.</translation>
     <name>rqn::LogModel</name>
     <message>
         <source>When</source>
-        <translation type="unfinished"></translation>
+        <translation>Date</translation>
     </message>
     <message>
         <source>Kind</source>
-        <translation type="unfinished"></translation>
+        <translation>Type</translation>
     </message>
     <message>
         <source>Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Port</translation>
     </message>
     <message>
         <source>Result</source>
-        <translation type="unfinished"></translation>
+        <translation>Résultat</translation>
     </message>
     <message>
         <source>Brake Switch</source>
-        <translation type="unfinished"></translation>
+        <translation>Hacheur de freinage</translation>
     </message>
     <message>
         <source>Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Note</translation>
     </message>
 </context>
 <context>
     <name>rqn::LogWindow</name>
     <message>
         <source>Service log</source>
-        <translation type="unfinished"></translation>
+        <translation>Journal des interventions</translation>
     </message>
     <message>
         <source>From</source>
-        <translation type="unfinished"></translation>
+        <translation>Du</translation>
     </message>
     <message>
         <source>To</source>
-        <translation type="unfinished"></translation>
+        <translation>Au</translation>
     </message>
     <message>
         <source>Holding:</source>
-        <translation type="unfinished"></translation>
+        <translation>Contenant&#xa0;:</translation>
     </message>
     <message>
         <source>a note, a port, a value</source>
-        <translation type="unfinished"></translation>
+        <translation>une note, un port, une valeur</translation>
     </message>
     <message>
         <source>Note of this entry:</source>
-        <translation type="unfinished"></translation>
+        <translation>Note de cette entrée&#xa0;:</translation>
     </message>
     <message>
         <source>Save note</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer la note</translation>
     </message>
     <message>
         <source>Note for the next entries:</source>
-        <translation type="unfinished"></translation>
+        <translation>Note des prochaines entrées&#xa0;:</translation>
     </message>
     <message>
         <source>the site, the job</source>
-        <translation type="unfinished"></translation>
+        <translation>le site, l&apos;intervention</translation>
     </message>
     <message>
         <source>Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Appliquer</translation>
     </message>
     <message>
         <source>Export CSV…</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter en CSV…</translation>
     </message>
     <message>
         <source>Export PDF…</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter en PDF…</translation>
     </message>
     <message>
         <source>Kept on this computer only, in %1. Deleting that file deletes the log.</source>
-        <translation type="unfinished"></translation>
+        <translation>Conservé uniquement sur cet ordinateur, dans %1. Supprimer ce fichier supprime le journal.</translation>
     </message>
     <message>
         <source>Service log entries</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrées du journal des interventions</translation>
     </message>
     <message>
         <source>The entry&apos;s details</source>
-        <translation type="unfinished"></translation>
+        <translation>Détails de l&apos;entrée</translation>
     </message>
     <message numerus="yes">
         <source>%n entries</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n entrée</numerusform>
+            <numerusform>%n entrées</numerusform>
         </translation>
     </message>
     <message>
         <source>Choose an entry to see it whole.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez une entrée pour l&apos;afficher en entier.</translation>
     </message>
     <message>
         <source>Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Port</translation>
     </message>
     <message>
         <source>Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Périphérique</translation>
     </message>
     <message>
         <source>What answered</source>
-        <translation type="unfinished"></translation>
+        <translation>Réponse obtenue</translation>
     </message>
     <message>
         <source>Frame</source>
@@ -1246,55 +1309,55 @@ Vérifiez le câble, puis cliquez sur Actualiser.</translation>
     </message>
     <message>
         <source>Default Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Langue par défaut</translation>
     </message>
     <message>
         <source>Default Frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>Fréquence par défaut</translation>
     </message>
     <message>
         <source>Brake Switch</source>
-        <translation type="unfinished"></translation>
+        <translation>Hacheur de freinage</translation>
     </message>
     <message>
         <source>Brake switch before</source>
-        <translation type="unfinished"></translation>
+        <translation>Hacheur de freinage avant correction</translation>
     </message>
     <message>
         <source>Write %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Écriture %1</translation>
     </message>
     <message>
         <source>What came of it</source>
-        <translation type="unfinished"></translation>
+        <translation>Déroulement</translation>
     </message>
     <message>
         <source>Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Note</translation>
     </message>
     <message>
         <source>Tool</source>
-        <translation type="unfinished"></translation>
+        <translation>Outil</translation>
     </message>
     <message>
         <source>Export the entries on show as a PDF report</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter les entrées affichées en rapport PDF</translation>
     </message>
     <message>
         <source>Export the entries on show as CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter les entrées affichées en CSV</translation>
     </message>
     <message>
         <source>PDF report (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>Rapport PDF (*.pdf)</translation>
     </message>
     <message>
         <source>CSV for a spreadsheet (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV pour tableur (*.csv)</translation>
     </message>
     <message>
         <source>The entries on show were written to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les entrées affichées ont été exportées dans %1.</translation>
     </message>
 </context>
 <context>
@@ -1339,12 +1402,12 @@ Vérifiez le câble, puis cliquez sur Actualiser.</translation>
     <name>rqn::WaitDialog</name>
     <message>
         <source>Counting the serial ports…</source>
-        <translation>Recensement des ports série…</translation>
+        <translation>Détection des ports série…</translation>
     </message>
     <message>
         <source>%1 is still opening from the last attempt: waiting for it to open…
 To use another port instead, press Cancel and choose one from a port button&apos;s menu.</source>
-        <translation>%1 est encore en cours d&apos;ouverture depuis la tentative précédente&#xa0;: attente de son ouverture…
+        <translation>%1 est encore en cours d&apos;ouverture depuis la tentative précédente&#xa0;: en attente de son ouverture…
 Pour utiliser un autre port, cliquez sur Annuler et choisissez-en un dans le menu d&apos;un bouton de port.</translation>
     </message>
     <message>
@@ -1353,23 +1416,19 @@ Pour utiliser un autre port, cliquez sur Annuler et choisissez-en un dans le men
     </message>
     <message>
         <source>Waiting for the drive on %1…</source>
-        <translation>Attente du variateur sur %1…</translation>
-    </message>
-    <message>
-        <source>Writing to the drive on %1. The four writes run to their end, so that the drive is locked again…</source>
-        <translation>Écriture dans le variateur sur %1. Les quatre écritures vont jusqu&apos;au bout, pour que le variateur soit de nouveau verrouillé…</translation>
+        <translation>En attente du variateur sur %1…</translation>
     </message>
     <message>
         <source>Search for the drive</source>
         <translation>Rechercher le variateur</translation>
     </message>
+    <message>
+        <source>Writing to the drive on %1. The four writes run to their end, so that its parameters are locked again…</source>
+        <translation>Écriture dans le variateur sur %1. Les quatre écritures vont jusqu&apos;au bout, pour que ses paramètres soient verrouillés à nouveau…</translation>
+    </message>
 </context>
 <context>
     <name>rqn::frmMain</name>
-    <message>
-        <source>Writes the brake switch parameter DB back to Fitted on the drive, between the drive&apos;s unlock and lock commands, then reads the drive again.</source>
-        <translation>Remet à Monté le paramètre DB du hacheur de freinage dans le variateur, entre les commandes de déverrouillage et de verrouillage du variateur, puis relit le variateur.</translation>
-    </message>
     <message>
         <source>Refresh</source>
         <translation>Actualiser</translation>
@@ -1380,11 +1439,11 @@ Pour utiliser un autre port, cliquez sur Annuler et choisissez-en un dans le men
     </message>
     <message>
         <source>Default Frequency:</source>
-        <translation>Fréq. par défaut&#xa0;:</translation>
+        <translation>Fréquence par défaut&#xa0;:</translation>
     </message>
     <message>
         <source>Brake Switch:</source>
-        <translation>Hacheur de frein.&#xa0;:</translation>
+        <translation>Hacheur de freinage&#xa0;:</translation>
     </message>
     <message>
         <source>Brake Switch Always Fitted on Frame B. Press to Fix</source>
@@ -1404,11 +1463,15 @@ Pour utiliser un autre port, cliquez sur Annuler et choisissez-en un dans le men
     </message>
     <message>
         <source>Service log…</source>
-        <translation type="unfinished"></translation>
+        <translation>Journal des interventions…</translation>
     </message>
     <message>
         <source>About RQN+ Product Info…</source>
-        <translation type="unfinished"></translation>
+        <translation>À propos de RQN+ Product Info…</translation>
+    </message>
+    <message>
+        <source>Writes the brake switch parameter DB back to Fitted on the drive, between the commands that unlock its parameters and lock them again, then reads the drive again.</source>
+        <translation>Remet à Monté le paramètre DB du hacheur de freinage dans le variateur, entre les commandes qui déverrouillent ses paramètres puis les verrouillent à nouveau, et relit ensuite le variateur.</translation>
     </message>
 </context>
 </TS>

@@ -37,91 +37,99 @@
     </message>
     <message>
         <source>Unknown option &apos;%1&apos;.</source>
-        <translation>Opzione sconosciuta &apos;%1&apos;.</translation>
+        <translation>Opzione sconosciuta «%1».</translation>
     </message>
     <message>
         <source>Unexpected argument &apos;%1&apos;.</source>
-        <translation>Argomento inatteso &apos;%1&apos;.</translation>
+        <translation>Argomento inatteso «%1».</translation>
     </message>
     <message>
         <source>Commands, without a window:</source>
-        <translation type="unfinished"></translation>
+        <translation>Comandi, senza finestra:</translation>
     </message>
     <message>
         <source>%1: read the drive on PORT (COM3, or a device such as /dev/ttyUSB0); without PORT, on the port the COM1 button stands for</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: legge l&apos;inverter su PORT (COM3, o un dispositivo come /dev/ttyUSB0); senza PORT, sulla porta a cui corrisponde il pulsante COM1</translation>
     </message>
     <message>
         <source>%1: ask every serial port at once, and list those where an RQN+ drive answered</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: interroga contemporaneamente tutte le porte seriali ed elenca quelle su cui ha risposto un inverter RQN+</translation>
     </message>
     <message>
         <source>%1: put a frame-B drive&apos;s brake switch back to Fitted, as the window&apos;s button does; without %2 nothing is written</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: riporta a Montato il chopper di frenatura di un inverter taglia B, come il pulsante della finestra; senza %2 non viene scritto nulla</translation>
     </message>
     <message>
         <source>%1: write the service log to FILE, as CSV, or as a PDF report where FILE ends in .pdf</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: esporta il registro interventi in FILE, in formato CSV, oppure come rapporto PDF se FILE termina con .pdf</translation>
     </message>
     <message>
         <source>%1: print one JSON object on standard output instead of lines for a person</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: scrive sullo standard output un solo oggetto JSON invece di righe di testo leggibili</translation>
     </message>
     <message>
         <source>%1: give the service log&apos;s entry this note (the site, the drive&apos;s serial number, the job)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: assegna questa nota alla voce del registro interventi (l&apos;impianto, il numero di serie dell&apos;inverter, la commessa)</translation>
     </message>
     <message>
         <source>Exit status:</source>
-        <translation type="unfinished"></translation>
+        <translation>Codici di uscita:</translation>
     </message>
     <message>
         <source>0: done (read; corrected and confirmed; a search that found a drive)</source>
-        <translation type="unfinished"></translation>
+        <translation>0: operazione riuscita (lettura eseguita; correzione eseguita e confermata; ricerca che ha trovato un inverter)</translation>
     </message>
     <message>
         <source>1: a mistake on the command line (--fix without --yes included)</source>
-        <translation type="unfinished"></translation>
+        <translation>1: errore nella riga di comando (compreso --fix senza --yes)</translation>
     </message>
     <message>
         <source>2: no RQN+ drive answered (silence, another device, nothing found)</source>
-        <translation type="unfinished"></translation>
+        <translation>2: nessun inverter RQN+ ha risposto (nessuna risposta, un altro dispositivo, nessun inverter trovato)</translation>
     </message>
     <message>
         <source>3: the port could not be opened (missing, in use, no permission, not opened in time), or its line failed</source>
-        <translation type="unfinished"></translation>
+        <translation>3: impossibile aprire la porta (assente, in uso, permesso negato, non aperta in tempo), oppure la linea seriale si è interrotta</translation>
     </message>
     <message>
         <source>4: a correction the drive did not confirm (its parameters may be left unlocked)</source>
-        <translation type="unfinished"></translation>
+        <translation>4: correzione non confermata dall&apos;inverter (i suoi parametri potrebbero essere rimasti sbloccati)</translation>
     </message>
     <message>
         <source>5: nothing to correct (the drive is not a frame-B drive reading Not Fitted)</source>
-        <translation type="unfinished"></translation>
+        <translation>5: nulla da correggere (l&apos;inverter non è un inverter taglia B con il chopper di frenatura Non montato)</translation>
     </message>
     <message>
         <source>6: the correction did not start, as its record could not be kept (nothing was written)</source>
-        <translation type="unfinished"></translation>
+        <translation>6: la correzione non è iniziata perché non è stato possibile salvarne la registrazione (non è stato scritto nulla)</translation>
     </message>
     <message>
         <source>%1 and %2 cannot be given together.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 e %2 non possono essere usati insieme.</translation>
     </message>
     <message>
         <source>%1 goes with %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 si usa solo con %2.</translation>
     </message>
     <message>
         <source>%1 writes to the drive, so it is run only with %2: nothing was written.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 scrive sull&apos;inverter, quindi viene eseguito solo con %2: non è stato scritto nulla.</translation>
     </message>
     <message>
         <source>Nothing was written: the drive on %1 needs no brake switch correction, which is only for a frame-B drive whose brake switch reads Not Fitted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è stato scritto nulla: l&apos;inverter su %1 non richiede la correzione del chopper di frenatura, prevista solo per un inverter taglia B il cui chopper di frenatura risulta Non montato.</translation>
     </message>
     <message>
         <source>The service log was written to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il registro interventi è stato esportato in %1.</translation>
+    </message>
+    <message>
+        <source>%1 or %2</source>
+        <translation>%1 o %2</translation>
+    </message>
+    <message>
+        <source>%1, %2 or %3</source>
+        <translation>%1, %2 o %3</translation>
     </message>
 </context>
 <context>
@@ -276,47 +284,47 @@ Verificare che il programma possa scrivere in quella posizione, quindi eseguire 
     </message>
     <message>
         <source>Check the cable and the drive&apos;s power, press Refresh, and run the correction again. If the drive still does not confirm it, contact RQN+ service (F1 in the window says how) and give them this message with its details.</source>
-        <translation type="unfinished"></translation>
+        <translation>Controllare il cavo e l&apos;alimentazione dell&apos;inverter, premere Aggiorna ed eseguire di nuovo la correzione. Se l&apos;inverter continua a non confermarla, contattare l&apos;assistenza RQN+ (per sapere come, premere F1 nella finestra) e inoltrare questo messaggio con i relativi dettagli.</translation>
     </message>
     <message>
         <source>Press Refresh, and run the correction again. If the drive refuses it again, it does not take this correction: contact RQN+ service (F1 in the window says how) and give them this message with its details.</source>
-        <translation type="unfinished"></translation>
+        <translation>Premere Aggiorna ed eseguire di nuovo la correzione. Se l&apos;inverter la rifiuta di nuovo, non accetta questa correzione: contattare l&apos;assistenza RQN+ (per sapere come, premere F1 nella finestra) e inoltrare questo messaggio con i relativi dettagli.</translation>
     </message>
     <message>
         <source>The parameters of the drive on %1 may be left unlocked, that is, open to changes, until a correction that the drive confirms locks them again.</source>
-        <translation type="unfinished"></translation>
+        <translation>I parametri dell&apos;inverter su %1 potrebbero essere rimasti sbloccati, cioè modificabili, finché una correzione confermata dall&apos;inverter non li bloccherà di nuovo.</translation>
     </message>
     <message>
         <source>The brake switch setting may not have been made on the drive on %1: the drive locked its parameters again, but did not confirm the new setting.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il chopper di frenatura dell&apos;inverter su %1 potrebbe non essere stato impostato su Montato: l&apos;inverter ha bloccato di nuovo i suoi parametri, ma non ha confermato il nuovo valore.</translation>
     </message>
     <message>
         <source>The drive on %1 locked its parameters again, but did not confirm that it saved the new setting.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;inverter su %1 ha bloccato di nuovo i suoi parametri, ma non ha confermato di aver salvato il nuovo valore.</translation>
     </message>
     <message>
         <source>The drive on %1 locked its parameters again, but did not confirm every step of the brake switch correction.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;inverter su %1 ha bloccato di nuovo i suoi parametri, ma non ha confermato tutti i passi della correzione del chopper di frenatura.</translation>
     </message>
     <message>
         <source>unlocking its parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>lo sblocco dei parametri</translation>
     </message>
     <message>
         <source>setting its brake switch to Fitted</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;impostazione del chopper di frenatura su Montato</translation>
     </message>
     <message>
         <source>locking its parameters again</source>
-        <translation type="unfinished"></translation>
+        <translation>il ripristino del blocco dei parametri</translation>
     </message>
     <message>
         <source>saving the new setting</source>
-        <translation type="unfinished"></translation>
+        <translation>il salvataggio del nuovo valore</translation>
     </message>
     <message>
         <source>Run the correction again. If the brake switch still reads Not Fitted afterwards, the drive does not keep the setting: contact RQN+ service (F1 in the window says how) and give them this message with its details.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eseguire di nuovo la correzione. Se in seguito il chopper di frenatura risulta ancora Non montato, l&apos;inverter non mantiene il nuovo valore: contattare l&apos;assistenza RQN+ (per sapere come, premere F1 nella finestra) e inoltrare questo messaggio con i relativi dettagli.</translation>
     </message>
 </context>
 <context>
@@ -331,7 +339,7 @@ Verificare che il programma possa scrivere in quella posizione, quindi eseguire 
     </message>
     <message>
         <source>%1 was counted afresh as it opened, and led to another adapter than the one chosen: nothing was sent.</source>
-        <translation>All&apos;apertura le porte sono state contate di nuovo e %1 corrisponde ora a un adattatore USB-seriale diverso da quello scelto: non è stato inviato nulla.</translation>
+        <translation>All&apos;apertura le porte seriali sono state rilevate di nuovo e %1 corrisponde ora a un adattatore USB-seriale diverso da quello scelto: non è stato inviato nulla.</translation>
     </message>
     <message>
         <source>Press Refresh again.</source>
@@ -339,23 +347,23 @@ Verificare che il programma possa scrivere in quella posizione, quindi eseguire 
     </message>
     <message>
         <source>%1 is not a serial port of this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 non è una porta seriale di questo computer.</translation>
     </message>
     <message>
         <source>This computer has no serial port now.</source>
-        <translation type="unfinished"></translation>
+        <translation>Al momento questo computer non ha porte seriali.</translation>
     </message>
     <message>
         <source>The serial ports this computer has now:%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Porte seriali presenti ora su questo computer:%1</translation>
     </message>
     <message>
         <source>The %1 button has no port of its own: the other button stands for %2, and this computer has no other serial port.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il pulsante %1 non ha una porta propria: l&apos;altro pulsante corrisponde a %2 e questo computer non ha altre porte seriali.</translation>
     </message>
     <message>
         <source>Use the other button, or plug in another port.</source>
-        <translation type="unfinished"></translation>
+        <translation>Usare l&apos;altro pulsante oppure collegare un&apos;altra porta.</translation>
     </message>
 </context>
 <context>
@@ -382,7 +390,7 @@ Verificare che il programma possa scrivere in quella posizione, quindi eseguire 
     </message>
     <message>
         <source>%1: did not open in time, so it was given up</source>
-        <translation>%1: non si è aperta in tempo, quindi è stata abbandonata</translation>
+        <translation>%1: non si è aperta in tempo, quindi il tentativo è stato abbandonato</translation>
     </message>
     <message>
         <source>%1 of 1 port has answered.</source>
@@ -526,142 +534,197 @@ Controllare il cavo e che l&apos;inverter sia acceso. Quindi ripetere la ricerca
     <name>LogExport</name>
     <message>
         <source>Correction</source>
-        <translation type="unfinished"></translation>
+        <translation>Correzione</translation>
     </message>
     <message>
         <source>Readout</source>
-        <translation type="unfinished"></translation>
+        <translation>Lettura</translation>
     </message>
     <message>
         <source>confirmed</source>
-        <translation type="unfinished"></translation>
+        <translation>confermata</translation>
     </message>
     <message>
         <source>nothing written</source>
-        <translation type="unfinished"></translation>
+        <translation>nessuna scrittura</translation>
     </message>
     <message>
         <source>not confirmed</source>
-        <translation type="unfinished"></translation>
+        <translation>non confermata</translation>
     </message>
     <message>
         <source>read</source>
-        <translation type="unfinished"></translation>
+        <translation>completa</translation>
     </message>
     <message>
         <source>read in part</source>
-        <translation type="unfinished"></translation>
+        <translation>parziale</translation>
     </message>
     <message>
         <source>no answer</source>
-        <translation type="unfinished">nessuna risposta</translation>
+        <translation>nessuna risposta</translation>
     </message>
     <message>
         <source>garbled answer</source>
-        <translation type="unfinished"></translation>
+        <translation>risposta alterata</translation>
     </message>
     <message>
         <source>another device</source>
-        <translation type="unfinished"></translation>
+        <translation>altro dispositivo</translation>
     </message>
     <message>
         <source>line failed</source>
-        <translation type="unfinished"></translation>
+        <translation>linea interrotta</translation>
     </message>
     <message>
         <source>When</source>
-        <translation type="unfinished"></translation>
+        <translation>Data e ora</translation>
     </message>
     <message>
         <source>Kind</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo</translation>
     </message>
     <message>
         <source>Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Porta</translation>
     </message>
     <message>
         <source>Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Dispositivo</translation>
     </message>
     <message>
         <source>Result</source>
-        <translation type="unfinished"></translation>
+        <translation>Esito</translation>
     </message>
     <message>
         <source>Frame</source>
-        <translation type="unfinished">Taglia</translation>
+        <translation>Taglia</translation>
     </message>
     <message>
         <source>Power rating</source>
-        <translation type="unfinished">Potenza nominale</translation>
+        <translation>Potenza nominale</translation>
     </message>
     <message>
         <source>Default Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Lingua predefinita</translation>
     </message>
     <message>
         <source>Default Frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>Frequenza predefinita</translation>
     </message>
     <message>
         <source>Brake Switch</source>
-        <translation type="unfinished"></translation>
+        <translation>Chopper di frenatura</translation>
     </message>
     <message>
         <source>Brake switch before</source>
-        <translation type="unfinished"></translation>
+        <translation>Chopper di frenatura prima della correzione</translation>
     </message>
     <message>
         <source>Writes and answers</source>
-        <translation type="unfinished"></translation>
+        <translation>Scritture e risposte</translation>
     </message>
     <message>
         <source>What answered</source>
-        <translation type="unfinished"></translation>
+        <translation>Risposta</translation>
     </message>
     <message>
         <source>Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Nota</translation>
     </message>
     <message>
         <source>Tool version</source>
-        <translation type="unfinished"></translation>
+        <translation>Versione del programma</translation>
     </message>
     <message>
         <source>Recorded by</source>
-        <translation type="unfinished"></translation>
+        <translation>Registrato da</translation>
     </message>
     <message>
         <source>Service log</source>
-        <translation type="unfinished"></translation>
+        <translation>Registro interventi</translation>
     </message>
     <message>
         <source>No entries</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna voce</translation>
     </message>
     <message>
         <source>Entries holding: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Voci contenenti: %1</translation>
     </message>
     <message>
         <source>Brake switch before: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Chopper di frenatura prima della correzione: %1</translation>
     </message>
     <message>
         <source>Note: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nota: %1</translation>
     </message>
     <message>
         <source>The page size was refused.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il formato della pagina non è stato accettato.</translation>
+    </message>
+    <message>
+        <source>RQN+ drive</source>
+        <translation>inverter RQN+</translation>
+    </message>
+    <message>
+        <source>another device (%1)</source>
+        <translation>altro dispositivo (%1)</translation>
+    </message>
+    <message>
+        <source>line failed: %1</source>
+        <translation>linea interrotta: %1</translation>
+    </message>
+    <message>
+        <source>not read whole</source>
+        <translation>incompleta</translation>
+    </message>
+    <message>
+        <source>stopped</source>
+        <translation>arrestata</translation>
+    </message>
+    <message>
+        <source>the check before the writes failed</source>
+        <translation>controllo prima delle scritture non riuscito</translation>
+    </message>
+    <message>
+        <source>not started: its record could not be kept</source>
+        <translation>non iniziata: impossibile salvarne la registrazione</translation>
+    </message>
+    <message>
+        <source>not needed</source>
+        <translation>non necessaria</translation>
+    </message>
+    <message>
+        <source>written</source>
+        <translation>scritture inviate</translation>
+    </message>
+    <message>
+        <source>cut short</source>
+        <translation>interrotta prima del termine</translation>
+    </message>
+    <message>
+        <source>window</source>
+        <translation>finestra</translation>
+    </message>
+    <message>
+        <source>command line</source>
+        <translation>riga di comando</translation>
+    </message>
+    <message numerus="yes">
+        <source>From %1 to %2, %n entries</source>
+        <translation>
+            <numerusform>Dal %1 al %2, %n voce</numerusform>
+            <numerusform>Dal %1 al %2, %n voci</numerusform>
+        </translation>
     </message>
 </context>
 <context>
     <name>OnShow</name>
     <message>
         <source>The drive did not confirm the brake switch correction made through %1 on %2: its parameters may be left unlocked. Press the button below to run the correction again.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;inverter non ha confermato la correzione del chopper di frenatura eseguita tramite %1 il %2: i suoi parametri potrebbero essere rimasti sbloccati. Premere il pulsante qui sotto per eseguire di nuovo la correzione.</translation>
     </message>
 </context>
 <context>
@@ -691,7 +754,7 @@ Controllare il cavo e che l&apos;inverter sia acceso. Quindi ripetere la ricerca
     </message>
     <message>
         <source>The other button stands for %1, and this computer has no other serial port for this one.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;altro pulsante corrisponde a %1 e questo computer non ha un&apos;altra porta seriale per questo pulsante.</translation>
     </message>
 </context>
 <context>
@@ -769,7 +832,7 @@ Controllare il cavo e che l&apos;inverter sia acceso. Quindi ripetere la ricerca
     </message>
     <message>
         <source>%1 cannot be opened: no working serial port answers to that name. %2</source>
-        <translation>Impossibile aprire %1: nessuna porta seriale funzionante risponde a questo nome. %2</translation>
+        <translation>Impossibile aprire %1: nessuna porta seriale funzionante corrisponde a questo nome. %2</translation>
     </message>
     <message>
         <source>its settings cannot be read back</source>
@@ -809,14 +872,14 @@ Controllare il cavo e che l&apos;inverter sia acceso. Quindi ripetere la ricerca
     </message>
     <message>
         <source>%1 (system error %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (errore di sistema %2)</translation>
     </message>
 </context>
 <context>
     <name>Readout</name>
     <message>
         <source>the identity &quot;%1&quot;</source>
-        <translation>l&apos;identità &quot;%1&quot;</translation>
+        <translation>il codice identificativo «%1»</translation>
     </message>
     <message>
         <source>only control characters</source>
@@ -825,7 +888,7 @@ Controllare il cavo e che l&apos;inverter sia acceso. Quindi ripetere la ricerca
     <message>
         <source>&quot;%1&quot;</source>
         <comment>characters a device sent, quoted</comment>
-        <translation type="unfinished"></translation>
+        <translation>«%1»</translation>
     </message>
 </context>
 <context>
@@ -940,7 +1003,7 @@ Controllare il cavo e che l&apos;inverter sia acceso. Quindi ripetere la ricerca
     </message>
     <message>
         <source>Parameters that gave no value: %1.</source>
-        <translation>Parametri che non hanno dato alcun valore: %1.</translation>
+        <translation>Parametri che non hanno restituito alcun valore: %1.</translation>
     </message>
     <message>
         <source>Nothing was read from the drive.</source>
@@ -956,7 +1019,7 @@ Controllare il cavo e che l&apos;inverter sia acceso. Quindi ripetere la ricerca
 Check the cable, and that the drive is switched on, then press Refresh. If the cable may be on another port, press Search for the drive to try every port, or right-click a port button to choose one.</source>
         <translation>Nessun inverter ha risposto su %1.
 
-Controllare il cavo e che l&apos;inverter sia acceso, quindi premere Aggiorna. Se il cavo potrebbe essere collegato a un&apos;altra porta, premere Cerca l&apos;inverter per provare tutte le porte, oppure fare clic con il tasto destro su un pulsante di porta per sceglierne una.</translation>
+Controllare il cavo e che l&apos;inverter sia acceso, quindi premere Aggiorna. Se il cavo fosse collegato a un&apos;altra porta, premere Cerca l&apos;inverter per provare tutte le porte, oppure fare clic con il tasto destro su un pulsante di porta per sceglierne una.</translation>
     </message>
     <message>
         <source>Characters came back on %1, but no readable answer: the drive&apos;s line settings, the wiring or noise garbled them.
@@ -988,11 +1051,11 @@ Controllare il cavo, quindi premere Aggiorna.</translation>
     </message>
     <message>
         <source>Correction %1 through %2: %3 → %4, not confirmed: its parameters may be left unlocked</source>
-        <translation type="unfinished"></translation>
+        <translation>Correzione del %1 tramite %2: %3 → %4, non confermata: i parametri potrebbero essere rimasti sbloccati</translation>
     </message>
     <message>
         <source>Correction %1: %2 → %3, not confirmed: its parameters may be left unlocked</source>
-        <translation type="unfinished"></translation>
+        <translation>Correzione del %1: %2 → %3, non confermata: i parametri potrebbero essere rimasti sbloccati</translation>
     </message>
 </context>
 <context>
@@ -1025,43 +1088,43 @@ Controllare il cavo, quindi premere Aggiorna.</translation>
     <name>ServiceLog</name>
     <message>
         <source>the disk that holds %1 is full.</source>
-        <translation type="unfinished"></translation>
+        <translation>il disco che contiene %1 è pieno.</translation>
     </message>
     <message>
         <source>%1 cannot be written (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 non è scrivibile (%2).</translation>
     </message>
     <message>
         <source>the folder %1 cannot be made.</source>
-        <translation type="unfinished"></translation>
+        <translation>non è possibile creare la cartella %1.</translation>
     </message>
     <message>
         <source>%1 cannot be opened (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 non può essere aperto (%2).</translation>
     </message>
     <message>
         <source>%1 is damaged, and cannot be set aside to start a new one.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 è danneggiato e non può essere messo da parte per iniziarne uno nuovo.</translation>
     </message>
     <message>
         <source>%1 was damaged. It was kept aside, unchanged, as %2, and a new service log was started.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 era danneggiato. È stato conservato a parte, senza modifiche, come %2, ed è stato iniziato un nuovo registro interventi.</translation>
     </message>
     <message>
         <source>%1 is not open.</source>
-        <translation type="unfinished">La porta %1 non è aperta.</translation>
+        <translation>%1 non è aperto.</translation>
     </message>
     <message>
         <source>The service log cannot be kept: %1 Readouts and corrections go on, but are not recorded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile aggiornare il registro interventi: %1 Le letture e le correzioni funzionano comunque, ma non vengono registrate.</translation>
     </message>
     <message>
         <source>The service log cannot be kept: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile aggiornare il registro interventi: %1</translation>
     </message>
     <message>
         <source>%1 cannot be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 non è scrivibile.</translation>
     </message>
 </context>
 <context>
@@ -1086,7 +1149,7 @@ Controllare il cavo, quindi premere Aggiorna.</translation>
     <name>rqn::AboutDialog</name>
     <message>
         <source>About RQN+ Product Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Informazioni su RQN+ Product Info</translation>
     </message>
     <message>
         <source>Reads an RQN+ drive&apos;s product information over its serial link, and puts a frame-B drive&apos;s brake switch back to Fitted.</source>
@@ -1094,23 +1157,23 @@ Controllare il cavo, quindi premere Aggiorna.</translation>
     </message>
     <message>
         <source>Support: ask the supplier you received the tool from; they pass on what they cannot answer to RQN+ service.</source>
-        <translation type="unfinished"></translation>
+        <translation>Assistenza: rivolgersi al fornitore da cui si è ricevuto il programma, che inoltra all&apos;assistenza RQN+ le domande a cui non può rispondere.</translation>
     </message>
     <message>
         <source>Support: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Assistenza: %1</translation>
     </message>
     <message>
         <source>Your settings (the port each button stands for, the language, and any correction a drive did not confirm) are kept in %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le impostazioni del programma (la porta a cui corrisponde ciascun pulsante, la lingua e ogni correzione non confermata da un inverter) sono conservate in %1.</translation>
     </message>
     <message>
         <source>The service log is kept on this computer only, in %1. Nothing leaves the computer. Deleting that file, while the tool is closed, deletes the log.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il registro interventi è conservato solo su questo computer, in %1. Nessun dato lascia il computer. Eliminando quel file, a programma chiuso, si elimina il registro.</translation>
     </message>
     <message>
         <source>Terms of use:</source>
-        <translation type="unfinished"></translation>
+        <translation>Condizioni d&apos;uso:</translation>
     </message>
 </context>
 <context>
@@ -1128,113 +1191,113 @@ Controllare il cavo, quindi premere Aggiorna.</translation>
     <name>rqn::LogModel</name>
     <message>
         <source>When</source>
-        <translation type="unfinished"></translation>
+        <translation>Data e ora</translation>
     </message>
     <message>
         <source>Kind</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo</translation>
     </message>
     <message>
         <source>Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Porta</translation>
     </message>
     <message>
         <source>Result</source>
-        <translation type="unfinished"></translation>
+        <translation>Esito</translation>
     </message>
     <message>
         <source>Brake Switch</source>
-        <translation type="unfinished"></translation>
+        <translation>Chopper di frenatura</translation>
     </message>
     <message>
         <source>Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Nota</translation>
     </message>
 </context>
 <context>
     <name>rqn::LogWindow</name>
     <message>
         <source>Service log</source>
-        <translation type="unfinished"></translation>
+        <translation>Registro interventi</translation>
     </message>
     <message>
         <source>From</source>
-        <translation type="unfinished"></translation>
+        <translation>Dal</translation>
     </message>
     <message>
         <source>To</source>
-        <translation type="unfinished"></translation>
+        <translation>Al</translation>
     </message>
     <message>
         <source>Holding:</source>
-        <translation type="unfinished"></translation>
+        <translation>Contiene:</translation>
     </message>
     <message>
         <source>a note, a port, a value</source>
-        <translation type="unfinished"></translation>
+        <translation>una nota, una porta, un valore</translation>
     </message>
     <message>
         <source>Note of this entry:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nota di questa voce:</translation>
     </message>
     <message>
         <source>Save note</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva nota</translation>
     </message>
     <message>
         <source>Note for the next entries:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nota per le prossime voci:</translation>
     </message>
     <message>
         <source>the site, the job</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;impianto, la commessa</translation>
     </message>
     <message>
         <source>Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Imposta</translation>
     </message>
     <message>
         <source>Export CSV…</source>
-        <translation type="unfinished"></translation>
+        <translation>Esporta CSV…</translation>
     </message>
     <message>
         <source>Export PDF…</source>
-        <translation type="unfinished"></translation>
+        <translation>Esporta PDF…</translation>
     </message>
     <message>
         <source>Kept on this computer only, in %1. Deleting that file deletes the log.</source>
-        <translation type="unfinished"></translation>
+        <translation>Conservato solo su questo computer, in %1. Eliminando quel file si elimina il registro.</translation>
     </message>
     <message>
         <source>Service log entries</source>
-        <translation type="unfinished"></translation>
+        <translation>Voci del registro interventi</translation>
     </message>
     <message>
         <source>The entry&apos;s details</source>
-        <translation type="unfinished"></translation>
+        <translation>Dettagli della voce</translation>
     </message>
     <message numerus="yes">
         <source>%n entries</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n voce</numerusform>
+            <numerusform>%n voci</numerusform>
         </translation>
     </message>
     <message>
         <source>Choose an entry to see it whole.</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegliere una voce per vederla per intero.</translation>
     </message>
     <message>
         <source>Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Porta</translation>
     </message>
     <message>
         <source>Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Dispositivo</translation>
     </message>
     <message>
         <source>What answered</source>
-        <translation type="unfinished"></translation>
+        <translation>Risposta</translation>
     </message>
     <message>
         <source>Frame</source>
@@ -1246,55 +1309,55 @@ Controllare il cavo, quindi premere Aggiorna.</translation>
     </message>
     <message>
         <source>Default Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Lingua predefinita</translation>
     </message>
     <message>
         <source>Default Frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>Frequenza predefinita</translation>
     </message>
     <message>
         <source>Brake Switch</source>
-        <translation type="unfinished"></translation>
+        <translation>Chopper di frenatura</translation>
     </message>
     <message>
         <source>Brake switch before</source>
-        <translation type="unfinished"></translation>
+        <translation>Chopper di frenatura prima della correzione</translation>
     </message>
     <message>
         <source>Write %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Scrittura %1</translation>
     </message>
     <message>
         <source>What came of it</source>
-        <translation type="unfinished"></translation>
+        <translation>Esito</translation>
     </message>
     <message>
         <source>Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Nota</translation>
     </message>
     <message>
         <source>Tool</source>
-        <translation type="unfinished"></translation>
+        <translation>Programma</translation>
     </message>
     <message>
         <source>Export the entries on show as a PDF report</source>
-        <translation type="unfinished"></translation>
+        <translation>Esporta le voci visualizzate come rapporto PDF</translation>
     </message>
     <message>
         <source>Export the entries on show as CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>Esporta le voci visualizzate in formato CSV</translation>
     </message>
     <message>
         <source>PDF report (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>Rapporto PDF (*.pdf)</translation>
     </message>
     <message>
         <source>CSV for a spreadsheet (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV per foglio di calcolo (*.csv)</translation>
     </message>
     <message>
         <source>The entries on show were written to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le voci visualizzate sono state esportate in %1.</translation>
     </message>
 </context>
 <context>
@@ -1339,7 +1402,7 @@ Controllare il cavo, quindi premere Aggiorna.</translation>
     <name>rqn::WaitDialog</name>
     <message>
         <source>Counting the serial ports…</source>
-        <translation>Conteggio delle porte seriali…</translation>
+        <translation>Rilevamento delle porte seriali…</translation>
     </message>
     <message>
         <source>%1 is still opening from the last attempt: waiting for it to open…
@@ -1356,20 +1419,16 @@ Per usare un&apos;altra porta, premere Annulla e sceglierne una dal menu di un p
         <translation>In attesa dell&apos;inverter su %1…</translation>
     </message>
     <message>
-        <source>Writing to the drive on %1. The four writes run to their end, so that the drive is locked again…</source>
-        <translation>Scrittura in corso sull&apos;inverter su %1. Le quattro scritture vengono completate tutte, così che i parametri dell&apos;inverter siano di nuovo bloccati…</translation>
-    </message>
-    <message>
         <source>Search for the drive</source>
         <translation>Cerca l&apos;inverter</translation>
+    </message>
+    <message>
+        <source>Writing to the drive on %1. The four writes run to their end, so that its parameters are locked again…</source>
+        <translation>Scrittura in corso sull&apos;inverter collegato a %1. Le quattro scritture vengono eseguite fino in fondo, così che i suoi parametri vengano bloccati di nuovo…</translation>
     </message>
 </context>
 <context>
     <name>rqn::frmMain</name>
-    <message>
-        <source>Writes the brake switch parameter DB back to Fitted on the drive, between the drive&apos;s unlock and lock commands, then reads the drive again.</source>
-        <translation>Riporta a Montato il parametro DB (chopper di frenatura) dell&apos;inverter tra i comandi di sblocco e di blocco dei parametri, quindi rilegge l&apos;inverter.</translation>
-    </message>
     <message>
         <source>Refresh</source>
         <translation>Aggiorna</translation>
@@ -1380,11 +1439,11 @@ Per usare un&apos;altra porta, premere Annulla e sceglierne una dal menu di un p
     </message>
     <message>
         <source>Default Frequency:</source>
-        <translation>Freq. predefinita:</translation>
+        <translation>Frequenza predefinita:</translation>
     </message>
     <message>
         <source>Brake Switch:</source>
-        <translation>Chopper frenatura:</translation>
+        <translation>Chopper di frenatura:</translation>
     </message>
     <message>
         <source>Brake Switch Always Fitted on Frame B. Press to Fix</source>
@@ -1404,11 +1463,15 @@ Per usare un&apos;altra porta, premere Annulla e sceglierne una dal menu di un p
     </message>
     <message>
         <source>Service log…</source>
-        <translation type="unfinished"></translation>
+        <translation>Registro interventi…</translation>
     </message>
     <message>
         <source>About RQN+ Product Info…</source>
-        <translation type="unfinished"></translation>
+        <translation>Informazioni su RQN+ Product Info…</translation>
+    </message>
+    <message>
+        <source>Writes the brake switch parameter DB back to Fitted on the drive, between the commands that unlock its parameters and lock them again, then reads the drive again.</source>
+        <translation>Riporta a Montato il parametro DB del chopper di frenatura dell&apos;inverter, tra il comando che sblocca i suoi parametri e quello che li blocca di nuovo, quindi rilegge l&apos;inverter.</translation>
     </message>
 </context>
 </TS>

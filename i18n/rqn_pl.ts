@@ -45,83 +45,91 @@
     </message>
     <message>
         <source>Commands, without a window:</source>
-        <translation type="unfinished"></translation>
+        <translation>Polecenia (bez okna):</translation>
     </message>
     <message>
         <source>%1: read the drive on PORT (COM3, or a device such as /dev/ttyUSB0); without PORT, on the port the COM1 button stands for</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: odczytuje falownik na porcie PORT (COM3 lub urządzenie, np. /dev/ttyUSB0); bez PORT – na porcie przypisanym do przycisku COM1</translation>
     </message>
     <message>
         <source>%1: ask every serial port at once, and list those where an RQN+ drive answered</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: odpytuje jednocześnie wszystkie porty szeregowe i wyświetla listę tych, na których odpowiedział falownik RQN+</translation>
     </message>
     <message>
         <source>%1: put a frame-B drive&apos;s brake switch back to Fitted, as the window&apos;s button does; without %2 nothing is written</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: przywraca czoperowi hamowania falownika w obudowie B wartość „Zamontowany”, tak jak przycisk w oknie; bez %2 niczego nie zapisuje</translation>
     </message>
     <message>
         <source>%1: write the service log to FILE, as CSV, or as a PDF report where FILE ends in .pdf</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: zapisuje dziennik serwisowy do pliku FILE w formacie CSV albo jako raport PDF, jeśli nazwa FILE kończy się na .pdf</translation>
     </message>
     <message>
         <source>%1: print one JSON object on standard output instead of lines for a person</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: wypisuje na standardowe wyjście jeden obiekt JSON zamiast tekstu przeznaczonego dla człowieka</translation>
     </message>
     <message>
         <source>%1: give the service log&apos;s entry this note (the site, the drive&apos;s serial number, the job)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: dodaje do wpisu w dzienniku serwisowym notatkę TEXT (miejsce instalacji, numer seryjny falownika, zlecenie)</translation>
     </message>
     <message>
         <source>Exit status:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kod wyjścia:</translation>
     </message>
     <message>
         <source>0: done (read; corrected and confirmed; a search that found a drive)</source>
-        <translation type="unfinished"></translation>
+        <translation>0: wykonano (odczyt; korekta potwierdzona przez falownik; wyszukiwanie, które znalazło falownik)</translation>
     </message>
     <message>
         <source>1: a mistake on the command line (--fix without --yes included)</source>
-        <translation type="unfinished"></translation>
+        <translation>1: błąd w wierszu poleceń (w tym --fix bez --yes)</translation>
     </message>
     <message>
         <source>2: no RQN+ drive answered (silence, another device, nothing found)</source>
-        <translation type="unfinished"></translation>
+        <translation>2: nie odpowiedział żaden falownik RQN+ (brak odpowiedzi, inne urządzenie, nic nie znaleziono)</translation>
     </message>
     <message>
         <source>3: the port could not be opened (missing, in use, no permission, not opened in time), or its line failed</source>
-        <translation type="unfinished"></translation>
+        <translation>3: nie udało się otworzyć portu (brak portu, port zajęty, brak uprawnień, port nie otworzył się w wyznaczonym czasie) lub nastąpiła awaria łącza</translation>
     </message>
     <message>
         <source>4: a correction the drive did not confirm (its parameters may be left unlocked)</source>
-        <translation type="unfinished"></translation>
+        <translation>4: korekta niepotwierdzona przez falownik (jego parametry mogą pozostać odblokowane)</translation>
     </message>
     <message>
         <source>5: nothing to correct (the drive is not a frame-B drive reading Not Fitted)</source>
-        <translation type="unfinished"></translation>
+        <translation>5: nie ma czego korygować (falownik nie ma obudowy B albo jego czoper hamowania nie ma wartości „Niezamontowany”)</translation>
     </message>
     <message>
         <source>6: the correction did not start, as its record could not be kept (nothing was written)</source>
-        <translation type="unfinished"></translation>
+        <translation>6: korekta nie rozpoczęła się, ponieważ nie udało się zapisać danych o niej (do falownika niczego nie zapisano)</translation>
     </message>
     <message>
         <source>%1 and %2 cannot be given together.</source>
-        <translation type="unfinished"></translation>
+        <translation>Opcji %1 i %2 nie można podać jednocześnie.</translation>
     </message>
     <message>
         <source>%1 goes with %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Opcji %1 można użyć tylko razem z %2.</translation>
     </message>
     <message>
         <source>%1 writes to the drive, so it is run only with %2: nothing was written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Opcja %1 zapisuje dane w falowniku, dlatego działa tylko razem z %2: niczego nie zapisano.</translation>
     </message>
     <message>
         <source>Nothing was written: the drive on %1 needs no brake switch correction, which is only for a frame-B drive whose brake switch reads Not Fitted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Niczego nie zapisano: falownik na porcie %1 nie wymaga korekty czopera hamowania, która dotyczy tylko falownika w obudowie B, którego czoper hamowania ma wartość „Niezamontowany”.</translation>
     </message>
     <message>
         <source>The service log was written to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dziennik serwisowy zapisano w pliku %1.</translation>
+    </message>
+    <message>
+        <source>%1 or %2</source>
+        <translation>%1 lub %2</translation>
+    </message>
+    <message>
+        <source>%1, %2 or %3</source>
+        <translation>%1, %2 lub %3</translation>
     </message>
 </context>
 <context>
@@ -264,7 +272,7 @@ Należy sprawdzić przewód oraz to, czy falownik jest włączony i czy jest pod
     </message>
     <message>
         <source>Check the cable, then press Refresh to see its brake switch.</source>
-        <translation>Należy sprawdzić przewód, a następnie nacisnąć „Odśwież”, aby zobaczyć stan czopera hamowania.</translation>
+        <translation>Należy sprawdzić przewód, a następnie nacisnąć „Odśwież”, aby zobaczyć wartość czopera hamowania.</translation>
     </message>
     <message>
         <source>The brake switch correction did not start: nothing was written to the drive on %1. The tool could not keep its record of the correction, which it needs to warn you later should the drive not confirm it: %2
@@ -276,47 +284,47 @@ Należy upewnić się, że program może zapisywać w tym miejscu, a następnie 
     </message>
     <message>
         <source>Check the cable and the drive&apos;s power, press Refresh, and run the correction again. If the drive still does not confirm it, contact RQN+ service (F1 in the window says how) and give them this message with its details.</source>
-        <translation type="unfinished"></translation>
+        <translation>Należy sprawdzić przewód i zasilanie falownika, nacisnąć „Odśwież” i ponownie wykonać korektę. Jeśli falownik nadal jej nie potwierdzi, należy skontaktować się z serwisem RQN+ (dane kontaktowe wyświetla klawisz F1 w oknie programu) i przekazać ten komunikat wraz ze szczegółami.</translation>
     </message>
     <message>
         <source>Press Refresh, and run the correction again. If the drive refuses it again, it does not take this correction: contact RQN+ service (F1 in the window says how) and give them this message with its details.</source>
-        <translation type="unfinished"></translation>
+        <translation>Należy nacisnąć „Odśwież” i ponownie wykonać korektę. Jeśli falownik znowu ją odrzuci, oznacza to, że nie przyjmuje tej korekty: należy skontaktować się z serwisem RQN+ (dane kontaktowe wyświetla klawisz F1 w oknie programu) i przekazać ten komunikat wraz ze szczegółami.</translation>
     </message>
     <message>
         <source>The parameters of the drive on %1 may be left unlocked, that is, open to changes, until a correction that the drive confirms locks them again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Parametry falownika na porcie %1 mogą pozostać odblokowane, czyli dostępne do zmiany, dopóki korekta potwierdzona przez falownik nie zablokuje ich ponownie.</translation>
     </message>
     <message>
         <source>The brake switch setting may not have been made on the drive on %1: the drive locked its parameters again, but did not confirm the new setting.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nowa wartość czopera hamowania mogła nie zostać ustawiona w falowniku na porcie %1: falownik ponownie zablokował swoje parametry, ale nie potwierdził nowej wartości.</translation>
     </message>
     <message>
         <source>The drive on %1 locked its parameters again, but did not confirm that it saved the new setting.</source>
-        <translation type="unfinished"></translation>
+        <translation>Falownik na porcie %1 ponownie zablokował swoje parametry, ale nie potwierdził zapisania nowej wartości.</translation>
     </message>
     <message>
         <source>The drive on %1 locked its parameters again, but did not confirm every step of the brake switch correction.</source>
-        <translation type="unfinished"></translation>
+        <translation>Falownik na porcie %1 ponownie zablokował swoje parametry, ale nie potwierdził wszystkich kroków korekty czopera hamowania.</translation>
     </message>
     <message>
         <source>unlocking its parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>odblokowanie parametrów</translation>
     </message>
     <message>
         <source>setting its brake switch to Fitted</source>
-        <translation type="unfinished"></translation>
+        <translation>ustawienie czopera hamowania na wartość „Zamontowany”</translation>
     </message>
     <message>
         <source>locking its parameters again</source>
-        <translation type="unfinished"></translation>
+        <translation>ponowne zablokowanie parametrów</translation>
     </message>
     <message>
         <source>saving the new setting</source>
-        <translation type="unfinished"></translation>
+        <translation>zapisanie nowej wartości</translation>
     </message>
     <message>
         <source>Run the correction again. If the brake switch still reads Not Fitted afterwards, the drive does not keep the setting: contact RQN+ service (F1 in the window says how) and give them this message with its details.</source>
-        <translation type="unfinished"></translation>
+        <translation>Należy ponownie wykonać korektę. Jeśli po niej czoper hamowania nadal będzie miał wartość „Niezamontowany”, oznacza to, że falownik nie zachowuje tej wartości: należy skontaktować się z serwisem RQN+ (dane kontaktowe wyświetla klawisz F1 w oknie programu) i przekazać ten komunikat wraz ze szczegółami.</translation>
     </message>
 </context>
 <context>
@@ -339,23 +347,23 @@ Należy upewnić się, że program może zapisywać w tym miejscu, a następnie 
     </message>
     <message>
         <source>%1 is not a serial port of this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 nie jest portem szeregowym tego komputera.</translation>
     </message>
     <message>
         <source>This computer has no serial port now.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ten komputer nie ma teraz żadnego portu szeregowego.</translation>
     </message>
     <message>
         <source>The serial ports this computer has now:%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Porty szeregowe dostępne teraz w tym komputerze:%1</translation>
     </message>
     <message>
         <source>The %1 button has no port of its own: the other button stands for %2, and this computer has no other serial port.</source>
-        <translation type="unfinished"></translation>
+        <translation>Przycisk %1 nie ma własnego portu: drugi przycisk jest przypisany do portu %2, a ten komputer nie ma innego portu szeregowego.</translation>
     </message>
     <message>
         <source>Use the other button, or plug in another port.</source>
-        <translation type="unfinished"></translation>
+        <translation>Należy użyć drugiego przycisku albo podłączyć kolejny port.</translation>
     </message>
 </context>
 <context>
@@ -496,7 +504,7 @@ Należy sprawdzić przewód oraz to, czy falownik jest włączony. Następnie na
     </message>
     <message>
         <source>%1 data bits</source>
-        <translation>bity danych: %1</translation>
+        <translation>%1 bitów danych</translation>
     </message>
     <message>
         <source>no parity</source>
@@ -504,11 +512,11 @@ Należy sprawdzić przewód oraz to, czy falownik jest włączony. Następnie na
     </message>
     <message>
         <source>even parity</source>
-        <translation>parzystość parzysta (even)</translation>
+        <translation>parzystość parzysta</translation>
     </message>
     <message>
         <source>odd parity</source>
-        <translation>parzystość nieparzysta (odd)</translation>
+        <translation>parzystość nieparzysta</translation>
     </message>
     <message>
         <source>mark parity</source>
@@ -527,142 +535,198 @@ Należy sprawdzić przewód oraz to, czy falownik jest włączony. Następnie na
     <name>LogExport</name>
     <message>
         <source>Correction</source>
-        <translation type="unfinished"></translation>
+        <translation>Korekta</translation>
     </message>
     <message>
         <source>Readout</source>
-        <translation type="unfinished"></translation>
+        <translation>Odczyt</translation>
     </message>
     <message>
         <source>confirmed</source>
-        <translation type="unfinished"></translation>
+        <translation>potwierdzona</translation>
     </message>
     <message>
         <source>nothing written</source>
-        <translation type="unfinished"></translation>
+        <translation>niczego nie zapisano</translation>
     </message>
     <message>
         <source>not confirmed</source>
-        <translation type="unfinished"></translation>
+        <translation>niepotwierdzona</translation>
     </message>
     <message>
         <source>read</source>
-        <translation type="unfinished"></translation>
+        <translation>odczytano</translation>
     </message>
     <message>
         <source>read in part</source>
-        <translation type="unfinished"></translation>
+        <translation>odczytano częściowo</translation>
     </message>
     <message>
         <source>no answer</source>
-        <translation type="unfinished">brak odpowiedzi</translation>
+        <translation>brak odpowiedzi</translation>
     </message>
     <message>
         <source>garbled answer</source>
-        <translation type="unfinished"></translation>
+        <translation>zniekształcona odpowiedź</translation>
     </message>
     <message>
         <source>another device</source>
-        <translation type="unfinished"></translation>
+        <translation>inne urządzenie</translation>
     </message>
     <message>
         <source>line failed</source>
-        <translation type="unfinished"></translation>
+        <translation>awaria łącza</translation>
     </message>
     <message>
         <source>When</source>
-        <translation type="unfinished"></translation>
+        <translation>Data i godzina</translation>
     </message>
     <message>
         <source>Kind</source>
-        <translation type="unfinished"></translation>
+        <translation>Rodzaj</translation>
     </message>
     <message>
         <source>Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Port</translation>
     </message>
     <message>
         <source>Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Urządzenie</translation>
     </message>
     <message>
         <source>Result</source>
-        <translation type="unfinished"></translation>
+        <translation>Wynik</translation>
     </message>
     <message>
         <source>Frame</source>
-        <translation type="unfinished">Obudowa</translation>
+        <translation>Obudowa</translation>
     </message>
     <message>
         <source>Power rating</source>
-        <translation type="unfinished">Moc znamionowa</translation>
+        <translation>Moc znamionowa</translation>
     </message>
     <message>
         <source>Default Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Język domyślny</translation>
     </message>
     <message>
         <source>Default Frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>Częstotliwość domyślna</translation>
     </message>
     <message>
         <source>Brake Switch</source>
-        <translation type="unfinished"></translation>
+        <translation>Czoper hamowania</translation>
     </message>
     <message>
         <source>Brake switch before</source>
-        <translation type="unfinished"></translation>
+        <translation>Czoper hamowania przed korektą</translation>
     </message>
     <message>
         <source>Writes and answers</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisy i odpowiedzi</translation>
     </message>
     <message>
         <source>What answered</source>
-        <translation type="unfinished"></translation>
+        <translation>Co odpowiedziało</translation>
     </message>
     <message>
         <source>Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Notatka</translation>
     </message>
     <message>
         <source>Tool version</source>
-        <translation type="unfinished"></translation>
+        <translation>Wersja programu</translation>
     </message>
     <message>
         <source>Recorded by</source>
-        <translation type="unfinished"></translation>
+        <translation>Źródło wpisu</translation>
     </message>
     <message>
         <source>Service log</source>
-        <translation type="unfinished"></translation>
+        <translation>Dziennik serwisowy</translation>
     </message>
     <message>
         <source>No entries</source>
-        <translation type="unfinished"></translation>
+        <translation>Brak wpisów</translation>
     </message>
     <message>
         <source>Entries holding: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Wpisy zawierające: %1</translation>
     </message>
     <message>
         <source>Brake switch before: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Czoper hamowania przed korektą: %1</translation>
     </message>
     <message>
         <source>Note: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Notatka: %1</translation>
     </message>
     <message>
         <source>The page size was refused.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można ustawić rozmiaru strony.</translation>
+    </message>
+    <message>
+        <source>RQN+ drive</source>
+        <translation>falownik RQN+</translation>
+    </message>
+    <message>
+        <source>another device (%1)</source>
+        <translation>inne urządzenie (%1)</translation>
+    </message>
+    <message>
+        <source>line failed: %1</source>
+        <translation>awaria łącza: %1</translation>
+    </message>
+    <message>
+        <source>not read whole</source>
+        <translation>nie odczytano w całości</translation>
+    </message>
+    <message>
+        <source>stopped</source>
+        <translation>zatrzymana</translation>
+    </message>
+    <message>
+        <source>the check before the writes failed</source>
+        <translation>sprawdzenie przed zapisami nie powiodło się</translation>
+    </message>
+    <message>
+        <source>not started: its record could not be kept</source>
+        <translation>nierozpoczęta: nie udało się zapisać danych o niej</translation>
+    </message>
+    <message>
+        <source>not needed</source>
+        <translation>niepotrzebna</translation>
+    </message>
+    <message>
+        <source>written</source>
+        <translation>zapisano</translation>
+    </message>
+    <message>
+        <source>cut short</source>
+        <translation>przerwana</translation>
+    </message>
+    <message>
+        <source>window</source>
+        <translation>okno</translation>
+    </message>
+    <message>
+        <source>command line</source>
+        <translation>wiersz poleceń</translation>
+    </message>
+    <message numerus="yes">
+        <source>From %1 to %2, %n entries</source>
+        <translation>
+            <numerusform>Od %1 do %2, %n wpis</numerusform>
+            <numerusform>Od %1 do %2, %n wpisy</numerusform>
+            <numerusform>Od %1 do %2, %n wpisów</numerusform>
+        </translation>
     </message>
 </context>
 <context>
     <name>OnShow</name>
     <message>
         <source>The drive did not confirm the brake switch correction made through %1 on %2: its parameters may be left unlocked. Press the button below to run the correction again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Falownik nie potwierdził korekty czopera hamowania wykonanej na porcie %1 dnia %2: jego parametry mogą pozostać odblokowane. Aby ponownie wykonać korektę, należy nacisnąć przycisk poniżej.</translation>
     </message>
 </context>
 <context>
@@ -684,15 +748,15 @@ Należy sprawdzić przewód oraz to, czy falownik jest włączony. Następnie na
     </message>
     <message>
         <source>This computer has no %1, so this button stands for its first other port: %2</source>
-        <translation>Ten komputer nie ma portu %1, więc przycisk oznacza pierwszy z pozostałych portów: %2</translation>
+        <translation>Ten komputer nie ma portu %1, więc ten przycisk jest przypisany do pierwszego z pozostałych portów: %2</translation>
     </message>
     <message>
         <source>The port chosen for this button (%1) is not plugged in, so it stands for %2.</source>
-        <translation>Port wybrany dla tego przycisku (%1) nie jest podłączony, więc przycisk oznacza teraz port %2.</translation>
+        <translation>Port wybrany dla tego przycisku (%1) nie jest podłączony, więc przycisk jest teraz przypisany do portu %2.</translation>
     </message>
     <message>
         <source>The other button stands for %1, and this computer has no other serial port for this one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Drugi przycisk jest przypisany do portu %1, a ten komputer nie ma innego portu szeregowego dla tego przycisku.</translation>
     </message>
 </context>
 <context>
@@ -810,23 +874,23 @@ Należy sprawdzić przewód oraz to, czy falownik jest włączony. Następnie na
     </message>
     <message>
         <source>%1 (system error %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (błąd systemu %2)</translation>
     </message>
 </context>
 <context>
     <name>Readout</name>
     <message>
         <source>the identity &quot;%1&quot;</source>
-        <translation>identyfikatorem „%1”</translation>
+        <translation>identyfikator „%1”</translation>
     </message>
     <message>
         <source>only control characters</source>
-        <translation>wyłącznie znakami sterującymi</translation>
+        <translation>wyłącznie znaki sterujące</translation>
     </message>
     <message>
         <source>&quot;%1&quot;</source>
         <comment>characters a device sent, quoted</comment>
-        <translation type="unfinished"></translation>
+        <translation>„%1”</translation>
     </message>
 </context>
 <context>
@@ -853,7 +917,7 @@ Należy sprawdzić przewód oraz to, czy falownik jest włączony. Następnie na
     </message>
     <message>
         <source>Read %1 on %2</source>
-        <translation>Odczytano %1 na porcie %2</translation>
+        <translation>Odczytano dnia %1 na porcie %2</translation>
     </message>
     <message>
         <source>Frame: %1</source>
@@ -877,11 +941,11 @@ Należy sprawdzić przewód oraz to, czy falownik jest włączony. Następnie na
     </message>
     <message>
         <source>Correction %1 through %2: %3 → %4, confirmed by the drive</source>
-        <translation>Korekta %1 na porcie %2: %3 → %4, potwierdzona przez falownik</translation>
+        <translation>Korekta z dnia %1 na porcie %2: %3 → %4, potwierdzona przez falownik</translation>
     </message>
     <message>
         <source>Correction %1: %2 → %3, confirmed by the drive</source>
-        <translation>Korekta %1: %2 → %3, potwierdzona przez falownik</translation>
+        <translation>Korekta z dnia %1: %2 → %3, potwierdzona przez falownik</translation>
     </message>
     <message>
         <source>power board</source>
@@ -989,11 +1053,11 @@ Należy sprawdzić przewód, a następnie nacisnąć „Odśwież”.</translati
     </message>
     <message>
         <source>Correction %1 through %2: %3 → %4, not confirmed: its parameters may be left unlocked</source>
-        <translation type="unfinished"></translation>
+        <translation>Korekta z dnia %1 na porcie %2: %3 → %4, niepotwierdzona: parametry falownika mogą pozostać odblokowane</translation>
     </message>
     <message>
         <source>Correction %1: %2 → %3, not confirmed: its parameters may be left unlocked</source>
-        <translation type="unfinished"></translation>
+        <translation>Korekta z dnia %1: %2 → %3, niepotwierdzona: parametry falownika mogą pozostać odblokowane</translation>
     </message>
 </context>
 <context>
@@ -1026,43 +1090,43 @@ Należy sprawdzić przewód, a następnie nacisnąć „Odśwież”.</translati
     <name>ServiceLog</name>
     <message>
         <source>the disk that holds %1 is full.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dysk, na którym znajduje się plik %1, jest pełny.</translation>
     </message>
     <message>
         <source>%1 cannot be written (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można zapisać pliku %1 (%2).</translation>
     </message>
     <message>
         <source>the folder %1 cannot be made.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można utworzyć folderu %1.</translation>
     </message>
     <message>
         <source>%1 cannot be opened (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można otworzyć pliku %1 (%2).</translation>
     </message>
     <message>
         <source>%1 is damaged, and cannot be set aside to start a new one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Plik %1 jest uszkodzony i nie można go zachować pod inną nazwą, aby założyć nowy dziennik.</translation>
     </message>
     <message>
         <source>%1 was damaged. It was kept aside, unchanged, as %2, and a new service log was started.</source>
-        <translation type="unfinished"></translation>
+        <translation>Plik %1 był uszkodzony. Zachowano go bez zmian jako %2 i założono nowy dziennik serwisowy.</translation>
     </message>
     <message>
         <source>%1 is not open.</source>
-        <translation type="unfinished">Port %1 nie jest otwarty.</translation>
+        <translation>Plik %1 nie jest otwarty.</translation>
     </message>
     <message>
         <source>The service log cannot be kept: %1 Readouts and corrections go on, but are not recorded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można prowadzić dziennika serwisowego. %1 Odczyty i korekty są nadal wykonywane, ale nie są rejestrowane.</translation>
     </message>
     <message>
         <source>The service log cannot be kept: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można prowadzić dziennika serwisowego. %1</translation>
     </message>
     <message>
         <source>%1 cannot be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można zapisać pliku %1.</translation>
     </message>
 </context>
 <context>
@@ -1087,7 +1151,7 @@ Należy sprawdzić przewód, a następnie nacisnąć „Odśwież”.</translati
     <name>rqn::AboutDialog</name>
     <message>
         <source>About RQN+ Product Info</source>
-        <translation type="unfinished"></translation>
+        <translation>O programie RQN+ Product Info</translation>
     </message>
     <message>
         <source>Reads an RQN+ drive&apos;s product information over its serial link, and puts a frame-B drive&apos;s brake switch back to Fitted.</source>
@@ -1095,23 +1159,23 @@ Należy sprawdzić przewód, a następnie nacisnąć „Odśwież”.</translati
     </message>
     <message>
         <source>Support: ask the supplier you received the tool from; they pass on what they cannot answer to RQN+ service.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pomoc techniczna: należy zwrócić się do dostawcy, od którego otrzymano program; pytania, na które dostawca nie potrafi odpowiedzieć, przekazuje serwisowi RQN+.</translation>
     </message>
     <message>
         <source>Support: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Pomoc techniczna: %1</translation>
     </message>
     <message>
         <source>Your settings (the port each button stands for, the language, and any correction a drive did not confirm) are kept in %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustawienia programu (port przypisany do każdego z przycisków, język oraz korekty niepotwierdzone przez falownik) są przechowywane w %1.</translation>
     </message>
     <message>
         <source>The service log is kept on this computer only, in %1. Nothing leaves the computer. Deleting that file, while the tool is closed, deletes the log.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dziennik serwisowy jest przechowywany tylko na tym komputerze, w pliku %1. Żadne dane nie są wysyłane poza komputer. Usunięcie tego pliku przy zamkniętym programie usuwa dziennik.</translation>
     </message>
     <message>
         <source>Terms of use:</source>
-        <translation type="unfinished"></translation>
+        <translation>Warunki użytkowania:</translation>
     </message>
 </context>
 <context>
@@ -1129,114 +1193,114 @@ Należy sprawdzić przewód, a następnie nacisnąć „Odśwież”.</translati
     <name>rqn::LogModel</name>
     <message>
         <source>When</source>
-        <translation type="unfinished"></translation>
+        <translation>Data i godzina</translation>
     </message>
     <message>
         <source>Kind</source>
-        <translation type="unfinished"></translation>
+        <translation>Rodzaj</translation>
     </message>
     <message>
         <source>Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Port</translation>
     </message>
     <message>
         <source>Result</source>
-        <translation type="unfinished"></translation>
+        <translation>Wynik</translation>
     </message>
     <message>
         <source>Brake Switch</source>
-        <translation type="unfinished"></translation>
+        <translation>Czoper hamowania</translation>
     </message>
     <message>
         <source>Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Notatka</translation>
     </message>
 </context>
 <context>
     <name>rqn::LogWindow</name>
     <message>
         <source>Service log</source>
-        <translation type="unfinished"></translation>
+        <translation>Dziennik serwisowy</translation>
     </message>
     <message>
         <source>From</source>
-        <translation type="unfinished"></translation>
+        <translation>Od</translation>
     </message>
     <message>
         <source>To</source>
-        <translation type="unfinished"></translation>
+        <translation>Do</translation>
     </message>
     <message>
         <source>Holding:</source>
-        <translation type="unfinished"></translation>
+        <translation>Zawiera:</translation>
     </message>
     <message>
         <source>a note, a port, a value</source>
-        <translation type="unfinished"></translation>
+        <translation>notatka, port, wartość</translation>
     </message>
     <message>
         <source>Note of this entry:</source>
-        <translation type="unfinished"></translation>
+        <translation>Notatka do tego wpisu:</translation>
     </message>
     <message>
         <source>Save note</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisz notatkę</translation>
     </message>
     <message>
         <source>Note for the next entries:</source>
-        <translation type="unfinished"></translation>
+        <translation>Notatka do kolejnych wpisów:</translation>
     </message>
     <message>
         <source>the site, the job</source>
-        <translation type="unfinished"></translation>
+        <translation>miejsce instalacji, zlecenie</translation>
     </message>
     <message>
         <source>Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustaw</translation>
     </message>
     <message>
         <source>Export CSV…</source>
-        <translation type="unfinished"></translation>
+        <translation>Eksportuj CSV…</translation>
     </message>
     <message>
         <source>Export PDF…</source>
-        <translation type="unfinished"></translation>
+        <translation>Eksportuj PDF…</translation>
     </message>
     <message>
         <source>Kept on this computer only, in %1. Deleting that file deletes the log.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dziennik jest przechowywany tylko na tym komputerze, w pliku %1. Usunięcie tego pliku usuwa dziennik.</translation>
     </message>
     <message>
         <source>Service log entries</source>
-        <translation type="unfinished"></translation>
+        <translation>Wpisy dziennika serwisowego</translation>
     </message>
     <message>
         <source>The entry&apos;s details</source>
-        <translation type="unfinished"></translation>
+        <translation>Szczegóły wpisu</translation>
     </message>
     <message numerus="yes">
         <source>%n entries</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n wpis</numerusform>
+            <numerusform>%n wpisy</numerusform>
+            <numerusform>%n wpisów</numerusform>
         </translation>
     </message>
     <message>
         <source>Choose an entry to see it whole.</source>
-        <translation type="unfinished"></translation>
+        <translation>Należy wybrać wpis, aby wyświetlić go w całości.</translation>
     </message>
     <message>
         <source>Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Port</translation>
     </message>
     <message>
         <source>Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Urządzenie</translation>
     </message>
     <message>
         <source>What answered</source>
-        <translation type="unfinished"></translation>
+        <translation>Co odpowiedziało</translation>
     </message>
     <message>
         <source>Frame</source>
@@ -1248,55 +1312,55 @@ Należy sprawdzić przewód, a następnie nacisnąć „Odśwież”.</translati
     </message>
     <message>
         <source>Default Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Język domyślny</translation>
     </message>
     <message>
         <source>Default Frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>Częstotliwość domyślna</translation>
     </message>
     <message>
         <source>Brake Switch</source>
-        <translation type="unfinished"></translation>
+        <translation>Czoper hamowania</translation>
     </message>
     <message>
         <source>Brake switch before</source>
-        <translation type="unfinished"></translation>
+        <translation>Czoper hamowania przed korektą</translation>
     </message>
     <message>
         <source>Write %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapis %1</translation>
     </message>
     <message>
         <source>What came of it</source>
-        <translation type="unfinished"></translation>
+        <translation>Wynik korekty</translation>
     </message>
     <message>
         <source>Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Notatka</translation>
     </message>
     <message>
         <source>Tool</source>
-        <translation type="unfinished"></translation>
+        <translation>Program</translation>
     </message>
     <message>
         <source>Export the entries on show as a PDF report</source>
-        <translation type="unfinished"></translation>
+        <translation>Eksportuj wyświetlane wpisy jako raport PDF</translation>
     </message>
     <message>
         <source>Export the entries on show as CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>Eksportuj wyświetlane wpisy do pliku CSV</translation>
     </message>
     <message>
         <source>PDF report (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>Raport PDF (*.pdf)</translation>
     </message>
     <message>
         <source>CSV for a spreadsheet (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV dla arkusza kalkulacyjnego (*.csv)</translation>
     </message>
     <message>
         <source>The entries on show were written to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyświetlane wpisy zapisano w pliku %1.</translation>
     </message>
 </context>
 <context>
@@ -1341,7 +1405,7 @@ Należy sprawdzić przewód, a następnie nacisnąć „Odśwież”.</translati
     <name>rqn::WaitDialog</name>
     <message>
         <source>Counting the serial ports…</source>
-        <translation>Liczenie portów szeregowych…</translation>
+        <translation>Sprawdzanie dostępnych portów szeregowych…</translation>
     </message>
     <message>
         <source>%1 is still opening from the last attempt: waiting for it to open…
@@ -1358,20 +1422,16 @@ Aby użyć innego portu, należy nacisnąć „Anuluj” i wybrać port z menu p
         <translation>Oczekiwanie na falownik na porcie %1…</translation>
     </message>
     <message>
-        <source>Writing to the drive on %1. The four writes run to their end, so that the drive is locked again…</source>
-        <translation>Zapis do falownika na porcie %1. Wszystkie cztery zapisy zostaną wykonane do końca, aby parametry falownika zostały ponownie zablokowane…</translation>
-    </message>
-    <message>
         <source>Search for the drive</source>
         <translation>Wyszukaj falownik</translation>
+    </message>
+    <message>
+        <source>Writing to the drive on %1. The four writes run to their end, so that its parameters are locked again…</source>
+        <translation>Zapisywanie danych w falowniku na porcie %1. Wszystkie cztery zapisy zostaną wykonane do końca, aby parametry falownika zostały ponownie zablokowane…</translation>
     </message>
 </context>
 <context>
     <name>rqn::frmMain</name>
-    <message>
-        <source>Writes the brake switch parameter DB back to Fitted on the drive, between the drive&apos;s unlock and lock commands, then reads the drive again.</source>
-        <translation>Przywraca w falowniku wartość „Zamontowany” parametru czopera hamowania (DB) między poleceniami odblokowania i zablokowania parametrów, a następnie ponownie odczytuje falownik.</translation>
-    </message>
     <message>
         <source>Refresh</source>
         <translation>Odśwież</translation>
@@ -1382,7 +1442,7 @@ Aby użyć innego portu, należy nacisnąć „Anuluj” i wybrać port z menu p
     </message>
     <message>
         <source>Default Frequency:</source>
-        <translation>Częst. domyślna:</translation>
+        <translation>Częstotliwość domyślna:</translation>
     </message>
     <message>
         <source>Brake Switch:</source>
@@ -1390,7 +1450,7 @@ Aby użyć innego portu, należy nacisnąć „Anuluj” i wybrać port z menu p
     </message>
     <message>
         <source>Brake Switch Always Fitted on Frame B. Press to Fix</source>
-        <translation>Obudowa B: czoper hamowania zawsze zamontowany. Skoryguj</translation>
+        <translation>Obudowa B ma zawsze czoper hamowania. Skoryguj</translation>
     </message>
     <message>
         <source>Copy readout</source>
@@ -1406,11 +1466,15 @@ Aby użyć innego portu, należy nacisnąć „Anuluj” i wybrać port z menu p
     </message>
     <message>
         <source>Service log…</source>
-        <translation type="unfinished"></translation>
+        <translation>Dziennik serwisowy…</translation>
     </message>
     <message>
         <source>About RQN+ Product Info…</source>
-        <translation type="unfinished"></translation>
+        <translation>O programie RQN+ Product Info…</translation>
+    </message>
+    <message>
+        <source>Writes the brake switch parameter DB back to Fitted on the drive, between the commands that unlock its parameters and lock them again, then reads the drive again.</source>
+        <translation>Przywraca parametrowi czopera hamowania DB wartość „Zamontowany”, zapisując ją w falowniku między poleceniami, które odblokowują parametry falownika i ponownie je blokują, a następnie odczytuje falownik jeszcze raz.</translation>
     </message>
 </context>
 </TS>

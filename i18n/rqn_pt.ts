@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>Reads an RQN+ drive&apos;s product information over its serial link, and puts a frame-B drive&apos;s brake switch back to Fitted.</source>
-        <translation>Lê as informações de produto de um variador RQN+ através da ligação série e repõe em &quot;Montado&quot; o chopper de travagem de um variador de tamanho B.</translation>
+        <translation>Lê as informações de produto de um variador RQN+ através da ligação série e repõe em «Montado» o chopper de travagem de um variador de tamanho B.</translation>
     </message>
     <message>
         <source>Options:</source>
@@ -37,91 +37,99 @@
     </message>
     <message>
         <source>Unknown option &apos;%1&apos;.</source>
-        <translation>Opção desconhecida &apos;%1&apos;.</translation>
+        <translation>Opção desconhecida «%1».</translation>
     </message>
     <message>
         <source>Unexpected argument &apos;%1&apos;.</source>
-        <translation>Argumento inesperado &apos;%1&apos;.</translation>
+        <translation>Argumento inesperado «%1».</translation>
     </message>
     <message>
         <source>Commands, without a window:</source>
-        <translation type="unfinished"></translation>
+        <translation>Comandos, sem janela:</translation>
     </message>
     <message>
         <source>%1: read the drive on PORT (COM3, or a device such as /dev/ttyUSB0); without PORT, on the port the COM1 button stands for</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: ler o variador em PORT (COM3 ou um dispositivo como /dev/ttyUSB0); sem PORT, na porta a que corresponde o botão COM1</translation>
     </message>
     <message>
         <source>%1: ask every serial port at once, and list those where an RQN+ drive answered</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: consultar todas as portas série ao mesmo tempo e listar aquelas em que respondeu um variador RQN+</translation>
     </message>
     <message>
         <source>%1: put a frame-B drive&apos;s brake switch back to Fitted, as the window&apos;s button does; without %2 nothing is written</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: repor em «Montado» o chopper de travagem de um variador de tamanho B, como faz o botão da janela; sem %2, nada é escrito</translation>
     </message>
     <message>
         <source>%1: write the service log to FILE, as CSV, or as a PDF report where FILE ends in .pdf</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: gravar o registo de assistência em FILE, em CSV, ou como relatório PDF se FILE terminar em .pdf</translation>
     </message>
     <message>
         <source>%1: print one JSON object on standard output instead of lines for a person</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: escrever um único objeto JSON na saída padrão, em vez de linhas de texto para leitura humana</translation>
     </message>
     <message>
         <source>%1: give the service log&apos;s entry this note (the site, the drive&apos;s serial number, the job)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: atribuir esta nota à entrada do registo de assistência (o local, o número de série do variador, o trabalho)</translation>
     </message>
     <message>
         <source>Exit status:</source>
-        <translation type="unfinished"></translation>
+        <translation>Códigos de saída:</translation>
     </message>
     <message>
         <source>0: done (read; corrected and confirmed; a search that found a drive)</source>
-        <translation type="unfinished"></translation>
+        <translation>0: concluído (leitura feita; correção feita e confirmada; procura que encontrou um variador)</translation>
     </message>
     <message>
         <source>1: a mistake on the command line (--fix without --yes included)</source>
-        <translation type="unfinished"></translation>
+        <translation>1: erro na linha de comandos (incluindo --fix sem --yes)</translation>
     </message>
     <message>
         <source>2: no RQN+ drive answered (silence, another device, nothing found)</source>
-        <translation type="unfinished"></translation>
+        <translation>2: nenhum variador RQN+ respondeu (silêncio, outro dispositivo, nada encontrado)</translation>
     </message>
     <message>
         <source>3: the port could not be opened (missing, in use, no permission, not opened in time), or its line failed</source>
-        <translation type="unfinished"></translation>
+        <translation>3: não foi possível abrir a porta (inexistente, em uso, sem permissão, não abriu a tempo) ou a linha falhou</translation>
     </message>
     <message>
         <source>4: a correction the drive did not confirm (its parameters may be left unlocked)</source>
-        <translation type="unfinished"></translation>
+        <translation>4: correção que o variador não confirmou (os parâmetros do variador podem ter ficado desbloqueados)</translation>
     </message>
     <message>
         <source>5: nothing to correct (the drive is not a frame-B drive reading Not Fitted)</source>
-        <translation type="unfinished"></translation>
+        <translation>5: nada a corrigir (o variador não é de tamanho B com o chopper de travagem em «Não montado»)</translation>
     </message>
     <message>
         <source>6: the correction did not start, as its record could not be kept (nothing was written)</source>
-        <translation type="unfinished"></translation>
+        <translation>6: a correção não começou porque não foi possível guardar o seu registo (nada foi escrito)</translation>
     </message>
     <message>
         <source>%1 and %2 cannot be given together.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 e %2 não podem ser usados em conjunto.</translation>
     </message>
     <message>
         <source>%1 goes with %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 só pode ser usado com %2.</translation>
     </message>
     <message>
         <source>%1 writes to the drive, so it is run only with %2: nothing was written.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 escreve no variador, por isso só é executado com %2: nada foi escrito.</translation>
     </message>
     <message>
         <source>Nothing was written: the drive on %1 needs no brake switch correction, which is only for a frame-B drive whose brake switch reads Not Fitted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nada foi escrito: o variador em %1 não precisa da correção do chopper de travagem, que só se aplica a um variador de tamanho B cujo chopper de travagem indique «Não montado».</translation>
     </message>
     <message>
         <source>The service log was written to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>O registo de assistência foi gravado em %1.</translation>
+    </message>
+    <message>
+        <source>%1 or %2</source>
+        <translation>%1 ou %2</translation>
+    </message>
+    <message>
+        <source>%1, %2 or %3</source>
+        <translation>%1, %2 ou %3</translation>
     </message>
 </context>
 <context>
@@ -176,11 +184,11 @@
     </message>
     <message>
         <source>The drive did not answer %1.</source>
-        <translation>O variador deixou sem resposta %1.</translation>
+        <translation>O variador não respondeu quando o programa lhe pediu %1.</translation>
     </message>
     <message>
         <source>It did not answer %1.</source>
-        <translation>Deixou sem resposta %1.</translation>
+        <translation>Não respondeu quando o programa lhe pediu %1.</translation>
     </message>
     <message>
         <source>The drive&apos;s answers to %1 could not be read.</source>
@@ -200,7 +208,7 @@
     </message>
     <message>
         <source>The line failed before the drive answered %1.</source>
-        <translation>A linha falhou antes de o variador responder, deixando sem resposta %1.</translation>
+        <translation>O programa pediu %1 ao variador, mas a linha falhou antes de chegar a resposta.</translation>
     </message>
     <message>
         <source>These steps were not sent: %1.</source>
@@ -224,11 +232,11 @@
     </message>
     <message>
         <source>But when the drive was read again afterwards, its brake switch still read %1.</source>
-        <translation>No entanto, na nova leitura do variador após a correção, o chopper de travagem continuava a indicar &quot;%1&quot;.</translation>
+        <translation>No entanto, na nova leitura do variador após a correção, o chopper de travagem continuava a indicar «%1».</translation>
     </message>
     <message>
         <source>When the drive was read again afterwards, its brake switch read %1.</source>
-        <translation>Na nova leitura do variador após a correção, o chopper de travagem indicava &quot;%1&quot;.</translation>
+        <translation>Na nova leitura do variador após a correção, o chopper de travagem indicava «%1».</translation>
     </message>
     <message>
         <source>%1
@@ -236,7 +244,7 @@
 The brake switch correction did not start: nothing was written to the drive. Check the cable and the adapter, then press Refresh.</source>
         <translation>%1
 
-A correção do chopper de travagem não começou: nada foi escrito no variador. Verificar o cabo e o adaptador e depois premir &quot;Atualizar&quot;.</translation>
+A correção do chopper de travagem não começou: nada foi escrito no variador. Verificar o cabo e o adaptador e depois premir «Atualizar».</translation>
     </message>
     <message>
         <source>The drive on %1 gave no usable answer when the tool checked it before the brake switch correction, so nothing was written to it.
@@ -244,11 +252,11 @@ A correção do chopper de travagem não começou: nada foi escrito no variador.
 Check the cable, that the drive is switched on, and that this is its port. Then press Refresh.</source>
         <translation>O variador em %1 não deu nenhuma resposta utilizável quando o programa o verificou antes da correção do chopper de travagem, por isso nada foi escrito nele.
 
-Verificar o cabo, se o variador está ligado e se esta é a porta dele. Depois, premir &quot;Atualizar&quot;.</translation>
+Verificar o cabo, se o variador está ligado e se esta é a porta dele. Depois, premir «Atualizar».</translation>
     </message>
     <message>
         <source>The brake switch correction did not start: nothing went out to the drive, and it was not changed. Check the cable, then press Refresh.</source>
-        <translation>A correção do chopper de travagem não começou: nada foi enviado ao variador, que não foi alterado. Verificar o cabo e depois premir &quot;Atualizar&quot;.</translation>
+        <translation>A correção do chopper de travagem não começou: nada foi enviado ao variador, que não foi alterado. Verificar o cabo e depois premir «Atualizar».</translation>
     </message>
     <message>
         <source>The brake switch correction stopped after %1 of its %2 steps.</source>
@@ -264,7 +272,7 @@ Verificar o cabo, se o variador está ligado e se esta é a porta dele. Depois, 
     </message>
     <message>
         <source>Check the cable, then press Refresh to see its brake switch.</source>
-        <translation>Verificar o cabo e depois premir &quot;Atualizar&quot; para ver o chopper de travagem do variador.</translation>
+        <translation>Verificar o cabo e depois premir «Atualizar» para ver o chopper de travagem do variador.</translation>
     </message>
     <message>
         <source>The brake switch correction did not start: nothing was written to the drive on %1. The tool could not keep its record of the correction, which it needs to warn you later should the drive not confirm it: %2
@@ -276,47 +284,47 @@ Garantir que o programa pode escrever nesse local e depois executar novamente a 
     </message>
     <message>
         <source>Check the cable and the drive&apos;s power, press Refresh, and run the correction again. If the drive still does not confirm it, contact RQN+ service (F1 in the window says how) and give them this message with its details.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verificar o cabo e a alimentação do variador, premir «Atualizar» e executar novamente a correção. Se o variador continuar a não a confirmar, contactar a assistência técnica RQN+ (a tecla F1 na janela indica como) e enviar-lhe esta mensagem com os detalhes.</translation>
     </message>
     <message>
         <source>Press Refresh, and run the correction again. If the drive refuses it again, it does not take this correction: contact RQN+ service (F1 in the window says how) and give them this message with its details.</source>
-        <translation type="unfinished"></translation>
+        <translation>Premir «Atualizar» e executar novamente a correção. Se o variador a voltar a recusar, é porque não aceita esta correção: contactar a assistência técnica RQN+ (a tecla F1 na janela indica como) e enviar-lhe esta mensagem com os detalhes.</translation>
     </message>
     <message>
         <source>The parameters of the drive on %1 may be left unlocked, that is, open to changes, until a correction that the drive confirms locks them again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Os parâmetros do variador em %1 podem ter ficado desbloqueados, ou seja, abertos a alterações, até que uma correção confirmada pelo variador os volte a bloquear.</translation>
     </message>
     <message>
         <source>The brake switch setting may not have been made on the drive on %1: the drive locked its parameters again, but did not confirm the new setting.</source>
-        <translation type="unfinished"></translation>
+        <translation>O novo valor do chopper de travagem pode não ter sido aplicado no variador em %1: o variador voltou a bloquear os parâmetros, mas não confirmou o novo valor.</translation>
     </message>
     <message>
         <source>The drive on %1 locked its parameters again, but did not confirm that it saved the new setting.</source>
-        <translation type="unfinished"></translation>
+        <translation>O variador em %1 voltou a bloquear os parâmetros, mas não confirmou que gravou o novo valor.</translation>
     </message>
     <message>
         <source>The drive on %1 locked its parameters again, but did not confirm every step of the brake switch correction.</source>
-        <translation type="unfinished"></translation>
+        <translation>O variador em %1 voltou a bloquear os parâmetros, mas não confirmou todos os passos da correção do chopper de travagem.</translation>
     </message>
     <message>
         <source>unlocking its parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>o desbloqueio dos parâmetros</translation>
     </message>
     <message>
         <source>setting its brake switch to Fitted</source>
-        <translation type="unfinished"></translation>
+        <translation>a mudança do chopper de travagem para «Montado»</translation>
     </message>
     <message>
         <source>locking its parameters again</source>
-        <translation type="unfinished"></translation>
+        <translation>a reposição do bloqueio dos parâmetros</translation>
     </message>
     <message>
         <source>saving the new setting</source>
-        <translation type="unfinished"></translation>
+        <translation>a gravação do novo valor</translation>
     </message>
     <message>
         <source>Run the correction again. If the brake switch still reads Not Fitted afterwards, the drive does not keep the setting: contact RQN+ service (F1 in the window says how) and give them this message with its details.</source>
-        <translation type="unfinished"></translation>
+        <translation>Executar novamente a correção. Se depois o chopper de travagem continuar a indicar «Não montado», o variador não guarda o novo valor: contactar a assistência técnica RQN+ (a tecla F1 na janela indica como) e enviar-lhe esta mensagem com os detalhes.</translation>
     </message>
 </context>
 <context>
@@ -327,35 +335,35 @@ Garantir que o programa pode escrever nesse local e depois executar novamente a 
     </message>
     <message>
         <source>Plug it in again, then press Refresh; or press Search for the drive.</source>
-        <translation>Voltar a ligá-la e depois premir &quot;Atualizar&quot;, ou premir &quot;Procurar o variador&quot;.</translation>
+        <translation>Voltar a ligá-la e depois premir «Atualizar», ou premir «Procurar o variador».</translation>
     </message>
     <message>
         <source>%1 was counted afresh as it opened, and led to another adapter than the one chosen: nothing was sent.</source>
-        <translation>Ao abrir, a porta %1 foi contada de novo e correspondia a outro adaptador que não o escolhido: nada foi enviado.</translation>
+        <translation>Ao abrir, a porta %1 foi detetada de novo e correspondia a outro adaptador que não o escolhido: nada foi enviado.</translation>
     </message>
     <message>
         <source>Press Refresh again.</source>
-        <translation>Premir novamente &quot;Atualizar&quot;.</translation>
+        <translation>Premir novamente «Atualizar».</translation>
     </message>
     <message>
         <source>%1 is not a serial port of this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 não é uma porta série deste computador.</translation>
     </message>
     <message>
         <source>This computer has no serial port now.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este computador não tem neste momento nenhuma porta série.</translation>
     </message>
     <message>
         <source>The serial ports this computer has now:%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Portas série que este computador tem neste momento:%1</translation>
     </message>
     <message>
         <source>The %1 button has no port of its own: the other button stands for %2, and this computer has no other serial port.</source>
-        <translation type="unfinished"></translation>
+        <translation>O botão %1 não tem uma porta própria: o outro botão corresponde a %2 e este computador não tem nenhuma outra porta série.</translation>
     </message>
     <message>
         <source>Use the other button, or plug in another port.</source>
-        <translation type="unfinished"></translation>
+        <translation>Usar o outro botão ou ligar outra porta.</translation>
     </message>
 </context>
 <context>
@@ -378,7 +386,7 @@ Garantir que o programa pode escrever nesse local e depois executar novamente a 
     </message>
     <message>
         <source>%1: in use by another program, so it was left alone</source>
-        <translation>%1: em uso por outro programa, por isso não foi usada</translation>
+        <translation>%1: em uso por outro programa, por isso foi ignorada</translation>
     </message>
     <message>
         <source>%1: did not open in time, so it was given up</source>
@@ -526,142 +534,197 @@ Verificar o cabo e se o variador está ligado. Depois, procurar novamente.</tran
     <name>LogExport</name>
     <message>
         <source>Correction</source>
-        <translation type="unfinished"></translation>
+        <translation>Correção</translation>
     </message>
     <message>
         <source>Readout</source>
-        <translation type="unfinished"></translation>
+        <translation>Leitura</translation>
     </message>
     <message>
         <source>confirmed</source>
-        <translation type="unfinished"></translation>
+        <translation>confirmada</translation>
     </message>
     <message>
         <source>nothing written</source>
-        <translation type="unfinished"></translation>
+        <translation>nada escrito</translation>
     </message>
     <message>
         <source>not confirmed</source>
-        <translation type="unfinished"></translation>
+        <translation>não confirmada</translation>
     </message>
     <message>
         <source>read</source>
-        <translation type="unfinished"></translation>
+        <translation>completa</translation>
     </message>
     <message>
         <source>read in part</source>
-        <translation type="unfinished"></translation>
+        <translation>incompleta</translation>
     </message>
     <message>
         <source>no answer</source>
-        <translation type="unfinished">sem resposta</translation>
+        <translation>sem resposta</translation>
     </message>
     <message>
         <source>garbled answer</source>
-        <translation type="unfinished"></translation>
+        <translation>resposta corrompida</translation>
     </message>
     <message>
         <source>another device</source>
-        <translation type="unfinished"></translation>
+        <translation>outro dispositivo</translation>
     </message>
     <message>
         <source>line failed</source>
-        <translation type="unfinished"></translation>
+        <translation>falha da linha</translation>
     </message>
     <message>
         <source>When</source>
-        <translation type="unfinished"></translation>
+        <translation>Data e hora</translation>
     </message>
     <message>
         <source>Kind</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo</translation>
     </message>
     <message>
         <source>Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Porta</translation>
     </message>
     <message>
         <source>Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Dispositivo</translation>
     </message>
     <message>
         <source>Result</source>
-        <translation type="unfinished"></translation>
+        <translation>Resultado</translation>
     </message>
     <message>
         <source>Frame</source>
-        <translation type="unfinished">Tamanho</translation>
+        <translation>Tamanho</translation>
     </message>
     <message>
         <source>Power rating</source>
-        <translation type="unfinished">Potência nominal</translation>
+        <translation>Potência nominal</translation>
     </message>
     <message>
         <source>Default Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Idioma predefinido</translation>
     </message>
     <message>
         <source>Default Frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>Frequência predefinida</translation>
     </message>
     <message>
         <source>Brake Switch</source>
-        <translation type="unfinished"></translation>
+        <translation>Chopper de travagem</translation>
     </message>
     <message>
         <source>Brake switch before</source>
-        <translation type="unfinished"></translation>
+        <translation>Chopper de travagem antes da correção</translation>
     </message>
     <message>
         <source>Writes and answers</source>
-        <translation type="unfinished"></translation>
+        <translation>Comandos de escrita e respostas</translation>
     </message>
     <message>
         <source>What answered</source>
-        <translation type="unfinished"></translation>
+        <translation>Quem respondeu</translation>
     </message>
     <message>
         <source>Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Nota</translation>
     </message>
     <message>
         <source>Tool version</source>
-        <translation type="unfinished"></translation>
+        <translation>Versão do programa</translation>
     </message>
     <message>
         <source>Recorded by</source>
-        <translation type="unfinished"></translation>
+        <translation>Registado por</translation>
     </message>
     <message>
         <source>Service log</source>
-        <translation type="unfinished"></translation>
+        <translation>Registo de assistência</translation>
     </message>
     <message>
         <source>No entries</source>
-        <translation type="unfinished"></translation>
+        <translation>Sem entradas</translation>
     </message>
     <message>
         <source>Entries holding: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Entradas que contêm: %1</translation>
     </message>
     <message>
         <source>Brake switch before: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Chopper de travagem antes da correção: %1</translation>
     </message>
     <message>
         <source>Note: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nota: %1</translation>
     </message>
     <message>
         <source>The page size was refused.</source>
-        <translation type="unfinished"></translation>
+        <translation>O formato da página foi recusado.</translation>
+    </message>
+    <message>
+        <source>RQN+ drive</source>
+        <translation>variador RQN+</translation>
+    </message>
+    <message>
+        <source>another device (%1)</source>
+        <translation>outro dispositivo (%1)</translation>
+    </message>
+    <message>
+        <source>line failed: %1</source>
+        <translation>falha da linha: %1</translation>
+    </message>
+    <message>
+        <source>not read whole</source>
+        <translation>incompleta</translation>
+    </message>
+    <message>
+        <source>stopped</source>
+        <translation>cancelada</translation>
+    </message>
+    <message>
+        <source>the check before the writes failed</source>
+        <translation>a verificação antes dos comandos de escrita falhou</translation>
+    </message>
+    <message>
+        <source>not started: its record could not be kept</source>
+        <translation>não iniciada: não foi possível guardar o seu registo</translation>
+    </message>
+    <message>
+        <source>not needed</source>
+        <translation>desnecessária</translation>
+    </message>
+    <message>
+        <source>written</source>
+        <translation>comandos de escrita enviados</translation>
+    </message>
+    <message>
+        <source>cut short</source>
+        <translation>interrompida durante a escrita</translation>
+    </message>
+    <message>
+        <source>window</source>
+        <translation>janela</translation>
+    </message>
+    <message>
+        <source>command line</source>
+        <translation>linha de comandos</translation>
+    </message>
+    <message numerus="yes">
+        <source>From %1 to %2, %n entries</source>
+        <translation>
+            <numerusform>De %1 a %2, %n entrada</numerusform>
+            <numerusform>De %1 a %2, %n entradas</numerusform>
+        </translation>
     </message>
 </context>
 <context>
     <name>OnShow</name>
     <message>
         <source>The drive did not confirm the brake switch correction made through %1 on %2: its parameters may be left unlocked. Press the button below to run the correction again.</source>
-        <translation type="unfinished"></translation>
+        <translation>O variador não confirmou a correção do chopper de travagem feita em %2 através da porta %1: os parâmetros do variador podem ter ficado desbloqueados. Premir o botão abaixo para executar novamente a correção.</translation>
     </message>
 </context>
 <context>
@@ -691,7 +754,7 @@ Verificar o cabo e se o variador está ligado. Depois, procurar novamente.</tran
     </message>
     <message>
         <source>The other button stands for %1, and this computer has no other serial port for this one.</source>
-        <translation type="unfinished"></translation>
+        <translation>O outro botão corresponde a %1 e este computador não tem nenhuma outra porta série para este.</translation>
     </message>
 </context>
 <context>
@@ -714,7 +777,7 @@ Verificar o cabo e se o variador está ligado. Depois, procurar novamente.</tran
     </message>
     <message>
         <source>Press Search for the drive to try each of them, or right-click a port button (or give it the focus and press the Menu key) to choose the port the drive is on.</source>
-        <translation>Premir &quot;Procurar o variador&quot; para experimentar cada uma delas, ou clicar com o botão direito num botão de porta (ou dar-lhe o foco e premir a tecla Menu) para escolher a porta onde está o variador.</translation>
+        <translation>Premir «Procurar o variador» para experimentar cada uma delas, ou clicar com o botão direito num botão de porta (ou dar-lhe o foco e premir a tecla Menu) para escolher a porta onde está o variador.</translation>
     </message>
     <message>
         <source>%1 cannot be opened: there is no such serial port on this computer.</source>
@@ -765,31 +828,31 @@ Verificar o cabo e se o variador está ligado. Depois, procurar novamente.</tran
     </message>
     <message>
         <source>%1 cannot be opened: it does not take the line settings the drive talks with.</source>
-        <translation>Não é possível abrir %1: a porta não aceita as definições da linha com que o variador comunica.</translation>
+        <translation>Não é possível abrir %1: a porta não aceita os parâmetros de comunicação do variador.</translation>
     </message>
     <message>
         <source>%1 cannot be opened: no working serial port answers to that name. %2</source>
-        <translation>Não é possível abrir %1: nenhuma porta série funcional responde a esse nome. %2</translation>
+        <translation>Não é possível abrir %1: não existe nenhuma porta série funcional com esse nome. %2</translation>
     </message>
     <message>
         <source>its settings cannot be read back</source>
-        <translation>não é possível reler as definições da porta</translation>
+        <translation>não é possível reler a configuração da porta</translation>
     </message>
     <message>
         <source>%1 cannot be opened: the device does not take the line settings the drive talks with (%2).</source>
-        <translation>Não é possível abrir %1: o dispositivo não aceita as definições da linha com que o variador comunica (%2).</translation>
+        <translation>Não é possível abrir %1: o dispositivo não aceita os parâmetros de comunicação do variador (%2).</translation>
     </message>
     <message>
         <source>Line settings asked for: %1.</source>
-        <translation>Definições da linha pedidas: %1.</translation>
+        <translation>Parâmetros de comunicação pedidos: %1.</translation>
     </message>
     <message>
         <source>%1 stopped working while the tool was sending to the drive: the adapter or the line went away.</source>
-        <translation>%1 deixou de funcionar durante o envio para o variador: o adaptador ou a linha desapareceu.</translation>
+        <translation>%1 deixou de funcionar durante o envio para o variador: o adaptador ou a linha já não está disponível.</translation>
     </message>
     <message>
         <source>%1 stopped working: the adapter or the line went away.</source>
-        <translation>%1 deixou de funcionar: o adaptador ou a linha desapareceu.</translation>
+        <translation>%1 deixou de funcionar: o adaptador ou a linha já não está disponível.</translation>
     </message>
     <message>
         <source>%1 is not open.</source>
@@ -809,14 +872,14 @@ Verificar o cabo e se o variador está ligado. Depois, procurar novamente.</tran
     </message>
     <message>
         <source>%1 (system error %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (erro do sistema %2)</translation>
     </message>
 </context>
 <context>
     <name>Readout</name>
     <message>
         <source>the identity &quot;%1&quot;</source>
-        <translation>a identidade &quot;%1&quot;</translation>
+        <translation>o código de identificação «%1»</translation>
     </message>
     <message>
         <source>only control characters</source>
@@ -825,7 +888,7 @@ Verificar o cabo e se o variador está ligado. Depois, procurar novamente.</tran
     <message>
         <source>&quot;%1&quot;</source>
         <comment>characters a device sent, quoted</comment>
-        <translation type="unfinished"></translation>
+        <translation>«%1»</translation>
     </message>
 </context>
 <context>
@@ -852,7 +915,7 @@ Verificar o cabo e se o variador está ligado. Depois, procurar novamente.</tran
     </message>
     <message>
         <source>Read %1 on %2</source>
-        <translation>Leitura de %1 em %2</translation>
+        <translation>Leitura feita em %1 na porta %2</translation>
     </message>
     <message>
         <source>Frame: %1</source>
@@ -876,11 +939,11 @@ Verificar o cabo e se o variador está ligado. Depois, procurar novamente.</tran
     </message>
     <message>
         <source>Correction %1 through %2: %3 → %4, confirmed by the drive</source>
-        <translation>Correção de %1 em %2: %3 → %4, confirmada pelo variador</translation>
+        <translation>Correção feita em %1 através da porta %2: %3 → %4, confirmada pelo variador</translation>
     </message>
     <message>
         <source>Correction %1: %2 → %3, confirmed by the drive</source>
-        <translation>Correção de %1: %2 → %3, confirmada pelo variador</translation>
+        <translation>Correção feita em %1: %2 → %3, confirmada pelo variador</translation>
     </message>
     <message>
         <source>power board</source>
@@ -948,7 +1011,7 @@ Verificar o cabo e se o variador está ligado. Depois, procurar novamente.</tran
     </message>
     <message>
         <source>Check the cable and the adapter, then press Refresh.</source>
-        <translation>Verificar o cabo e o adaptador e depois premir &quot;Atualizar&quot;.</translation>
+        <translation>Verificar o cabo e o adaptador e depois premir «Atualizar».</translation>
     </message>
     <message>
         <source>No drive answered on %1.
@@ -956,19 +1019,19 @@ Verificar o cabo e se o variador está ligado. Depois, procurar novamente.</tran
 Check the cable, and that the drive is switched on, then press Refresh. If the cable may be on another port, press Search for the drive to try every port, or right-click a port button to choose one.</source>
         <translation>Nenhum variador respondeu em %1.
 
-Verificar o cabo e se o variador está ligado. Depois, premir &quot;Atualizar&quot;. Se o cabo puder estar noutra porta, premir &quot;Procurar o variador&quot; para experimentar todas as portas, ou clicar com o botão direito num botão de porta para escolher uma.</translation>
+Verificar o cabo e se o variador está ligado. Depois, premir «Atualizar». Se o cabo puder estar noutra porta, premir «Procurar o variador» para experimentar todas as portas, ou clicar com o botão direito num botão de porta para escolher uma.</translation>
     </message>
     <message>
         <source>Characters came back on %1, but no readable answer: the drive&apos;s line settings, the wiring or noise garbled them.
 
 Check the cable, and that the drive talks at 19200 baud, 7 data bits, even parity and 1 stop bit. Then press Refresh.</source>
-        <translation>Chegaram caracteres em %1, mas nenhuma resposta legível: as definições da linha do variador, a cablagem ou o ruído corromperam-nos.
+        <translation>Chegaram caracteres em %1, mas nenhuma resposta legível: os parâmetros de comunicação do variador, a cablagem ou o ruído corromperam-nos.
 
-Verificar o cabo e se o variador comunica a 19200 baud, 7 bits de dados, paridade par e 1 bit de paragem. Depois, premir &quot;Atualizar&quot;.</translation>
+Verificar o cabo e se o variador comunica a 19200 baud, 7 bits de dados, paridade par e 1 bit de paragem. Depois, premir «Atualizar».</translation>
     </message>
     <message>
         <source>Line settings used: %1.</source>
-        <translation>Definições da linha usadas: %1.</translation>
+        <translation>Parâmetros de comunicação usados: %1.</translation>
     </message>
     <message>
         <source>The device on %1 answered, but it is not an RQN+ drive: it answered with %2.
@@ -976,7 +1039,7 @@ Verificar o cabo e se o variador comunica a 19200 baud, 7 bits de dados, paridad
 If the drive is on another port, press Search for the drive to try every port, or right-click a port button to choose one.</source>
         <translation>O dispositivo em %1 respondeu, mas não é um variador RQN+: respondeu com %2.
 
-Se o variador estiver noutra porta, premir &quot;Procurar o variador&quot; para experimentar todas as portas, ou clicar com o botão direito num botão de porta para escolher uma.</translation>
+Se o variador estiver noutra porta, premir «Procurar o variador» para experimentar todas as portas, ou clicar com o botão direito num botão de porta para escolher uma.</translation>
     </message>
     <message>
         <source>The drive on %1 gave no usable answer when asked for its %2, so what the window shows for those is not the drive&apos;s.
@@ -984,15 +1047,15 @@ Se o variador estiver noutra porta, premir &quot;Procurar o variador&quot; para 
 Check the cable, then press Refresh.</source>
         <translation>O variador em %1 não deu nenhuma resposta utilizável quando o programa lhe pediu %2, por isso o que a janela mostra para esses valores não vem do variador.
 
-Verificar o cabo e depois premir &quot;Atualizar&quot;.</translation>
+Verificar o cabo e depois premir «Atualizar».</translation>
     </message>
     <message>
         <source>Correction %1 through %2: %3 → %4, not confirmed: its parameters may be left unlocked</source>
-        <translation type="unfinished"></translation>
+        <translation>Correção feita em %1 através da porta %2: %3 → %4, não confirmada: os parâmetros do variador podem ter ficado desbloqueados</translation>
     </message>
     <message>
         <source>Correction %1: %2 → %3, not confirmed: its parameters may be left unlocked</source>
-        <translation type="unfinished"></translation>
+        <translation>Correção feita em %1: %2 → %3, não confirmada: os parâmetros do variador podem ter ficado desbloqueados</translation>
     </message>
 </context>
 <context>
@@ -1025,43 +1088,43 @@ Verificar o cabo e depois premir &quot;Atualizar&quot;.</translation>
     <name>ServiceLog</name>
     <message>
         <source>the disk that holds %1 is full.</source>
-        <translation type="unfinished"></translation>
+        <translation>o disco onde está %1 está cheio.</translation>
     </message>
     <message>
         <source>%1 cannot be written (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 não pode ser gravado (%2).</translation>
     </message>
     <message>
         <source>the folder %1 cannot be made.</source>
-        <translation type="unfinished"></translation>
+        <translation>não é possível criar a pasta %1.</translation>
     </message>
     <message>
         <source>%1 cannot be opened (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 não pode ser aberto (%2).</translation>
     </message>
     <message>
         <source>%1 is damaged, and cannot be set aside to start a new one.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 está danificado e não é possível pô-lo de parte para começar um novo.</translation>
     </message>
     <message>
         <source>%1 was damaged. It was kept aside, unchanged, as %2, and a new service log was started.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 estava danificado. Foi guardado à parte, sem alterações, como %2, e foi iniciado um novo registo de assistência.</translation>
     </message>
     <message>
         <source>%1 is not open.</source>
-        <translation type="unfinished">%1 não está aberta.</translation>
+        <translation>%1 não está aberto.</translation>
     </message>
     <message>
         <source>The service log cannot be kept: %1 Readouts and corrections go on, but are not recorded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível manter o registo de assistência: %1 As leituras e as correções continuam, mas não ficam registadas.</translation>
     </message>
     <message>
         <source>The service log cannot be kept: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível manter o registo de assistência: %1</translation>
     </message>
     <message>
         <source>%1 cannot be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 não pode ser gravado.</translation>
     </message>
 </context>
 <context>
@@ -1075,42 +1138,42 @@ Verificar o cabo e depois premir &quot;Atualizar&quot;.</translation>
     <name>SystemPorts</name>
     <message>
         <source>Plug the adapter in, then press Refresh.</source>
-        <translation>Ligar o adaptador e depois premir &quot;Atualizar&quot;.</translation>
+        <translation>Ligar o adaptador e depois premir «Atualizar».</translation>
     </message>
     <message>
         <source>Plug the adapter in, then press Search for the drive, or right-click a port button to choose the COM number Windows gave it.</source>
-        <translation>Ligar o adaptador e depois premir &quot;Procurar o variador&quot;, ou clicar com o botão direito num botão de porta para escolher o número COM que o Windows lhe atribuiu.</translation>
+        <translation>Ligar o adaptador e depois premir «Procurar o variador», ou clicar com o botão direito num botão de porta para escolher o número COM que o Windows lhe atribuiu.</translation>
     </message>
 </context>
 <context>
     <name>rqn::AboutDialog</name>
     <message>
         <source>About RQN+ Product Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Acerca do RQN+ Product Info</translation>
     </message>
     <message>
         <source>Reads an RQN+ drive&apos;s product information over its serial link, and puts a frame-B drive&apos;s brake switch back to Fitted.</source>
-        <translation>Lê as informações de produto de um variador RQN+ através da ligação série e repõe em &quot;Montado&quot; o chopper de travagem de um variador de tamanho B.</translation>
+        <translation>Lê as informações de produto de um variador RQN+ através da ligação série e repõe em «Montado» o chopper de travagem de um variador de tamanho B.</translation>
     </message>
     <message>
         <source>Support: ask the supplier you received the tool from; they pass on what they cannot answer to RQN+ service.</source>
-        <translation type="unfinished"></translation>
+        <translation>Suporte: contactar o fornecedor do programa, que encaminha para a assistência técnica RQN+ as questões a que não souber responder.</translation>
     </message>
     <message>
         <source>Support: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Suporte: %1</translation>
     </message>
     <message>
         <source>Your settings (the port each button stands for, the language, and any correction a drive did not confirm) are kept in %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>A configuração do programa (a porta a que corresponde cada botão, o idioma e qualquer correção que um variador não tenha confirmado) é guardada em %1.</translation>
     </message>
     <message>
         <source>The service log is kept on this computer only, in %1. Nothing leaves the computer. Deleting that file, while the tool is closed, deletes the log.</source>
-        <translation type="unfinished"></translation>
+        <translation>O registo de assistência é guardado apenas neste computador, em %1. Nada sai do computador. Apagar esse ficheiro, com o programa fechado, apaga o registo.</translation>
     </message>
     <message>
         <source>Terms of use:</source>
-        <translation type="unfinished"></translation>
+        <translation>Termos de utilização:</translation>
     </message>
 </context>
 <context>
@@ -1128,113 +1191,113 @@ Verificar o cabo e depois premir &quot;Atualizar&quot;.</translation>
     <name>rqn::LogModel</name>
     <message>
         <source>When</source>
-        <translation type="unfinished"></translation>
+        <translation>Data e hora</translation>
     </message>
     <message>
         <source>Kind</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo</translation>
     </message>
     <message>
         <source>Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Porta</translation>
     </message>
     <message>
         <source>Result</source>
-        <translation type="unfinished"></translation>
+        <translation>Resultado</translation>
     </message>
     <message>
         <source>Brake Switch</source>
-        <translation type="unfinished"></translation>
+        <translation>Chopper de travagem</translation>
     </message>
     <message>
         <source>Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Nota</translation>
     </message>
 </context>
 <context>
     <name>rqn::LogWindow</name>
     <message>
         <source>Service log</source>
-        <translation type="unfinished"></translation>
+        <translation>Registo de assistência</translation>
     </message>
     <message>
         <source>From</source>
-        <translation type="unfinished"></translation>
+        <translation>Desde</translation>
     </message>
     <message>
         <source>To</source>
-        <translation type="unfinished"></translation>
+        <translation>Até</translation>
     </message>
     <message>
         <source>Holding:</source>
-        <translation type="unfinished"></translation>
+        <translation>Contém:</translation>
     </message>
     <message>
         <source>a note, a port, a value</source>
-        <translation type="unfinished"></translation>
+        <translation>uma nota, uma porta, um valor</translation>
     </message>
     <message>
         <source>Note of this entry:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nota desta entrada:</translation>
     </message>
     <message>
         <source>Save note</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar nota</translation>
     </message>
     <message>
         <source>Note for the next entries:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nota para as próximas entradas:</translation>
     </message>
     <message>
         <source>the site, the job</source>
-        <translation type="unfinished"></translation>
+        <translation>o local, o trabalho</translation>
     </message>
     <message>
         <source>Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Definir</translation>
     </message>
     <message>
         <source>Export CSV…</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar CSV…</translation>
     </message>
     <message>
         <source>Export PDF…</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar PDF…</translation>
     </message>
     <message>
         <source>Kept on this computer only, in %1. Deleting that file deletes the log.</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardado apenas neste computador, em %1. Apagar esse ficheiro apaga o registo.</translation>
     </message>
     <message>
         <source>Service log entries</source>
-        <translation type="unfinished"></translation>
+        <translation>Entradas do registo de assistência</translation>
     </message>
     <message>
         <source>The entry&apos;s details</source>
-        <translation type="unfinished"></translation>
+        <translation>Detalhes da entrada</translation>
     </message>
     <message numerus="yes">
         <source>%n entries</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n entrada</numerusform>
+            <numerusform>%n entradas</numerusform>
         </translation>
     </message>
     <message>
         <source>Choose an entry to see it whole.</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolher uma entrada para a ver completa.</translation>
     </message>
     <message>
         <source>Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Porta</translation>
     </message>
     <message>
         <source>Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Dispositivo</translation>
     </message>
     <message>
         <source>What answered</source>
-        <translation type="unfinished"></translation>
+        <translation>Quem respondeu</translation>
     </message>
     <message>
         <source>Frame</source>
@@ -1246,55 +1309,55 @@ Verificar o cabo e depois premir &quot;Atualizar&quot;.</translation>
     </message>
     <message>
         <source>Default Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Idioma predefinido</translation>
     </message>
     <message>
         <source>Default Frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>Frequência predefinida</translation>
     </message>
     <message>
         <source>Brake Switch</source>
-        <translation type="unfinished"></translation>
+        <translation>Chopper de travagem</translation>
     </message>
     <message>
         <source>Brake switch before</source>
-        <translation type="unfinished"></translation>
+        <translation>Chopper de travagem antes da correção</translation>
     </message>
     <message>
         <source>Write %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Comando de escrita %1</translation>
     </message>
     <message>
         <source>What came of it</source>
-        <translation type="unfinished"></translation>
+        <translation>Resultado da correção</translation>
     </message>
     <message>
         <source>Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Nota</translation>
     </message>
     <message>
         <source>Tool</source>
-        <translation type="unfinished"></translation>
+        <translation>Programa</translation>
     </message>
     <message>
         <source>Export the entries on show as a PDF report</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar as entradas apresentadas como relatório PDF</translation>
     </message>
     <message>
         <source>Export the entries on show as CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar as entradas apresentadas como CSV</translation>
     </message>
     <message>
         <source>PDF report (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>Relatório PDF (*.pdf)</translation>
     </message>
     <message>
         <source>CSV for a spreadsheet (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV para folha de cálculo (*.csv)</translation>
     </message>
     <message>
         <source>The entries on show were written to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>As entradas apresentadas foram gravadas em %1.</translation>
     </message>
 </context>
 <context>
@@ -1339,13 +1402,13 @@ Verificar o cabo e depois premir &quot;Atualizar&quot;.</translation>
     <name>rqn::WaitDialog</name>
     <message>
         <source>Counting the serial ports…</source>
-        <translation>A contar as portas série…</translation>
+        <translation>A detetar as portas série…</translation>
     </message>
     <message>
         <source>%1 is still opening from the last attempt: waiting for it to open…
 To use another port instead, press Cancel and choose one from a port button&apos;s menu.</source>
         <translation>%1 ainda está a abrir desde a tentativa anterior: a aguardar que abra…
-Para usar outra porta, premir &quot;Cancelar&quot; e escolher uma no menu de um botão de porta.</translation>
+Para usar outra porta, premir «Cancelar» e escolher uma no menu de um botão de porta.</translation>
     </message>
     <message>
         <source>Opening %1…</source>
@@ -1356,20 +1419,16 @@ Para usar outra porta, premir &quot;Cancelar&quot; e escolher uma no menu de um 
         <translation>A aguardar o variador em %1…</translation>
     </message>
     <message>
-        <source>Writing to the drive on %1. The four writes run to their end, so that the drive is locked again…</source>
-        <translation>A escrever no variador em %1. Os quatro comandos de escrita são enviados até ao fim, para que as definições do variador voltem a ficar bloqueadas…</translation>
-    </message>
-    <message>
         <source>Search for the drive</source>
         <translation>Procurar o variador</translation>
+    </message>
+    <message>
+        <source>Writing to the drive on %1. The four writes run to their end, so that its parameters are locked again…</source>
+        <translation>A escrever no variador em %1. Os quatro comandos de escrita são enviados até ao fim, para que os parâmetros do variador voltem a ficar bloqueados…</translation>
     </message>
 </context>
 <context>
     <name>rqn::frmMain</name>
-    <message>
-        <source>Writes the brake switch parameter DB back to Fitted on the drive, between the drive&apos;s unlock and lock commands, then reads the drive again.</source>
-        <translation>Repõe em &quot;Montado&quot; o parâmetro DB do chopper de travagem no variador, entre os comandos de desbloqueio e de bloqueio do variador, e depois volta a ler o variador.</translation>
-    </message>
     <message>
         <source>Refresh</source>
         <translation>Atualizar</translation>
@@ -1380,11 +1439,11 @@ Para usar outra porta, premir &quot;Cancelar&quot; e escolher uma no menu de um 
     </message>
     <message>
         <source>Default Frequency:</source>
-        <translation>Freq. predefinida:</translation>
+        <translation>Frequência predefinida:</translation>
     </message>
     <message>
         <source>Brake Switch:</source>
-        <translation>Chopper travagem:</translation>
+        <translation>Chopper de travagem:</translation>
     </message>
     <message>
         <source>Brake Switch Always Fitted on Frame B. Press to Fix</source>
@@ -1404,11 +1463,15 @@ Para usar outra porta, premir &quot;Cancelar&quot; e escolher uma no menu de um 
     </message>
     <message>
         <source>Service log…</source>
-        <translation type="unfinished"></translation>
+        <translation>Registo de assistência…</translation>
     </message>
     <message>
         <source>About RQN+ Product Info…</source>
-        <translation type="unfinished"></translation>
+        <translation>Acerca do RQN+ Product Info…</translation>
+    </message>
+    <message>
+        <source>Writes the brake switch parameter DB back to Fitted on the drive, between the commands that unlock its parameters and lock them again, then reads the drive again.</source>
+        <translation>Repõe em «Montado» o parâmetro DB do chopper de travagem no variador, entre os comandos que desbloqueiam e voltam a bloquear os parâmetros do variador, e depois volta a ler o variador.</translation>
     </message>
 </context>
 </TS>

@@ -29,7 +29,7 @@
     </message>
     <message>
         <source>Qt&apos;s own options, such as %1 and %2, are taken as well.</source>
-        <translation>Alternativ som hör till Qt, till exempel %1 och %2, tas också emot.</translation>
+        <translation>Qt:s egna alternativ, till exempel %1 och %2, tas också emot.</translation>
     </message>
     <message>
         <source>%1 lists the options.</source>
@@ -37,91 +37,99 @@
     </message>
     <message>
         <source>Unknown option &apos;%1&apos;.</source>
-        <translation>Okänt alternativ &apos;%1&apos;.</translation>
+        <translation>Okänt alternativ ”%1”.</translation>
     </message>
     <message>
         <source>Unexpected argument &apos;%1&apos;.</source>
-        <translation>Oväntat argument &apos;%1&apos;.</translation>
+        <translation>Oväntat argument ”%1”.</translation>
     </message>
     <message>
         <source>Commands, without a window:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kommandon, utan fönster:</translation>
     </message>
     <message>
         <source>%1: read the drive on PORT (COM3, or a device such as /dev/ttyUSB0); without PORT, on the port the COM1 button stands for</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: läs av frekvensomriktaren på PORT (COM3, eller en enhet som /dev/ttyUSB0); utan PORT på porten som knappen COM1 använder</translation>
     </message>
     <message>
         <source>%1: ask every serial port at once, and list those where an RQN+ drive answered</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: fråga alla serieportar samtidigt och lista dem där en RQN+-frekvensomriktare svarade</translation>
     </message>
     <message>
         <source>%1: put a frame-B drive&apos;s brake switch back to Fitted, as the window&apos;s button does; without %2 nothing is written</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: ställ tillbaka bromschoppern på en frekvensomriktare med ramstorlek B till Monterad, som knappen i fönstret gör; utan %2 skrivs ingenting</translation>
     </message>
     <message>
         <source>%1: write the service log to FILE, as CSV, or as a PDF report where FILE ends in .pdf</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: skriv serviceloggen till FILE, som CSV, eller som PDF-rapport om FILE slutar på .pdf</translation>
     </message>
     <message>
         <source>%1: print one JSON object on standard output instead of lines for a person</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: skriv ett enda JSON-objekt till standard ut i stället för rader avsedda att läsas av en människa</translation>
     </message>
     <message>
         <source>%1: give the service log&apos;s entry this note (the site, the drive&apos;s serial number, the job)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: ge posten i serviceloggen den här anteckningen (platsen, frekvensomriktarens serienummer, uppdraget)</translation>
     </message>
     <message>
         <source>Exit status:</source>
-        <translation type="unfinished"></translation>
+        <translation>Slutstatus:</translation>
     </message>
     <message>
         <source>0: done (read; corrected and confirmed; a search that found a drive)</source>
-        <translation type="unfinished"></translation>
+        <translation>0: klart (avläst; korrigerat och bekräftat; en sökning som hittade en frekvensomriktare)</translation>
     </message>
     <message>
         <source>1: a mistake on the command line (--fix without --yes included)</source>
-        <translation type="unfinished"></translation>
+        <translation>1: fel på kommandoraden (även --fix utan --yes)</translation>
     </message>
     <message>
         <source>2: no RQN+ drive answered (silence, another device, nothing found)</source>
-        <translation type="unfinished"></translation>
+        <translation>2: ingen RQN+-frekvensomriktare svarade (tystnad, en annan enhet, ingenting hittades)</translation>
     </message>
     <message>
         <source>3: the port could not be opened (missing, in use, no permission, not opened in time), or its line failed</source>
-        <translation type="unfinished"></translation>
+        <translation>3: porten kunde inte öppnas (saknas, används, ingen behörighet, öppnades inte i tid), eller förbindelsen bröts</translation>
     </message>
     <message>
         <source>4: a correction the drive did not confirm (its parameters may be left unlocked)</source>
-        <translation type="unfinished"></translation>
+        <translation>4: en korrigering som frekvensomriktaren inte bekräftade (dess parametrar kan ha lämnats upplåsta)</translation>
     </message>
     <message>
         <source>5: nothing to correct (the drive is not a frame-B drive reading Not Fitted)</source>
-        <translation type="unfinished"></translation>
+        <translation>5: ingenting att korrigera (frekvensomriktaren har inte ramstorlek B, eller dess bromschopper visar inte Ej monterad)</translation>
     </message>
     <message>
         <source>6: the correction did not start, as its record could not be kept (nothing was written)</source>
-        <translation type="unfinished"></translation>
+        <translation>6: korrigeringen startade inte, eftersom uppgifterna om den inte kunde sparas (ingenting skrevs)</translation>
     </message>
     <message>
         <source>%1 and %2 cannot be given together.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 och %2 kan inte anges samtidigt.</translation>
     </message>
     <message>
         <source>%1 goes with %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kan bara användas med %2.</translation>
+    </message>
+    <message>
+        <source>%1 or %2</source>
+        <translation>%1 eller %2</translation>
+    </message>
+    <message>
+        <source>%1, %2 or %3</source>
+        <translation>%1, %2 eller %3</translation>
     </message>
     <message>
         <source>%1 writes to the drive, so it is run only with %2: nothing was written.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 skriver till frekvensomriktaren och körs därför bara med %2: ingenting skrevs.</translation>
     </message>
     <message>
         <source>Nothing was written: the drive on %1 needs no brake switch correction, which is only for a frame-B drive whose brake switch reads Not Fitted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingenting skrevs: frekvensomriktaren på %1 behöver ingen korrigering av bromschoppern, som bara görs på en frekvensomriktare med ramstorlek B vars bromschopper visar Ej monterad.</translation>
     </message>
     <message>
         <source>The service log was written to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Serviceloggen skrevs till %1.</translation>
     </message>
 </context>
 <context>
@@ -264,7 +272,7 @@ Kontrollera kabeln, att frekvensomriktaren är påslagen och att den är anslute
     </message>
     <message>
         <source>Check the cable, then press Refresh to see its brake switch.</source>
-        <translation>Kontrollera kabeln och tryck sedan på Uppdatera för att se bromschoppern.</translation>
+        <translation>Kontrollera kabeln och tryck sedan på Uppdatera för att se vad bromschoppern visar.</translation>
     </message>
     <message>
         <source>The brake switch correction did not start: nothing was written to the drive on %1. The tool could not keep its record of the correction, which it needs to warn you later should the drive not confirm it: %2
@@ -276,47 +284,47 @@ Se till att programmet kan skriva där och kör sedan korrigeringen igen.</trans
     </message>
     <message>
         <source>Check the cable and the drive&apos;s power, press Refresh, and run the correction again. If the drive still does not confirm it, contact RQN+ service (F1 in the window says how) and give them this message with its details.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontrollera kabeln och frekvensomriktarens strömförsörjning, tryck på Uppdatera och kör korrigeringen igen. Om frekvensomriktaren fortfarande inte bekräftar den, kontakta RQN+:s service (F1 i fönstret visar hur) och ge dem det här meddelandet med detaljerna.</translation>
     </message>
     <message>
         <source>Press Refresh, and run the correction again. If the drive refuses it again, it does not take this correction: contact RQN+ service (F1 in the window says how) and give them this message with its details.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tryck på Uppdatera och kör korrigeringen igen. Om frekvensomriktaren avvisar den igen tar den inte emot den här korrigeringen: kontakta RQN+:s service (F1 i fönstret visar hur) och ge dem det här meddelandet med detaljerna.</translation>
     </message>
     <message>
         <source>The parameters of the drive on %1 may be left unlocked, that is, open to changes, until a correction that the drive confirms locks them again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Parametrarna i frekvensomriktaren på %1 kan ha lämnats upplåsta, det vill säga öppna för ändringar, tills en korrigering som frekvensomriktaren bekräftar låser dem igen.</translation>
     </message>
     <message>
         <source>The brake switch setting may not have been made on the drive on %1: the drive locked its parameters again, but did not confirm the new setting.</source>
-        <translation type="unfinished"></translation>
+        <translation>Inställningen av bromschoppern kanske inte har gjorts i frekvensomriktaren på %1: frekvensomriktaren låste sina parametrar igen men bekräftade inte den nya inställningen.</translation>
     </message>
     <message>
         <source>The drive on %1 locked its parameters again, but did not confirm that it saved the new setting.</source>
-        <translation type="unfinished"></translation>
+        <translation>Frekvensomriktaren på %1 låste sina parametrar igen men bekräftade inte att den sparade den nya inställningen.</translation>
     </message>
     <message>
         <source>The drive on %1 locked its parameters again, but did not confirm every step of the brake switch correction.</source>
-        <translation type="unfinished"></translation>
+        <translation>Frekvensomriktaren på %1 låste sina parametrar igen men bekräftade inte alla steg i korrigeringen av bromschoppern.</translation>
     </message>
     <message>
         <source>unlocking its parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>upplåsningen av parametrarna</translation>
     </message>
     <message>
         <source>setting its brake switch to Fitted</source>
-        <translation type="unfinished"></translation>
+        <translation>inställningen av bromschoppern till Monterad</translation>
     </message>
     <message>
         <source>locking its parameters again</source>
-        <translation type="unfinished"></translation>
+        <translation>återlåsningen av parametrarna</translation>
     </message>
     <message>
         <source>saving the new setting</source>
-        <translation type="unfinished"></translation>
+        <translation>lagringen av den nya inställningen</translation>
     </message>
     <message>
         <source>Run the correction again. If the brake switch still reads Not Fitted afterwards, the drive does not keep the setting: contact RQN+ service (F1 in the window says how) and give them this message with its details.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kör korrigeringen igen. Om bromschoppern fortfarande visar Ej monterad efteråt behåller frekvensomriktaren inte inställningen: kontakta RQN+:s service (F1 i fönstret visar hur) och ge dem det här meddelandet med detaljerna.</translation>
     </message>
 </context>
 <context>
@@ -331,7 +339,7 @@ Se till att programmet kan skriva där och kör sedan korrigeringen igen.</trans
     </message>
     <message>
         <source>%1 was counted afresh as it opened, and led to another adapter than the one chosen: nothing was sent.</source>
-        <translation>När %1 öppnades räknades portarna upp på nytt, och porten ledde då till en annan adapter än den som valts: ingenting skickades.</translation>
+        <translation>När %1 öppnades lästes portlistan in på nytt, och porten ledde då till en annan adapter än den som valts: ingenting skickades.</translation>
     </message>
     <message>
         <source>Press Refresh again.</source>
@@ -339,23 +347,23 @@ Se till att programmet kan skriva där och kör sedan korrigeringen igen.</trans
     </message>
     <message>
         <source>%1 is not a serial port of this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 är inte en serieport på den här datorn.</translation>
     </message>
     <message>
         <source>This computer has no serial port now.</source>
-        <translation type="unfinished"></translation>
+        <translation>Den här datorn har ingen serieport just nu.</translation>
     </message>
     <message>
         <source>The serial ports this computer has now:%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Serieportarna som den här datorn har just nu:%1</translation>
     </message>
     <message>
         <source>The %1 button has no port of its own: the other button stands for %2, and this computer has no other serial port.</source>
-        <translation type="unfinished"></translation>
+        <translation>Knappen %1 har ingen egen port: den andra knappen använder %2, och den här datorn har ingen annan serieport.</translation>
     </message>
     <message>
         <source>Use the other button, or plug in another port.</source>
-        <translation type="unfinished"></translation>
+        <translation>Använd den andra knappen, eller anslut ytterligare en port.</translation>
     </message>
 </context>
 <context>
@@ -417,7 +425,7 @@ Anslut adaptern och sök sedan igen.</translation>
 Check the cable, and that the drive is switched on. A port in use is free once the program holding it is closed. Then search again.</source>
         <translation>Ingen RQN+-frekvensomriktare svarade på någon av den här datorns serieportar:%1
 
-Kontrollera kabeln och att frekvensomriktaren är påslagen. En port som används blir ledig när programmet som håller den har stängts. Sök sedan igen.</translation>
+Kontrollera kabeln och att frekvensomriktaren är påslagen. En upptagen port blir ledig när programmet som använder den har stängts. Sök sedan igen.</translation>
     </message>
     <message>
         <source>No RQN+ drive answered on any serial port of this computer:%1
@@ -526,142 +534,197 @@ Kontrollera kabeln och att frekvensomriktaren är påslagen. Sök sedan igen.</t
     <name>LogExport</name>
     <message>
         <source>Correction</source>
-        <translation type="unfinished"></translation>
+        <translation>Korrigering</translation>
     </message>
     <message>
         <source>Readout</source>
-        <translation type="unfinished"></translation>
+        <translation>Avläsning</translation>
     </message>
     <message>
         <source>confirmed</source>
-        <translation type="unfinished"></translation>
+        <translation>bekräftad</translation>
     </message>
     <message>
         <source>nothing written</source>
-        <translation type="unfinished"></translation>
+        <translation>ingenting skrivet</translation>
     </message>
     <message>
         <source>not confirmed</source>
-        <translation type="unfinished"></translation>
+        <translation>ej bekräftad</translation>
     </message>
     <message>
         <source>read</source>
-        <translation type="unfinished"></translation>
+        <translation>avläst</translation>
     </message>
     <message>
         <source>read in part</source>
-        <translation type="unfinished"></translation>
+        <translation>delvis avläst</translation>
     </message>
     <message>
         <source>no answer</source>
-        <translation type="unfinished">inget svar</translation>
+        <translation>inget svar</translation>
     </message>
     <message>
         <source>garbled answer</source>
-        <translation type="unfinished"></translation>
+        <translation>förvrängt svar</translation>
     </message>
     <message>
         <source>another device</source>
-        <translation type="unfinished"></translation>
+        <translation>annan enhet</translation>
     </message>
     <message>
         <source>line failed</source>
-        <translation type="unfinished"></translation>
+        <translation>förbindelsen bröts</translation>
     </message>
     <message>
         <source>When</source>
-        <translation type="unfinished"></translation>
+        <translation>Tidpunkt</translation>
     </message>
     <message>
         <source>Kind</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ</translation>
     </message>
     <message>
         <source>Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Port</translation>
     </message>
     <message>
         <source>Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Enhet</translation>
     </message>
     <message>
         <source>Result</source>
-        <translation type="unfinished"></translation>
+        <translation>Resultat</translation>
     </message>
     <message>
         <source>Frame</source>
-        <translation type="unfinished">Ramstorlek</translation>
+        <translation>Ramstorlek</translation>
     </message>
     <message>
         <source>Power rating</source>
-        <translation type="unfinished">Märkeffekt</translation>
+        <translation>Märkeffekt</translation>
     </message>
     <message>
         <source>Default Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Standardspråk</translation>
     </message>
     <message>
         <source>Default Frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>Standardfrekvens</translation>
     </message>
     <message>
         <source>Brake Switch</source>
-        <translation type="unfinished"></translation>
+        <translation>Bromschopper</translation>
     </message>
     <message>
         <source>Brake switch before</source>
-        <translation type="unfinished"></translation>
+        <translation>Bromschopper före</translation>
     </message>
     <message>
         <source>Writes and answers</source>
-        <translation type="unfinished"></translation>
+        <translation>Skrivningar och svar</translation>
     </message>
     <message>
         <source>What answered</source>
-        <translation type="unfinished"></translation>
+        <translation>Vad som svarade</translation>
     </message>
     <message>
         <source>Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Anteckning</translation>
     </message>
     <message>
         <source>Tool version</source>
-        <translation type="unfinished"></translation>
+        <translation>Programversion</translation>
     </message>
     <message>
         <source>Recorded by</source>
-        <translation type="unfinished"></translation>
+        <translation>Registrerad av</translation>
     </message>
     <message>
         <source>Service log</source>
-        <translation type="unfinished"></translation>
+        <translation>Servicelogg</translation>
     </message>
     <message>
         <source>No entries</source>
-        <translation type="unfinished"></translation>
+        <translation>Inga poster</translation>
     </message>
     <message>
         <source>Entries holding: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Poster som innehåller: %1</translation>
     </message>
     <message>
         <source>Brake switch before: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Bromschopper före: %1</translation>
     </message>
     <message>
         <source>Note: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Anteckning: %1</translation>
     </message>
     <message>
         <source>The page size was refused.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sidstorleken godtogs inte.</translation>
+    </message>
+    <message>
+        <source>RQN+ drive</source>
+        <translation>RQN+-frekvensomriktare</translation>
+    </message>
+    <message>
+        <source>another device (%1)</source>
+        <translation>annan enhet (%1)</translation>
+    </message>
+    <message>
+        <source>line failed: %1</source>
+        <translation>förbindelsen bröts: %1</translation>
+    </message>
+    <message>
+        <source>not read whole</source>
+        <translation>ofullständigt avläst</translation>
+    </message>
+    <message>
+        <source>stopped</source>
+        <translation>avbruten</translation>
+    </message>
+    <message>
+        <source>the check before the writes failed</source>
+        <translation>kontrollen före skrivningarna misslyckades</translation>
+    </message>
+    <message>
+        <source>not started: its record could not be kept</source>
+        <translation>inte startad: uppgifterna om den kunde inte sparas</translation>
+    </message>
+    <message>
+        <source>not needed</source>
+        <translation>inte nödvändig</translation>
+    </message>
+    <message>
+        <source>written</source>
+        <translation>skriven</translation>
+    </message>
+    <message>
+        <source>cut short</source>
+        <translation>avbruten i förtid</translation>
+    </message>
+    <message>
+        <source>window</source>
+        <translation>fönstret</translation>
+    </message>
+    <message>
+        <source>command line</source>
+        <translation>kommandoraden</translation>
+    </message>
+    <message numerus="yes">
+        <source>From %1 to %2, %n entries</source>
+        <translation>
+            <numerusform>Från %1 till %2, %n post</numerusform>
+            <numerusform>Från %1 till %2, %n poster</numerusform>
+        </translation>
     </message>
 </context>
 <context>
     <name>OnShow</name>
     <message>
         <source>The drive did not confirm the brake switch correction made through %1 on %2: its parameters may be left unlocked. Press the button below to run the correction again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Frekvensomriktaren bekräftade inte korrigeringen av bromschoppern som gjordes via %1 den %2: dess parametrar kan ha lämnats upplåsta. Tryck på knappen nedan för att köra korrigeringen igen.</translation>
     </message>
 </context>
 <context>
@@ -691,7 +754,7 @@ Kontrollera kabeln och att frekvensomriktaren är påslagen. Sök sedan igen.</t
     </message>
     <message>
         <source>The other button stands for %1, and this computer has no other serial port for this one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Den andra knappen använder %1, och den här datorn har ingen annan serieport för den här knappen.</translation>
     </message>
 </context>
 <context>
@@ -801,7 +864,7 @@ Kontrollera kabeln och att frekvensomriktaren är påslagen. Sök sedan igen.</t
     </message>
     <message>
         <source>Your user must be in the group that may open serial devices (dialout on Debian: sudo adduser $USER dialout, then log out and in again).</source>
-        <translation>Din användare måste vara med i den grupp som får öppna seriella enheter (dialout i Debian: sudo adduser $USER dialout, logga sedan ut och in igen).</translation>
+        <translation>Ditt användarkonto måste vara medlem i den grupp som får öppna seriella enheter (dialout i Debian: sudo adduser $USER dialout, logga sedan ut och in igen).</translation>
     </message>
     <message>
         <source>%1 stopped working while the tool was sending to the drive: the adapter did not take what was sent.</source>
@@ -809,14 +872,14 @@ Kontrollera kabeln och att frekvensomriktaren är påslagen. Sök sedan igen.</t
     </message>
     <message>
         <source>%1 (system error %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (systemfel %2)</translation>
     </message>
 </context>
 <context>
     <name>Readout</name>
     <message>
         <source>the identity &quot;%1&quot;</source>
-        <translation>identiteten &quot;%1&quot;</translation>
+        <translation>ID-koden ”%1”</translation>
     </message>
     <message>
         <source>only control characters</source>
@@ -825,7 +888,7 @@ Kontrollera kabeln och att frekvensomriktaren är påslagen. Sök sedan igen.</t
     <message>
         <source>&quot;%1&quot;</source>
         <comment>characters a device sent, quoted</comment>
-        <translation type="unfinished"></translation>
+        <translation>”%1”</translation>
     </message>
 </context>
 <context>
@@ -852,7 +915,7 @@ Kontrollera kabeln och att frekvensomriktaren är påslagen. Sök sedan igen.</t
     </message>
     <message>
         <source>Read %1 on %2</source>
-        <translation>Avläst %1 på %2</translation>
+        <translation>Avläst den %1 på %2</translation>
     </message>
     <message>
         <source>Frame: %1</source>
@@ -876,11 +939,11 @@ Kontrollera kabeln och att frekvensomriktaren är påslagen. Sök sedan igen.</t
     </message>
     <message>
         <source>Correction %1 through %2: %3 → %4, confirmed by the drive</source>
-        <translation>Korrigering %1 via %2: %3 → %4, bekräftad av frekvensomriktaren</translation>
+        <translation>Korrigering den %1 via %2: %3 → %4, bekräftad av frekvensomriktaren</translation>
     </message>
     <message>
         <source>Correction %1: %2 → %3, confirmed by the drive</source>
-        <translation>Korrigering %1: %2 → %3, bekräftad av frekvensomriktaren</translation>
+        <translation>Korrigering den %1: %2 → %3, bekräftad av frekvensomriktaren</translation>
     </message>
     <message>
         <source>power board</source>
@@ -988,11 +1051,11 @@ Kontrollera kabeln och tryck sedan på Uppdatera.</translation>
     </message>
     <message>
         <source>Correction %1 through %2: %3 → %4, not confirmed: its parameters may be left unlocked</source>
-        <translation type="unfinished"></translation>
+        <translation>Korrigering den %1 via %2: %3 → %4, ej bekräftad: frekvensomriktarens parametrar kan ha lämnats upplåsta</translation>
     </message>
     <message>
         <source>Correction %1: %2 → %3, not confirmed: its parameters may be left unlocked</source>
-        <translation type="unfinished"></translation>
+        <translation>Korrigering den %1: %2 → %3, ej bekräftad: frekvensomriktarens parametrar kan ha lämnats upplåsta</translation>
     </message>
 </context>
 <context>
@@ -1025,43 +1088,43 @@ Kontrollera kabeln och tryck sedan på Uppdatera.</translation>
     <name>ServiceLog</name>
     <message>
         <source>the disk that holds %1 is full.</source>
-        <translation type="unfinished"></translation>
+        <translation>disken där %1 finns är full.</translation>
     </message>
     <message>
         <source>%1 cannot be written (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kan inte skrivas (%2).</translation>
     </message>
     <message>
         <source>the folder %1 cannot be made.</source>
-        <translation type="unfinished"></translation>
+        <translation>mappen %1 kan inte skapas.</translation>
     </message>
     <message>
         <source>%1 cannot be opened (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kan inte öppnas (%2).</translation>
     </message>
     <message>
         <source>%1 is damaged, and cannot be set aside to start a new one.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 är skadad och kan inte flyttas undan så att en ny kan påbörjas.</translation>
     </message>
     <message>
         <source>%1 was damaged. It was kept aside, unchanged, as %2, and a new service log was started.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 var skadad. Den har sparats undan oförändrad som %2, och en ny servicelogg har påbörjats.</translation>
     </message>
     <message>
         <source>%1 is not open.</source>
-        <translation type="unfinished">%1 är inte öppen.</translation>
+        <translation>%1 är inte öppen.</translation>
     </message>
     <message>
         <source>The service log cannot be kept: %1 Readouts and corrections go on, but are not recorded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Serviceloggen kan inte föras: %1 Avläsningar och korrigeringar fungerar som vanligt men registreras inte.</translation>
     </message>
     <message>
         <source>The service log cannot be kept: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Serviceloggen kan inte föras: %1</translation>
     </message>
     <message>
         <source>%1 cannot be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kan inte skrivas.</translation>
     </message>
 </context>
 <context>
@@ -1086,7 +1149,7 @@ Kontrollera kabeln och tryck sedan på Uppdatera.</translation>
     <name>rqn::AboutDialog</name>
     <message>
         <source>About RQN+ Product Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Om RQN+ Product Info</translation>
     </message>
     <message>
         <source>Reads an RQN+ drive&apos;s product information over its serial link, and puts a frame-B drive&apos;s brake switch back to Fitted.</source>
@@ -1094,23 +1157,23 @@ Kontrollera kabeln och tryck sedan på Uppdatera.</translation>
     </message>
     <message>
         <source>Support: ask the supplier you received the tool from; they pass on what they cannot answer to RQN+ service.</source>
-        <translation type="unfinished"></translation>
+        <translation>Support: vänd dig till leverantören som du fick programmet från; det som leverantören inte kan svara på förs vidare till RQN+:s service.</translation>
     </message>
     <message>
         <source>Support: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Support: %1</translation>
     </message>
     <message>
         <source>Your settings (the port each button stands for, the language, and any correction a drive did not confirm) are kept in %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dina inställningar (porten som varje knapp använder, språket och eventuella korrigeringar som en frekvensomriktare inte har bekräftat) sparas i %1.</translation>
     </message>
     <message>
         <source>The service log is kept on this computer only, in %1. Nothing leaves the computer. Deleting that file, while the tool is closed, deletes the log.</source>
-        <translation type="unfinished"></translation>
+        <translation>Serviceloggen sparas bara på den här datorn, i %1. Ingenting lämnar datorn. Om du tar bort den filen medan programmet är stängt raderas loggen.</translation>
     </message>
     <message>
         <source>Terms of use:</source>
-        <translation type="unfinished"></translation>
+        <translation>Användarvillkor:</translation>
     </message>
 </context>
 <context>
@@ -1128,113 +1191,113 @@ Kontrollera kabeln och tryck sedan på Uppdatera.</translation>
     <name>rqn::LogModel</name>
     <message>
         <source>When</source>
-        <translation type="unfinished"></translation>
+        <translation>Tidpunkt</translation>
     </message>
     <message>
         <source>Kind</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ</translation>
     </message>
     <message>
         <source>Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Port</translation>
     </message>
     <message>
         <source>Result</source>
-        <translation type="unfinished"></translation>
+        <translation>Resultat</translation>
     </message>
     <message>
         <source>Brake Switch</source>
-        <translation type="unfinished"></translation>
+        <translation>Bromschopper</translation>
     </message>
     <message>
         <source>Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Anteckning</translation>
     </message>
 </context>
 <context>
     <name>rqn::LogWindow</name>
     <message>
         <source>Service log</source>
-        <translation type="unfinished"></translation>
+        <translation>Servicelogg</translation>
     </message>
     <message>
         <source>From</source>
-        <translation type="unfinished"></translation>
+        <translation>Från</translation>
     </message>
     <message>
         <source>To</source>
-        <translation type="unfinished"></translation>
+        <translation>Till</translation>
     </message>
     <message>
         <source>Holding:</source>
-        <translation type="unfinished"></translation>
+        <translation>Innehåller:</translation>
     </message>
     <message>
         <source>a note, a port, a value</source>
-        <translation type="unfinished"></translation>
+        <translation>en anteckning, en port, ett värde</translation>
     </message>
     <message>
         <source>Note of this entry:</source>
-        <translation type="unfinished"></translation>
+        <translation>Postens anteckning:</translation>
     </message>
     <message>
         <source>Save note</source>
-        <translation type="unfinished"></translation>
+        <translation>Spara anteckning</translation>
     </message>
     <message>
         <source>Note for the next entries:</source>
-        <translation type="unfinished"></translation>
+        <translation>Anteckning för kommande poster:</translation>
     </message>
     <message>
         <source>the site, the job</source>
-        <translation type="unfinished"></translation>
+        <translation>platsen, uppdraget</translation>
     </message>
     <message>
         <source>Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Använd</translation>
     </message>
     <message>
         <source>Export CSV…</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportera CSV…</translation>
     </message>
     <message>
         <source>Export PDF…</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportera PDF…</translation>
     </message>
     <message>
         <source>Kept on this computer only, in %1. Deleting that file deletes the log.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sparas bara på den här datorn, i %1. Om du tar bort den filen raderas loggen.</translation>
     </message>
     <message>
         <source>Service log entries</source>
-        <translation type="unfinished"></translation>
+        <translation>Serviceloggens poster</translation>
     </message>
     <message>
         <source>The entry&apos;s details</source>
-        <translation type="unfinished"></translation>
+        <translation>Postens detaljer</translation>
     </message>
     <message numerus="yes">
         <source>%n entries</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n post</numerusform>
+            <numerusform>%n poster</numerusform>
         </translation>
     </message>
     <message>
         <source>Choose an entry to see it whole.</source>
-        <translation type="unfinished"></translation>
+        <translation>Välj en post för att se den i sin helhet.</translation>
     </message>
     <message>
         <source>Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Port</translation>
     </message>
     <message>
         <source>Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Enhet</translation>
     </message>
     <message>
         <source>What answered</source>
-        <translation type="unfinished"></translation>
+        <translation>Vad som svarade</translation>
     </message>
     <message>
         <source>Frame</source>
@@ -1246,55 +1309,55 @@ Kontrollera kabeln och tryck sedan på Uppdatera.</translation>
     </message>
     <message>
         <source>Default Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Standardspråk</translation>
     </message>
     <message>
         <source>Default Frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>Standardfrekvens</translation>
     </message>
     <message>
         <source>Brake Switch</source>
-        <translation type="unfinished"></translation>
+        <translation>Bromschopper</translation>
     </message>
     <message>
         <source>Brake switch before</source>
-        <translation type="unfinished"></translation>
+        <translation>Bromschopper före</translation>
     </message>
     <message>
         <source>Write %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Skrivning %1</translation>
     </message>
     <message>
         <source>What came of it</source>
-        <translation type="unfinished"></translation>
+        <translation>Utfall</translation>
     </message>
     <message>
         <source>Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Anteckning</translation>
     </message>
     <message>
         <source>Tool</source>
-        <translation type="unfinished"></translation>
+        <translation>Program</translation>
     </message>
     <message>
         <source>Export the entries on show as a PDF report</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportera de visade posterna som PDF-rapport</translation>
     </message>
     <message>
         <source>Export the entries on show as CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportera de visade posterna som CSV</translation>
     </message>
     <message>
         <source>PDF report (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF-rapport (*.pdf)</translation>
     </message>
     <message>
         <source>CSV for a spreadsheet (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV för kalkylprogram (*.csv)</translation>
     </message>
     <message>
         <source>The entries on show were written to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>De visade posterna skrevs till %1.</translation>
     </message>
 </context>
 <context>
@@ -1339,7 +1402,7 @@ Kontrollera kabeln och tryck sedan på Uppdatera.</translation>
     <name>rqn::WaitDialog</name>
     <message>
         <source>Counting the serial ports…</source>
-        <translation>Räknar upp serieportarna…</translation>
+        <translation>Kontrollerar vilka serieportar som finns…</translation>
     </message>
     <message>
         <source>%1 is still opening from the last attempt: waiting for it to open…
@@ -1356,8 +1419,8 @@ Om du vill använda en annan port i stället, tryck på Avbryt och välj en i me
         <translation>Väntar på frekvensomriktaren på %1…</translation>
     </message>
     <message>
-        <source>Writing to the drive on %1. The four writes run to their end, so that the drive is locked again…</source>
-        <translation>Skriver till frekvensomriktaren på %1. Alla fyra skrivningarna slutförs, så att frekvensomriktaren låses igen…</translation>
+        <source>Writing to the drive on %1. The four writes run to their end, so that its parameters are locked again…</source>
+        <translation>Skriver till frekvensomriktaren på %1. Alla fyra skrivningarna slutförs, så att frekvensomriktarens parametrar blir låsta igen…</translation>
     </message>
     <message>
         <source>Search for the drive</source>
@@ -1367,8 +1430,8 @@ Om du vill använda en annan port i stället, tryck på Avbryt och välj en i me
 <context>
     <name>rqn::frmMain</name>
     <message>
-        <source>Writes the brake switch parameter DB back to Fitted on the drive, between the drive&apos;s unlock and lock commands, then reads the drive again.</source>
-        <translation>Skriver tillbaka bromschopperparametern DB till Monterad i frekvensomriktaren, mellan dess kommandon för upplåsning och låsning, och läser sedan av frekvensomriktaren igen.</translation>
+        <source>Writes the brake switch parameter DB back to Fitted on the drive, between the commands that unlock its parameters and lock them again, then reads the drive again.</source>
+        <translation>Skriver tillbaka bromschopperparametern DB till Monterad i frekvensomriktaren, mellan kommandona som låser upp dess parametrar och låser dem igen, och läser sedan av frekvensomriktaren på nytt.</translation>
     </message>
     <message>
         <source>Refresh</source>
@@ -1388,7 +1451,7 @@ Om du vill använda en annan port i stället, tryck på Avbryt och välj en i me
     </message>
     <message>
         <source>Brake Switch Always Fitted on Frame B. Press to Fix</source>
-        <translation>Ramstorlek B har alltid bromschopper. Tryck för att korrigera</translation>
+        <translation>Ramstorlek B har alltid bromschopper. Korrigera</translation>
     </message>
     <message>
         <source>Copy readout</source>
@@ -1404,11 +1467,11 @@ Om du vill använda en annan port i stället, tryck på Avbryt och välj en i me
     </message>
     <message>
         <source>Service log…</source>
-        <translation type="unfinished"></translation>
+        <translation>Servicelogg…</translation>
     </message>
     <message>
         <source>About RQN+ Product Info…</source>
-        <translation type="unfinished"></translation>
+        <translation>Om RQN+ Product Info…</translation>
     </message>
 </context>
 </TS>

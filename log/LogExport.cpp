@@ -67,6 +67,47 @@ QString ResultInWords(const LogEntry& entry) {
   return Q(answered);
 }
 
+QString AnsweredInWords(const std::string& answered) {
+  static constexpr std::string_view kOther = "another device (";
+  static constexpr std::string_view kFailed = "line failed: ";
+  if (answered == "RQN+ drive") return QCoreApplication::translate("LogExport", "RQN+ drive");
+  if (answered == "no answer") return QCoreApplication::translate("LogExport", "no answer");
+  if (answered == "garbled") return QCoreApplication::translate("LogExport", "garbled answer");
+  if (answered.rfind(kOther, 0) == 0 && answered.back() == ')') {
+    return QCoreApplication::translate("LogExport", "another device (%1)")
+        .arg(Q(answered.substr(kOther.size(), answered.size() - kOther.size() - 1)));
+  }
+  if (answered.rfind(kFailed, 0) == 0) {
+    return QCoreApplication::translate("LogExport", "line failed: %1")
+        .arg(Q(answered.substr(kFailed.size())));
+  }
+  return Q(answered);
+}
+
+QString OutcomeInWords(const std::string& outcome) {
+  static const std::pair<const char*, const char*> kWords[] = {
+      {"read", QT_TRANSLATE_NOOP("LogExport", "read")},
+      {"not read whole", QT_TRANSLATE_NOOP("LogExport", "not read whole")},
+      {"stopped", QT_TRANSLATE_NOOP("LogExport", "stopped")},
+      {"pre-check failed", QT_TRANSLATE_NOOP("LogExport", "the check before the writes failed")},
+      {"not started: its record could not be kept",
+       QT_TRANSLATE_NOOP("LogExport", "not started: its record could not be kept")},
+      {"not needed", QT_TRANSLATE_NOOP("LogExport", "not needed")},
+      {"written", QT_TRANSLATE_NOOP("LogExport", "written")},
+      {"cut short", QT_TRANSLATE_NOOP("LogExport", "cut short")},
+  };
+  for (const auto& [code, words] : kWords) {
+    if (outcome == code) return QCoreApplication::translate("LogExport", words);
+  }
+  return Q(outcome);
+}
+
+QString SourceInWords(const std::string& source) {
+  if (source == "window") return QCoreApplication::translate("LogExport", "window");
+  if (source == "command line") return QCoreApplication::translate("LogExport", "command line");
+  return Q(source);
+}
+
 QString WhenInWords(const LogEntry& entry) {
   const QDateTime at = QDateTime::fromString(Q(entry.at), Qt::ISODate);
   if (!at.isValid()) return Q(entry.at);
@@ -108,7 +149,8 @@ QByteArray CsvOf(const std::vector<LogEntry>& entries, QChar separator) {
                  Trimmed(e.values.frame), Trimmed(e.values.rating), Trimmed(e.values.language),
                  Trimmed(e.values.frequency), Trimmed(e.values.brakeSwitch),
                  correction ? Q(ValueInWords(e.brakeSwitchBefore)) : QString(), WritesInWords(e),
-                 Q(e.answered), Q(e.note), Q(e.toolVersion), Q(e.source)});
+                 AnsweredInWords(e.answered), Q(e.note), Q(e.toolVersion),
+                 SourceInWords(e.source)});
   }
   return QByteArray("\xEF\xBB\xBF") + text.toUtf8();
 }
@@ -126,10 +168,11 @@ QString WritePdfReport(const std::vector<LogEntry>& entries, const LogFilter& fi
   html += QStringLiteral("<h3>%1</h3>")
               .arg(Html(QCoreApplication::translate("LogExport", "Service log")));
   if (first.isValid() && last.isValid()) {
-    html += QStringLiteral("<p>%1</p>")
-                .arg(Html(QCoreApplication::translate("LogExport", "From %1 to %2, %n entries",
-                                                      nullptr, static_cast<int>(entries.size()))
-                              .arg(first.toString(Qt::ISODate), last.toString(Qt::ISODate))));
+    const int count = static_cast<int>(entries.size());
+    const QString days = QCoreApplication::translate("LogExport", "From %1 to %2, %n entries",
+                                                     nullptr, count)
+                             .arg(first.toString(Qt::ISODate), last.toString(Qt::ISODate));
+    html += QStringLiteral("<p>%1</p>").arg(Html(days));
   } else {
     html += QStringLiteral("<p>%1</p>")
                 .arg(Html(QCoreApplication::translate("LogExport", "No entries")));

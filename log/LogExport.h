@@ -31,6 +31,13 @@ QString KindInWords(LogEntry::Kind kind);
 QString ValueOrNotRead(const std::optional<std::string>& value);
 // What came of the entry, in a few words: "read", "confirmed", "not confirmed", "no answer", ...
 QString ResultInWords(const LogEntry& entry);
+// What answered the identity poll, in the language on show: "RQN+ drive", "no answer", "another
+// device (the identity "0XYZ")", "line failed: COM1 stopped working." (kept in English, as data).
+QString AnsweredInWords(const std::string& answered);
+// What the readout or the correction came to, in the language on show (kept in English).
+QString OutcomeInWords(const std::string& outcome);
+// What ran the command: "window" or "command line", in the language on show.
+QString SourceInWords(const std::string& source);
 // "2026-12-31 14:03:22", from the entry's time with its offset.
 QString WhenInWords(const LogEntry& entry);
 // Each write and its answer, one after the other: "!1>1111 ACK; DB>00 ACK; ...".

@@ -22,6 +22,7 @@ ReadoutResult ReadDrive(modComms& link, const ReadoutTables& tables) {
   result.identity = ClassifyIdentityAnswer(identity, answer.received, answer.reply);
   if (result.identity != IdentityAnswer::Expected) {
     result.answered = AnswerInWords(identity, answer.reply);
+    result.answeredText = AnswerExcerpt(identity, answer.reply);
     noteLineFailure();
     return result;
   }

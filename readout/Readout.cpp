@@ -89,6 +89,13 @@ std::string PrintableExcerpt(std::string_view text) {
   return shown;
 }
 
+std::string AnswerExcerpt(std::string_view identity, std::string_view replyText) {
+  const bool printable =
+      !identity.empty() &&
+      std::all_of(identity.begin(), identity.end(), [](char c) { return c >= ' ' && c <= '~'; });
+  return printable ? std::string(identity) : PrintableExcerpt(replyText);
+}
+
 std::string AnswerInWords(std::string_view identity, std::string_view replyText) {
   const bool printable =
       !identity.empty() &&

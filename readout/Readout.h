@@ -80,6 +80,9 @@ std::string PrintableExcerpt(std::string_view text);
 // (`identity`, the four characters where an RQN+ drive's "0RQN" stands: the identity "0ABC"),
 // else its printable characters quoted, or "only control characters".
 std::string AnswerInWords(std::string_view identity, std::string_view replyText);
+// What AnswerInWords tells, as data for a record in any language: the identity where it is
+// printable, else the reply's printable excerpt; empty for control characters alone.
+std::string AnswerExcerpt(std::string_view identity, std::string_view replyText);
 
 // The captions of the readout, with kUnknown where the value cannot be shown.
 std::string FrameCaption(const std::optional<std::string>& boardText);

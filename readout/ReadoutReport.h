@@ -17,6 +17,7 @@ namespace rqn {
 struct ReadoutResult {
   IdentityAnswer identity = IdentityAnswer::NoAnswer;
   std::string answered;             // what another device answered, in words (AnswerInWords)
+  std::string answeredText;         // the same as data: its identity, or an excerpt (AnswerExcerpt)
   std::vector<std::string> unread;  // the parameters polled that gave no value text, in order
   // What the window shows, for an identified drive: "RQN+ Frame B", " 4.0kW 400V", "English",
   // "50Hz", "Not Fitted". A value not read shows as not known ("RQN+ Frame ?", "Unknown"), never

@@ -316,7 +316,7 @@ void LogWindow::ShowDetails() {
     };
     row(tr("Port"), Q(whole->port));
     row(tr("Device"), Q(whole->device));
-    row(tr("What answered"), Q(whole->answered));
+    row(tr("What answered"), AnsweredInWords(whole->answered));
     row(tr("Frame"), ValueOrNotRead(whole->values.frame));
     row(tr("Power rating"), ValueOrNotRead(whole->values.rating).trimmed());
     row(tr("Default Language"), ValueOrNotRead(whole->values.language));
@@ -328,10 +328,10 @@ void LogWindow::ShowDetails() {
         row(tr("Write %1").arg(i + 1),
             Q(whole->writes[i].sent) + QStringLiteral(": ") + Q(whole->writes[i].answer));
       }
-      row(tr("What came of it"), Q(whole->outcome));
+      row(tr("What came of it"), OutcomeInWords(whole->outcome));
     }
     row(tr("Note"), Q(whole->note));
-    row(tr("Tool"), QStringLiteral("RQN+ Product Info %1 (%2)").arg(Q(whole->toolVersion), Q(whole->source)));
+    row(tr("Tool"), QStringLiteral("RQN+ Product Info %1 (%2)").arg(Q(whole->toolVersion), SourceInWords(whole->source)));
     details_->setHtml(text);
   });
 }

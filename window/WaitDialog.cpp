@@ -33,8 +33,8 @@ QString WaitingFor(const Session& session) {
       break;
   }
   return WaitDialog::tr(
-             "Writing to the drive on %1. The four writes run to their end, so that the drive "
-             "is locked again\u2026")
+             "Writing to the drive on %1. The four writes run to their end, so that its "
+             "parameters are locked again\u2026")
       .arg(at);
 }
 

@@ -34,8 +34,8 @@ const QColor kWarningRed(176, 0, 0);
 // What the fix button's screen-reader description says it does.
 QString FixDescription() {
   return frmMain::tr(
-      "Writes the brake switch parameter DB back to Fitted on the drive, between the drive's "
-      "unlock and lock commands, then reads the drive again.");
+      "Writes the brake switch parameter DB back to Fitted on the drive, between the commands "
+      "that unlock its parameters and lock them again, then reads the drive again.");
 }
 
 // "Courier New", or a fixed-pitch face that stands in for it (WindowFonts.h).

@@ -186,4 +186,131 @@ TEST(TranslationFiles, LeaveNoSentenceInEnglish) {
   }
 }
 
+// Faults a native service engineer found in the translations, and mended: none comes back. In
+// each language that tells them apart, the drive's parameters are unlocked or locked again, never
+// the drive itself (a locked drive reads as one whose output is inhibited); captions are written
+// whole; data a device sent is quoted with the language's own marks; no literal "identity", no
+// "left without an answer", no "a new lock", no date without its preposition.
+struct MendedFault {
+  const char* file;
+  const char* never;  // a piece of text no translation of the file holds
+  const char* why;
+};
+
+void PrintTo(const MendedFault& f, std::ostream* os) { *os << f.file << ": " << f.never; }
+
+class Mended : public ::testing::TestWithParam<MendedFault> {};
+
+TEST_P(Mended, FaultsAreNotRepeated) {
+  const MendedFault& f = GetParam();
+  const QString never = QString::fromUtf8(f.never);
+  for (const Entry& e : ReadTs(kSourceDir + QStringLiteral("/i18n/") + QLatin1String(f.file))) {
+    for (const QString& t : e.translations) {
+      EXPECT_FALSE(t.contains(never, Qt::CaseInsensitive)) << f.why << "\n"
+                                                           << Where(e) << " -> " << t.toStdString();
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    TranslationFiles, Mended,
+    ::testing::Values(
+        MendedFault{"rqn_de.ts", "Umrichter ist möglicherweise noch entsperrt",
+                    "the parameters are unlocked, not the drive"},
+        MendedFault{"rqn_de.ts", "Umrichter wieder gesperrt",
+                    "a locked drive is one whose output is inhibited"},
+        MendedFault{"rqn_de.ts", "neue Sperre", "locking again is no new lock"},
+        MendedFault{"rqn_de.ts", "erneute Sperre", "locking again is no new lock"},
+        MendedFault{"rqn_de.ts", "unbeantwortet", "did not answer, not left without an answer"},
+        MendedFault{"rqn_de.ts", "Identität", "the code a device answers with is its Kennung"},
+        MendedFault{"rqn_de.ts", "geantwortet, mit", "the answer's word order"},
+        MendedFault{"rqn_fr.ts", "resté déverrouillé",
+                    "the parameters are unlocked, not the drive"},
+        MendedFault{"rqn_fr.ts", "nouveau verrouillage", "locking again is no new lock"},
+        MendedFault{"rqn_fr.ts", "Recensement des ports", "counting the ports, taken literally"},
+        MendedFault{"rqn_fr.ts", "bit de stop", "the file says bit d'arrêt"},
+        MendedFault{"rqn_fr.ts", "variateur soit de nouveau verrouillé",
+                    "the parameters are locked again, not the drive"},
+        MendedFault{"rqn_fr.ts", "a laissé sans réponse",
+                    "did not answer, not left without an answer"},
+        MendedFault{"rqn_fr.ts", "identité", "the code a device answers with is its identifiant"},
+        MendedFault{"rqn_fr.ts", "Hacheur de frein.", "a caption cut short"},
+        MendedFault{"rqn_fr.ts", "Fréq.", "a caption cut short"},
+        MendedFault{"rqn_es.ts", "variador haya quedado desbloqueado",
+                    "the parameters are unlocked, not the drive"},
+        MendedFault{"rqn_es.ts", "variador quede bloqueado",
+                    "the parameters are locked again, not the drive"},
+        MendedFault{"rqn_es.ts", "dejó sin respuesta",
+                    "did not answer, not left without an answer"},
+        MendedFault{"rqn_es.ts", "nuevo bloqueo", "locking again is no new lock"},
+        MendedFault{"rqn_es.ts", "identidad",
+                    "the code a device answers with is its identificador"},
+        MendedFault{"rqn_es.ts", "Corrección %1", "a date needs its preposition"},
+        MendedFault{"rqn_es.ts", "variador desbloqueado",
+                    "the parameters are unlocked, not the drive"},
+        MendedFault{"rqn_es.ts", "variador bloqueado",
+                    "the parameters are locked again, not the drive"},
+        MendedFault{"rqn_es.ts", "Frec.", "a caption cut short"},
+        MendedFault{"rqn_es.ts", "contando los puertos", "counting the ports, taken literally"},
+        MendedFault{"rqn_it.ts", "Se il cavo potrebbe",
+                    "a supposition after se wants the subjunctive"},
+        MendedFault{"rqn_it.ts", "identità",
+                    "the code a device answers with is its codice identificativo"},
+        MendedFault{"rqn_it.ts", "Conteggio delle porte", "counting the ports, taken literally"},
+        MendedFault{"rqn_it.ts", "Chopper frenatura", "the caption lacks its di"},
+        MendedFault{"rqn_it.ts", "nuovo blocco", "locking again is no new lock"},
+        MendedFault{"rqn_it.ts", "inverter è bloccato",
+                    "the parameters are locked again, not the drive"},
+        MendedFault{"rqn_it.ts", "inverter è sbloccato",
+                    "the parameters are unlocked, not the drive"},
+        MendedFault{"rqn_it.ts", "Correzione %1", "a date needs its preposition"},
+        MendedFault{"rqn_it.ts", "Letto %1", "a date needs its preposition"},
+        MendedFault{"rqn_it.ts", "Freq. ", "a caption cut short"},
+        MendedFault{"rqn_sv.ts", "frekvensomriktaren kan ha lämnats upplåst",
+                    "the parameters are unlocked, not the drive"},
+        MendedFault{"rqn_sv.ts", "frekvensomriktaren låses igen",
+                    "the parameters are locked again, not the drive"},
+        MendedFault{"rqn_sv.ts", "identiteten", "the code a device answers with is its ID-kod"},
+        MendedFault{"rqn_sv.ts", "Korrigering %1", "a date needs its preposition"},
+        MendedFault{"rqn_sv.ts", "Räknar upp serieportarna", "counting the ports, taken literally"},
+        MendedFault{"rqn_sv.ts", "ny låsning", "locking again is no new lock"},
+        MendedFault{"rqn_sv.ts", "Avläst %1", "a date needs its preposition"},
+        MendedFault{"rqn_sv.ts", "räknades portarna upp", "counting the ports, taken literally"},
+        MendedFault{"rqn_pl.ts", "identyfikatorem „%1”", "after odpowiedź: the nominative"},
+        MendedFault{"rqn_pl.ts", "znakami sterującymi", "after odpowiedź: the nominative"},
+        MendedFault{"rqn_pl.ts", "Częst.", "a caption cut short"},
+        MendedFault{"rqn_pl.ts", "Korekta %1", "a date needs its preposition"},
+        MendedFault{"rqn_pl.ts", "Odczytano %1", "a date needs its preposition"},
+        MendedFault{"rqn_pl.ts", "Liczenie portów", "counting the ports, taken literally"},
+        MendedFault{"rqn_pt.ts", "deixou sem resposta",
+                    "did not answer, not left without an answer"},
+        MendedFault{"rqn_pt.ts", "novo bloqueio", "locking again is no new lock"},
+        MendedFault{"rqn_pt.ts", "identidade",
+                    "the code a device answers with is its código de identificação"},
+        MendedFault{"rqn_pt.ts", "Chopper travagem", "the caption lacks its de"},
+        MendedFault{"rqn_pt.ts", "definições", "a drive engineer says parâmetros"},
+        MendedFault{"rqn_pt.ts", "variador está bloqueado",
+                    "the parameters are locked again, not the drive"},
+        MendedFault{"rqn_pt.ts", "variador está desbloqueado",
+                    "the parameters are unlocked, not the drive"},
+        MendedFault{"rqn_pt.ts", "Freq. ", "a caption cut short"}),
+    [](const auto& row) {
+      std::string name = std::string(row.param.file).substr(4, 2) + "_" + std::to_string(row.index);
+      return name;
+    });
+
+// Data a device sent is quoted with the language's own marks, which the translation gives: never
+// with straight ASCII quotes, where every one of the seven has marks of its own.
+TEST(TranslationFiles, QuoteWhatADeviceSentWithTheLanguagesOwnMarks) {
+  const QRegularExpression straight(QStringLiteral("[\"'](%[1-9])[\"']"));
+  for (const QString& path :
+       TsFiles(kSourceDir + QStringLiteral("/i18n"), QStringLiteral("rqn_*.ts"))) {
+    for (const Entry& e : ReadTs(path)) {
+      for (const QString& t : e.translations) {
+        EXPECT_FALSE(straight.match(t).hasMatch()) << Where(e) << " -> " << t.toStdString();
+      }
+    }
+  }
+}
+
 }  // namespace

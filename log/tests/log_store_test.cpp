@@ -261,3 +261,23 @@ INSTANTIATE_TEST_SUITE_P(Log, CsvExport,
 
 }  // namespace
 }  // namespace rqn
+
+namespace rqn {
+namespace {
+
+// What the log keeps as data, in English, is shown in words: the parts a device or the system
+// gave kept as they came.
+TEST(LogWords, WhatAnsweredAndWhatCameOfItAreToldInWords) {
+  EXPECT_EQ(AnsweredInWords("another device (0XYZ)"), QStringLiteral("another device (0XYZ)"));
+  EXPECT_EQ(AnsweredInWords("line failed: COM1 stopped working."),
+            QStringLiteral("line failed: COM1 stopped working."));
+  EXPECT_EQ(AnsweredInWords("garbled"), QStringLiteral("garbled answer"));
+  EXPECT_EQ(OutcomeInWords("pre-check failed"),
+            QStringLiteral("the check before the writes failed"));
+  EXPECT_EQ(OutcomeInWords("something new"), QStringLiteral("something new"))
+      << "what it does not know is shown as kept";
+  EXPECT_EQ(SourceInWords("command line"), QStringLiteral("command line"));
+}
+
+}  // namespace
+}  // namespace rqn

@@ -68,6 +68,21 @@ TEST_F(Help, F1ShowsHowToReachSupportAndWhereThingsAreKept) {
   delete about;
 }
 
+// The terms in each language the tool speaks, each translation saying first that the English
+// text prevails; a language without a translation of them gets the English.
+TEST(AboutTerms, AreInTheLanguageOnShow) {
+  const QString english = AboutDialog::Terms(QStringLiteral("en"));
+  ASSERT_TRUE(english.startsWith(QStringLiteral("RQN+ Product Info: terms of use")));
+  for (const char* code : {"de", "fr", "es", "it", "sv", "pl", "pt"}) {
+    const QString terms = AboutDialog::Terms(QString::fromLatin1(code));
+    EXPECT_NE(terms, english) << code;
+    EXPECT_TRUE(terms.contains(QStringLiteral("RQN+ Product Info"))) << code;
+    EXPECT_TRUE(terms.section(QLatin1Char('\n'), 1, 1).isEmpty())
+        << code << ": the line on the English text comes first, alone";
+  }
+  EXPECT_EQ(AboutDialog::Terms(QStringLiteral("ja")), english);
+}
+
 TEST(ToolTips, ALongOneIsWrappedAShortOneStaysAsItIs) {
   EXPECT_EQ(WrappedToolTip(QStringLiteral("COM1: /dev/ttyS0")), QStringLiteral("COM1: /dev/ttyS0"));
   const QString longText = QStringLiteral(
