@@ -155,6 +155,16 @@ INSTANTIATE_TEST_SUITE_P(
                  {}}),
     [](const auto& row) { return std::string(row.param.name); });
 
+// Messages go to standard error in the user's language, in the window's words.
+TEST_F(Twin, SaysWhatWentWrongInTheUsersLanguage) {
+  const TwinRun run = RunTwin(Args({"--read", "COM9"}), folders, QStringLiteral("de_DE.UTF-8"));
+  EXPECT_EQ(run.status, 3);
+  EXPECT_TRUE(run.err.startsWith(QStringLiteral("COM9 ist keine serielle Schnittstelle dieses "
+                                                "Computers.")))
+      << run.err.toStdString();
+  EXPECT_TRUE(run.out.isEmpty()) << run.out.toStdString();
+}
+
 TEST_F(Twin, TheCorrectionWithoutYesSendsNothing) {
   const int before = FramesReceived(QStringLiteral("fix"));
   ASSERT_GE(before, 0);
