@@ -7,6 +7,7 @@
 #include <QLocale>
 #include <QPointer>
 #include <QSaveFile>
+#include <QSqlDatabase>
 #include <QStandardPaths>
 
 #include "LogExport.h"
@@ -34,6 +35,10 @@ QString ServiceLog::UserLogPath() {
 
 ServiceLog::ServiceLog(QString path, QObject* parent)
     : QObject(parent), path_(std::move(path)), store_(std::make_unique<LogStore>(path_)) {
+  // Qt's loader of SQL drivers is an object of the thread that first asks for a driver: made
+  // here, on the thread that makes the log, and not on the log's own, which ends before the
+  // program does (Windows' exit would at times wait on an object of a thread that has gone).
+  (void)QSqlDatabase::drivers();
   thread_.setObjectName(QStringLiteral("rqn log"));
   worker_ = new QObject;
   worker_->moveToThread(&thread_);
