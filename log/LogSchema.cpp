@@ -85,39 +85,43 @@ int LogVersion(QSqlDatabase& db) {
 }
 
 bool MigrateLog(QSqlDatabase& db, int version, QString* why) {
-  int at = LogVersion(db);
-  if (at < 0) {
-    if (why != nullptr) *why = db.lastError().text();
+  QSqlQuery query(db);
+  const auto fail = [why](const QSqlError& error) {
+    if (why != nullptr) *why = error.text();
     return false;
-  }
-  while (at < version) {
-    const int to = at + 1;
-    if (!db.transaction()) {
-      if (why != nullptr) *why = db.lastError().text();
-      return false;
+  };
+  for (;;) {
+    if (const int at = LogVersion(db); at < 0) {
+      return fail(db.lastError());
+    } else if (at >= version) {
+      return true;
     }
-    QSqlQuery query(db);
-    bool done = true;
-    for (const QString& statement : Migration(to)) {
-      if (!query.exec(statement)) {
-        done = false;
-        break;
+    // Two instances may open a new or older log at once: the write lock is taken before the
+    // version is read again, so that one of them migrates and the other finds it done.
+    if (!query.exec(QStringLiteral("BEGIN IMMEDIATE"))) return fail(query.lastError());
+    const int at = LogVersion(db);
+    bool done = at >= 0;
+    if (done && at < version) {
+      for (const QString& statement : Migration(at + 1)) {
+        if (!query.exec(statement)) {
+          done = false;
+          break;
+        }
       }
+      // The version is written in the migration's own transaction: a migration is whole or none.
+      done = done && query.exec(QStringLiteral("PRAGMA user_version = %1").arg(at + 1));
     }
-    // The version is written in the migration's own transaction: a migration is whole or none.
-    done = done && query.exec(QStringLiteral("PRAGMA user_version = %1").arg(to));
     if (!done) {
-      if (why != nullptr) *why = query.lastError().text();
-      db.rollback();
-      return false;
+      const QSqlError error = at < 0 ? db.lastError() : query.lastError();
+      query.exec(QStringLiteral("ROLLBACK"));
+      return fail(error);
     }
-    if (!db.commit()) {
-      if (why != nullptr) *why = db.lastError().text();
-      return false;
+    if (!query.exec(QStringLiteral("COMMIT"))) {
+      const QSqlError error = query.lastError();
+      query.exec(QStringLiteral("ROLLBACK"));
+      return fail(error);
     }
-    at = to;
   }
-  return true;
 }
 
 }  // namespace rqn

@@ -2,12 +2,14 @@
 
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QThread>
 #include <QUuid>
 #include <QVariant>
 
@@ -22,6 +24,8 @@ namespace {
 constexpr int kBusyTimeoutMs = 5000;
 // SQLite's own code for a full disk (SQLITE_FULL).
 constexpr const char* kDiskFull = "13";
+// How often a journal's change refused for another instance's is tried again.
+constexpr int kJournalRetryMs = 10;
 
 QString Native(const QString& path) { return QDir::toNativeSeparators(path); }
 
@@ -36,6 +40,24 @@ std::optional<std::string> FromNullable(const QVariant& value) {
 
 const char* KindName(LogEntry::Kind kind) {
   return kind == LogEntry::Kind::Correction ? "correction" : "readout";
+}
+
+// Puts the log in WAL journal. Two instances making a new log at once may ask it together, and
+// SQLite refuses the later at once rather than within the busy timeout: it is tried again
+// until that timeout. Says why not in `error`.
+bool SetWalJournal(QSqlDatabase& db, QSqlError* error) {
+  QSqlQuery query(db);
+  QDeadlineTimer deadline(kBusyTimeoutMs);
+  for (;;) {
+    if (query.exec(QStringLiteral("PRAGMA journal_mode = WAL"))) return true;
+    const int code = query.lastError().nativeErrorCode().toInt() & 0xff;  // extended codes too
+    const bool busy = code == 5 || code == 6;  // SQLITE_BUSY, SQLITE_LOCKED
+    if (!busy || deadline.hasExpired()) {
+      *error = query.lastError();
+      return false;
+    }
+    QThread::msleep(kJournalRetryMs);
+  }
 }
 
 // Why a write failed, in the user's words.
@@ -139,11 +161,19 @@ bool LogStore::OpenFile(QString* why) {
   return true;
 }
 
-bool LogStore::Readable() {
+LogStore::Check LogStore::Readable(QString* why) {
   QSqlDatabase db = QSqlDatabase::database(connection_);
   QSqlQuery check(db);
-  return LogVersion(db) >= 0 && check.exec(QStringLiteral("PRAGMA quick_check")) && check.next() &&
-         check.value(0).toString() == QLatin1String("ok");
+  if (check.exec(QStringLiteral("PRAGMA quick_check")) && check.next()) {
+    return check.value(0).toString() == QLatin1String("ok") ? Check::Sound : Check::Damaged;
+  }
+  // SQLITE_CORRUPT and SQLITE_NOTADB, the extended codes included: anything else (a lock held
+  // past the busy timeout, an I/O error) says nothing of the file, which is never set aside.
+  const int code = check.lastError().nativeErrorCode().toInt() & 0xff;
+  if (code == 11 || code == 26) return Check::Damaged;
+  *why = QCoreApplication::translate("ServiceLog", "%1 cannot be read (%2).")
+             .arg(Native(path_), check.lastError().databaseText());
+  return Check::Unreadable;
 }
 
 QString LogStore::SetAside() {
@@ -168,7 +198,13 @@ bool LogStore::Open(QString* told) {
     return false;
   }
   QString setAside;
-  if (!Readable()) {
+  const Check check = Readable(&why);
+  if (check == Check::Unreadable) {
+    *told = why;
+    Close();
+    return false;
+  }
+  if (check == Check::Damaged) {
     Close();
     setAside = SetAside();
     if (setAside.isEmpty()) {
@@ -182,19 +218,24 @@ bool LogStore::Open(QString* told) {
       return false;
     }
   }
-  QSqlDatabase db = QSqlDatabase::database(connection_);
-  QSqlQuery pragma(db);
-  const bool journal = pragma.exec(QStringLiteral("PRAGMA journal_mode = WAL")) &&
-                       pragma.exec(QStringLiteral("PRAGMA synchronous = FULL")) &&
-                       pragma.exec(QStringLiteral("PRAGMA foreign_keys = ON"));
-  pragma.clear();
-  if (!journal || !MigrateLog(db, kLogSchemaVersion, &why)) {
-    if (journal) {
+  bool ready = false;
+  {
+    QSqlDatabase db = QSqlDatabase::database(connection_);
+    QSqlError error;
+    QSqlQuery pragma(db);
+    const bool journal = SetWalJournal(db, &error) &&
+                         pragma.exec(QStringLiteral("PRAGMA synchronous = FULL")) &&
+                         pragma.exec(QStringLiteral("PRAGMA foreign_keys = ON"));
+    if (!journal) {
+      *told = WhyNotWritten(error.isValid() ? error : pragma.lastError(), path_);
+    } else if (!MigrateLog(db, kLogSchemaVersion, &why)) {
       *told = QCoreApplication::translate("ServiceLog", "%1 cannot be written (%2).")
                   .arg(Native(path_), why);
     } else {
-      *told = WhyNotWritten(pragma.lastError(), path_);
+      ready = true;
     }
+  }
+  if (!ready) {
     Close();
     return false;
   }

@@ -60,8 +60,10 @@ class LogStore {
  private:
   bool OpenFile(QString* why);
   void Close();
-  // Whether the open file is a database whose pages hold together.
-  bool Readable();
+  // Whether the open file is a database whose pages hold together: damaged only where SQLite
+  // says so; a file it could not read for another reason (held, an I/O error) gives `why`.
+  enum class Check { Sound, Damaged, Unreadable };
+  Check Readable(QString* why);
   // The file set aside under a name of its own; its new name, or empty where it could not be.
   QString SetAside();
 

@@ -9,6 +9,8 @@
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTemporaryDir>
+#include <memory>
+#include <vector>
 
 #include "LogExport.h"
 #include "LogSchema.h"
@@ -91,16 +93,14 @@ TEST_F(LogFile, AFreshLogKeepsEntriesWholeAndFindsThemByDayAndText) {
   EXPECT_EQ(store.StandingNote(), QStringLiteral("Job 42"));
 }
 
-// A log of each earlier schema, as an earlier version of the tool left it: brought up to date,
-// its entries kept and found by the text filter, a note set on them found too.
-class EarlierSchema : public LogFile, public ::testing::WithParamInterface<int> {};
-
-TEST_P(EarlierSchema, IsMigratedAndKeepsItsEntries) {
-  const int from = GetParam();
+// A log as an earlier version of the tool left it, of schema `from` (none for 0), with one
+// readout.
+void MakeEarlierLog(const QString& path, int from) {
+  QDir().mkpath(QFileInfo(path).absolutePath());
+  if (from == 0) return;
   {
-    QDir().mkpath(QFileInfo(Path()).absolutePath());
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("old"));
-    db.setDatabaseName(Path());
+    db.setDatabaseName(path);
     ASSERT_TRUE(db.open());
     QString why;
     ASSERT_TRUE(MigrateLog(db, from, &why)) << why.toStdString();
@@ -113,6 +113,14 @@ TEST_P(EarlierSchema, IsMigratedAndKeepsItsEntries) {
     db.close();
   }
   QSqlDatabase::removeDatabase(QStringLiteral("old"));
+}
+
+// A log of each earlier schema, as an earlier version of the tool left it: brought up to date,
+// its entries kept and found by the text filter, a note set on them found too.
+class EarlierSchema : public LogFile, public ::testing::WithParamInterface<int> {};
+
+TEST_P(EarlierSchema, IsMigratedAndKeepsItsEntries) {
+  ASSERT_NO_FATAL_FAILURE(MakeEarlierLog(Path(), GetParam()));
   LogStore store(Path());
   QString told;
   ASSERT_TRUE(store.Open(&told)) << told.toStdString();
@@ -128,8 +136,49 @@ TEST_P(EarlierSchema, IsMigratedAndKeepsItsEntries) {
   EXPECT_EQ(store.Count({{}, {}, QStringLiteral("with a note")}), 1) << "found by its new note";
 }
 
+// The window and the command line started together on a new log, or on the first start after
+// an upgrade: each opens it (one of them makes or migrates its schema, the others find it
+// done), and each one's entries are kept. Over a few rounds, since the processes start at
+// moments of their own.
+class OpenedAtOnce : public LogFile, public ::testing::WithParamInterface<int> {};
+
+TEST_P(OpenedAtOnce, BySeveralProcessesEachKeepsItsEntries) {
+  constexpr int kRounds = 3;
+  constexpr int kWriters = 4;
+  constexpr int kEach = 5;
+  for (int round = 0; round < kRounds; ++round) {
+    QFile::remove(Path());
+    QFile::remove(Path() + QStringLiteral("-wal"));
+    QFile::remove(Path() + QStringLiteral("-shm"));
+    ASSERT_NO_FATAL_FAILURE(MakeEarlierLog(Path(), GetParam()));
+    std::vector<std::unique_ptr<QProcess>> writers;
+    for (int i = 0; i < kWriters; ++i) {
+      auto& writer = writers.emplace_back(std::make_unique<QProcess>());
+      writer->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+      writer->start(QStringLiteral(RQN_LOG_WRITER),
+                    {Path(), QString::number(i), QString::number(kEach)});
+    }
+    for (auto& writer : writers) {
+      ASSERT_TRUE(writer->waitForFinished(120000));
+      EXPECT_EQ(writer->exitCode(), 0) << "round " << round;
+    }
+    LogStore store(Path());
+    QString told;
+    ASSERT_TRUE(store.Open(&told)) << told.toStdString();
+    for (int i = 0; i < kWriters; ++i) {
+      EXPECT_EQ(store.Count({{}, {}, QStringLiteral("writer %1").arg(i)}), kEach)
+          << "round " << round << ", writer " << i;
+    }
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(LogFile, EarlierSchema, ::testing::Range(1, kLogSchemaVersion),
                          [](const auto& row) { return "Version" + std::to_string(row.param); });
+INSTANTIATE_TEST_SUITE_P(LogFile, OpenedAtOnce, ::testing::Range(0, kLogSchemaVersion),
+                         [](const auto& row) {
+                           return row.param == 0 ? std::string("None")
+                                                 : "Version" + std::to_string(row.param);
+                         });
 
 // A file that is no database: kept aside as it was, and a new log started in its place.
 TEST_F(LogFile, ADamagedFileIsKeptAsideUnchangedAndANewLogStarted) {
