@@ -82,6 +82,10 @@ QString HelpText(const QTranslator* words, bool withQtOptions) {
            QT_TRANSLATE_NOOP("CommandLine",
                              "6: the correction did not start, as its record could not be kept "
                              "(nothing was written)"),
+           QT_TRANSLATE_NOOP("CommandLine",
+                             "130: stopped by Ctrl+C or a signal before anything was written (a "
+                             "correction whose writes had begun runs them to their end, and "
+                             "ends with its own status)"),
        }) {
     text += line(status);
   }

@@ -22,6 +22,7 @@ enum ExitStatus : int {
   kExitUnconfirmed = 4,      // a correction the drive did not confirm: it may be left unlocked
   kExitNothingToCorrect = 5, // the drive is not a frame-B drive reading "Not Fitted"
   kExitNotKept = 6,          // the correction did not start: its record could not be kept
+  kExitStopped = 130,        // stopped by Ctrl+C or a signal before anything was written
 };
 
 struct CommandLineAnswer {

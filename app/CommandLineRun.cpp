@@ -8,6 +8,7 @@
 
 #include "CommandLineOutput.h"
 #include "PortChoice.h"
+#include "Interrupts.h"
 #include "ServiceLog.h"
 
 namespace rqn {
@@ -95,8 +96,9 @@ int ExitStatusOf(const CommandEnd& end) {
     case CommandEnd::Command::Search:
       return end.search.Drives().empty() ? kExitNoDrive : kExitDone;
     case CommandEnd::Command::Refresh:
-      if (end.driveRead) return kExitDone;
-      return end.portFailed ? kExitPortFailed : kExitNoDrive;
+      // A line that failed part way is the port's failure, whatever was read before it.
+      if (end.portFailed) return kExitPortFailed;
+      return end.driveRead ? kExitDone : kExitNoDrive;
     case CommandEnd::Command::Correction:
       break;
   }
@@ -178,6 +180,18 @@ int RunCommandLine(const CommandLineAnswer& command, Session& session) {
   const std::optional<std::string> port =
       command.port.isEmpty() ? std::nullopt : std::optional<std::string>(command.port.toStdString());
   if (!command.note.isEmpty()) session.NoteEntriesWith(command.note.toStdString());
+  // Ctrl+C stops the command as Cancel does in the window; writes begun run to their end.
+  bool interrupted = false;
+  const Interrupts interrupts([&interrupted, &session] {
+    if (session.Stage() == CommandStage::Writing && session.Busy()) {
+      SayOnStandardError(QCoreApplication::translate(
+          "CommandLine",
+          "The correction's writes have begun: they run to their end first, so that the drive's "
+          "parameters are not left unlocked. What the drive made of them follows."));
+    }
+    interrupted = true;
+    session.Stop();
+  });
   switch (command.kind) {
     case CommandLineAnswer::Kind::Read:
       session.Refresh(0, port);
@@ -192,8 +206,25 @@ int RunCommandLine(const CommandLineAnswer& command, Session& session) {
       return kExitMistake;
   }
   loop.exec();
-  if (!end) return kExitNoDrive;
-  const int status = ExitStatusOf(*end);
+  // Stopped before any write: nothing was done, whatever had been read.
+  const bool written = end && end->correction && end->correction->WritesSent() > 0;
+  const bool stopped = interrupted && !written;
+  if (stopped) {
+    SayOnStandardError(QCoreApplication::translate(
+        "CommandLine", "Stopped before it was done: nothing was written to the drive."));
+  }
+  if (!end) {
+    const int status = stopped ? kExitStopped : kExitNoDrive;
+    if (command.json) {
+      const QJsonObject json{{QStringLiteral("command"), QLatin1String(CommandName(command.kind))},
+                             {QStringLiteral("status"), status},
+                             {QStringLiteral("message"), QJsonValue(QJsonValue::Null)}};
+      SayOnStandardOutput(
+          QString::fromUtf8(QJsonDocument(json).toJson(QJsonDocument::Compact) + '\n'));
+    }
+    return status;
+  }
+  const int status = stopped ? kExitStopped : ExitStatusOf(*end);
   // The window offers the correction only where it is needed; here the user is told why nothing
   // was written.
   if (status == kExitNothingToCorrect && end->entry) {
@@ -218,7 +249,7 @@ int ExportLog(const CommandLineAnswer& command, ServiceLog& log) {
   QString why;
   bool done = false;
   QEventLoop loop;
-  log.Export({}, command.file, &loop, [&](QString failure) {
+  log.Export({}, command.file, FormatOfName(command.file), &loop, [&](QString failure) {
     why = std::move(failure);
     done = true;
     loop.quit();

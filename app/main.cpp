@@ -36,7 +36,7 @@ std::unique_ptr<rqn::Session> RealSession(std::shared_ptr<rqn::Remembered> remem
 int RunTwin(int argc, char** argv, const rqn::CommandLineAnswer& command,
             const std::shared_ptr<rqn::Remembered>& remembered) {
   const bool pdf = command.kind == rqn::CommandLineAnswer::Kind::ExportLog &&
-                   command.file.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive);
+                   rqn::FormatOfName(command.file) == rqn::ExportFormat::Pdf;
 #ifndef Q_OS_WIN
   if (pdf && !qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
 #endif
@@ -52,6 +52,9 @@ int RunTwin(int argc, char** argv, const rqn::CommandLineAnswer& command,
   if (command.kind == rqn::CommandLineAnswer::Kind::ExportLog) {
     return rqn::ExportLog(command, *log);
   }
+  // The log opened before the command, so that its note for the next entries is the one the
+  // command's output names. No window waits here.
+  log->Flush();
   std::unique_ptr<rqn::Session> session = RealSession(remembered);
   session->KeepRecordIn(log, "command line");
   const int status = rqn::RunCommandLine(command, *session);

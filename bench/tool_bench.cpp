@@ -1,6 +1,7 @@
 // The whole tool against the simulated drive: the real window, the real link and the Qt
 // SerialPort adapter over a pseudo-terminal, with the drive pacing its characters like a
-// 19200-baud line. Prints figures against their targets; judges nothing.
+// 19200-baud line, and the service log kept as the program keeps it (in a folder of its own).
+// Prints figures against their targets; judges nothing.
 //
 //   tool_bench [runs]          (default 20 runs per figure)
 #include <sys/resource.h>
@@ -14,6 +15,7 @@
 #include <QMessageBox>
 #include <QProcess>
 #include <QProgressDialog>
+#include <QTemporaryDir>
 #include <QPushButton>
 #include <QTimer>
 #include <QWindow>
@@ -35,6 +37,7 @@
 #include "QtEventPump.h"
 #include "QtLinkParts.h"
 #include "QtMSComm.h"
+#include "ServiceLog.h"
 #include "SimulatedDriveProcess.h"
 #include "Stats.h"
 #include "WindowWait.h"
@@ -156,8 +159,9 @@ struct Tool {
                                                           timeline, openingTakes));
     };
     link.makeProbe = [ports] { return rqn::QtLinkParts(std::make_unique<rqn::QtMSComm>(ports())); };
-    window = std::make_unique<rqn::frmMain>(
-        std::make_unique<rqn::Session>(std::move(link), nullptr, nullptr));
+    auto session = std::make_unique<rqn::Session>(std::move(link), nullptr, nullptr);
+    session->KeepRecordIn(log, "window");
+    window = std::make_unique<rqn::frmMain>(std::move(session), log);
     window->show();
     while (rqn::LinkRun::Running() > 0) QCoreApplication::processEvents();
   }
@@ -182,7 +186,14 @@ struct Tool {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   }
 
+  // Every tool of a run writes to one log, as the program's runs on one computer do.
+  static QString LogPath() {
+    static QTemporaryDir folder;
+    return folder.filePath(QStringLiteral("service-log.sqlite"));
+  }
+
   std::shared_ptr<Timeline> timeline = std::make_shared<Timeline>();
+  std::shared_ptr<rqn::ServiceLog> log = std::make_shared<rqn::ServiceLog>(LogPath());
   std::unique_ptr<rqn::frmMain> window;
   double lastMessage = 0;
 };

@@ -131,6 +131,18 @@
         <source>%1, %2 or %3</source>
         <translation>%1, %2 oder %3</translation>
     </message>
+    <message>
+        <source>130: stopped by Ctrl+C or a signal before anything was written (a correction whose writes had begun runs them to their end, and ends with its own status)</source>
+        <translation>130: vor dem ersten Schreibbefehl durch Strg+C oder ein Signal abgebrochen (eine Korrektur, deren Schreibbefehle schon begonnen haben, führt sie bis zum Ende aus und endet mit ihrem eigenen Status)</translation>
+    </message>
+    <message>
+        <source>The correction&apos;s writes have begun: they run to their end first, so that the drive&apos;s parameters are not left unlocked. What the drive made of them follows.</source>
+        <translation>Die Schreibbefehle der Korrektur haben begonnen: Sie laufen zuerst bis zum Ende durch, damit die Parameter des Umrichters nicht entsperrt bleiben. Die Antworten des Umrichters darauf folgen.</translation>
+    </message>
+    <message>
+        <source>Stopped before it was done: nothing was written to the drive.</source>
+        <translation>Abgebrochen, bevor der Befehl fertig war: In den Umrichter wurde nichts geschrieben.</translation>
+    </message>
 </context>
 <context>
     <name>CorrectionReport</name>
@@ -719,6 +731,11 @@ Prüfen Sie das Kabel und ob der Umrichter eingeschaltet ist. Suchen Sie dann er
             <numerusform>Vom %1 bis %2, %n Einträge</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>what came of it, then what failed</comment>
+        <translation>%1: %2</translation>
+    </message>
 </context>
 <context>
     <name>OnShow</name>
@@ -1123,8 +1140,12 @@ Prüfen Sie das Kabel und klicken Sie dann auf „Aktualisieren“.</translation
         <translation>Das Serviceprotokoll kann nicht geführt werden: %1</translation>
     </message>
     <message>
-        <source>%1 cannot be written.</source>
-        <translation>%1 kann nicht geschrieben werden.</translation>
+        <source>%1 cannot be read (%2).</source>
+        <translation>%1 kann nicht gelesen werden (%2).</translation>
+    </message>
+    <message>
+        <source>The service log cannot be read: %1</source>
+        <translation>Das Serviceprotokoll kann nicht gelesen werden: %1</translation>
     </message>
 </context>
 <context>

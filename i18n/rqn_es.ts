@@ -131,6 +131,18 @@
         <source>%1, %2 or %3</source>
         <translation>%1, %2 o %3</translation>
     </message>
+    <message>
+        <source>130: stopped by Ctrl+C or a signal before anything was written (a correction whose writes had begun runs them to their end, and ends with its own status)</source>
+        <translation>130: detenido con Ctrl+C o una señal antes de escribir nada (una corrección cuyas escrituras ya habían empezado las ejecuta hasta el final y termina con su propio código)</translation>
+    </message>
+    <message>
+        <source>The correction&apos;s writes have begun: they run to their end first, so that the drive&apos;s parameters are not left unlocked. What the drive made of them follows.</source>
+        <translation>Las escrituras de la corrección ya han empezado: primero se ejecutan hasta el final, para que los parámetros del variador no queden desbloqueados. A continuación, las respuestas del variador.</translation>
+    </message>
+    <message>
+        <source>Stopped before it was done: nothing was written to the drive.</source>
+        <translation>Detenido antes de terminar: no se escribió nada en el variador.</translation>
+    </message>
 </context>
 <context>
     <name>CorrectionReport</name>
@@ -719,6 +731,11 @@ Compruebe el cable y que el variador esté encendido. Después vuelva a buscar.<
             <numerusform>Del %1 al %2, %n entradas</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>what came of it, then what failed</comment>
+        <translation>%1: %2</translation>
+    </message>
 </context>
 <context>
     <name>OnShow</name>
@@ -1123,8 +1140,12 @@ Compruebe el cable y después pulse Actualizar.</translation>
         <translation>No se puede guardar el historial de servicio: %1</translation>
     </message>
     <message>
-        <source>%1 cannot be written.</source>
-        <translation>%1 no se puede escribir.</translation>
+        <source>%1 cannot be read (%2).</source>
+        <translation>%1 no se puede leer (%2).</translation>
+    </message>
+    <message>
+        <source>The service log cannot be read: %1</source>
+        <translation>No se puede leer el historial de servicio: %1</translation>
     </message>
 </context>
 <context>

@@ -131,6 +131,18 @@
         <source>%1, %2 or %3</source>
         <translation>%1, %2 ou %3</translation>
     </message>
+    <message>
+        <source>130: stopped by Ctrl+C or a signal before anything was written (a correction whose writes had begun runs them to their end, and ends with its own status)</source>
+        <translation>130&#xa0;: arrêté par Ctrl+C ou un signal avant toute écriture (une correction dont les écritures avaient commencé les mène jusqu&apos;au bout et se termine avec son propre code)</translation>
+    </message>
+    <message>
+        <source>The correction&apos;s writes have begun: they run to their end first, so that the drive&apos;s parameters are not left unlocked. What the drive made of them follows.</source>
+        <translation>Les écritures de la correction ont commencé&#xa0;: elles vont d&apos;abord jusqu&apos;au bout, pour que les paramètres du variateur ne restent pas déverrouillés. Les réponses du variateur suivent.</translation>
+    </message>
+    <message>
+        <source>Stopped before it was done: nothing was written to the drive.</source>
+        <translation>Arrêté avant la fin&#xa0;: rien n&apos;a été écrit dans le variateur.</translation>
+    </message>
 </context>
 <context>
     <name>CorrectionReport</name>
@@ -719,6 +731,11 @@ Vérifiez le câble et assurez-vous que le variateur est sous tension. Relancez 
         <source>command line</source>
         <translation>ligne de commande</translation>
     </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>what came of it, then what failed</comment>
+        <translation>%1&#xa0;: %2</translation>
+    </message>
 </context>
 <context>
     <name>OnShow</name>
@@ -1123,8 +1140,12 @@ Vérifiez le câble, puis cliquez sur Actualiser.</translation>
         <translation>Le journal des interventions ne peut pas être tenu&#xa0;: %1</translation>
     </message>
     <message>
-        <source>%1 cannot be written.</source>
-        <translation>%1 ne peut pas être écrit.</translation>
+        <source>%1 cannot be read (%2).</source>
+        <translation>%1 ne peut pas être lu (%2).</translation>
+    </message>
+    <message>
+        <source>The service log cannot be read: %1</source>
+        <translation>Le journal des interventions ne peut pas être lu&#xa0;: %1</translation>
     </message>
 </context>
 <context>

@@ -131,6 +131,18 @@
         <source>%1, %2 or %3</source>
         <translation>%1, %2 o %3</translation>
     </message>
+    <message>
+        <source>130: stopped by Ctrl+C or a signal before anything was written (a correction whose writes had begun runs them to their end, and ends with its own status)</source>
+        <translation>130: arrestato con Ctrl+C o un segnale prima di scrivere qualsiasi cosa (una correzione le cui scritture erano già iniziate le esegue fino in fondo e termina con il proprio codice)</translation>
+    </message>
+    <message>
+        <source>The correction&apos;s writes have begun: they run to their end first, so that the drive&apos;s parameters are not left unlocked. What the drive made of them follows.</source>
+        <translation>Le scritture della correzione sono iniziate: vengono prima eseguite fino in fondo, così che i parametri dell&apos;inverter non restino sbloccati. Seguono le risposte dell&apos;inverter.</translation>
+    </message>
+    <message>
+        <source>Stopped before it was done: nothing was written to the drive.</source>
+        <translation>Arrestato prima della fine: non è stato scritto nulla sull&apos;inverter.</translation>
+    </message>
 </context>
 <context>
     <name>CorrectionReport</name>
@@ -719,6 +731,11 @@ Controllare il cavo e che l&apos;inverter sia acceso. Quindi ripetere la ricerca
             <numerusform>Dal %1 al %2, %n voci</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>what came of it, then what failed</comment>
+        <translation>%1: %2</translation>
+    </message>
 </context>
 <context>
     <name>OnShow</name>
@@ -1123,8 +1140,12 @@ Controllare il cavo, quindi premere Aggiorna.</translation>
         <translation>Impossibile aggiornare il registro interventi: %1</translation>
     </message>
     <message>
-        <source>%1 cannot be written.</source>
-        <translation>%1 non è scrivibile.</translation>
+        <source>%1 cannot be read (%2).</source>
+        <translation>%1 non è leggibile (%2).</translation>
+    </message>
+    <message>
+        <source>The service log cannot be read: %1</source>
+        <translation>Impossibile leggere il registro interventi: %1</translation>
     </message>
 </context>
 <context>

@@ -131,6 +131,18 @@
         <source>%1, %2 or %3</source>
         <translation>%1, %2 lub %3</translation>
     </message>
+    <message>
+        <source>130: stopped by Ctrl+C or a signal before anything was written (a correction whose writes had begun runs them to their end, and ends with its own status)</source>
+        <translation>130: przerwano klawiszami Ctrl+C lub sygnałem, zanim cokolwiek zapisano (korekta, której zapisy już się rozpoczęły, wykonuje je do końca i kończy się własnym kodem)</translation>
+    </message>
+    <message>
+        <source>The correction&apos;s writes have begun: they run to their end first, so that the drive&apos;s parameters are not left unlocked. What the drive made of them follows.</source>
+        <translation>Zapisy korekty już się rozpoczęły: najpierw zostaną wykonane do końca, aby parametry falownika nie pozostały odblokowane. Poniżej odpowiedzi falownika.</translation>
+    </message>
+    <message>
+        <source>Stopped before it was done: nothing was written to the drive.</source>
+        <translation>Przerwano przed zakończeniem: do falownika niczego nie zapisano.</translation>
+    </message>
 </context>
 <context>
     <name>CorrectionReport</name>
@@ -721,6 +733,11 @@ Należy sprawdzić przewód oraz to, czy falownik jest włączony. Następnie na
             <numerusform>Od %1 do %2, %n wpisów</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>what came of it, then what failed</comment>
+        <translation>%1: %2</translation>
+    </message>
 </context>
 <context>
     <name>OnShow</name>
@@ -1125,8 +1142,12 @@ Należy sprawdzić przewód, a następnie nacisnąć „Odśwież”.</translati
         <translation>Nie można prowadzić dziennika serwisowego. %1</translation>
     </message>
     <message>
-        <source>%1 cannot be written.</source>
-        <translation>Nie można zapisać pliku %1.</translation>
+        <source>%1 cannot be read (%2).</source>
+        <translation>Nie można odczytać pliku %1 (%2).</translation>
+    </message>
+    <message>
+        <source>The service log cannot be read: %1</source>
+        <translation>Nie można odczytać dziennika serwisowego. %1</translation>
     </message>
 </context>
 <context>

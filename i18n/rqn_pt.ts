@@ -131,6 +131,18 @@
         <source>%1, %2 or %3</source>
         <translation>%1, %2 ou %3</translation>
     </message>
+    <message>
+        <source>130: stopped by Ctrl+C or a signal before anything was written (a correction whose writes had begun runs them to their end, and ends with its own status)</source>
+        <translation>130: interrompido com Ctrl+C ou um sinal antes de qualquer escrita (uma correção cujos comandos de escrita já tinham começado envia-os até ao fim e termina com o seu próprio código)</translation>
+    </message>
+    <message>
+        <source>The correction&apos;s writes have begun: they run to their end first, so that the drive&apos;s parameters are not left unlocked. What the drive made of them follows.</source>
+        <translation>Os comandos de escrita da correção já começaram: primeiro são enviados até ao fim, para que os parâmetros do variador não fiquem desbloqueados. Seguem-se as respostas do variador.</translation>
+    </message>
+    <message>
+        <source>Stopped before it was done: nothing was written to the drive.</source>
+        <translation>Interrompido antes de terminar: nada foi escrito no variador.</translation>
+    </message>
 </context>
 <context>
     <name>CorrectionReport</name>
@@ -719,6 +731,11 @@ Verificar o cabo e se o variador está ligado. Depois, procurar novamente.</tran
             <numerusform>De %1 a %2, %n entradas</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>what came of it, then what failed</comment>
+        <translation>%1: %2</translation>
+    </message>
 </context>
 <context>
     <name>OnShow</name>
@@ -1123,8 +1140,12 @@ Verificar o cabo e depois premir «Atualizar».</translation>
         <translation>Não é possível manter o registo de assistência: %1</translation>
     </message>
     <message>
-        <source>%1 cannot be written.</source>
-        <translation>%1 não pode ser gravado.</translation>
+        <source>%1 cannot be read (%2).</source>
+        <translation>%1 não pode ser lido (%2).</translation>
+    </message>
+    <message>
+        <source>The service log cannot be read: %1</source>
+        <translation>Não é possível ler o registo de assistência: %1</translation>
     </message>
 </context>
 <context>

@@ -131,6 +131,18 @@
         <source>The service log was written to %1.</source>
         <translation>Serviceloggen skrevs till %1.</translation>
     </message>
+    <message>
+        <source>130: stopped by Ctrl+C or a signal before anything was written (a correction whose writes had begun runs them to their end, and ends with its own status)</source>
+        <translation>130: avbröts med Ctrl+C eller en signal innan något skrevs (en korrigering vars skrivningar redan hade börjat slutför dem och avslutas med sin egen status)</translation>
+    </message>
+    <message>
+        <source>The correction&apos;s writes have begun: they run to their end first, so that the drive&apos;s parameters are not left unlocked. What the drive made of them follows.</source>
+        <translation>Korrigeringens skrivningar har börjat: de slutförs först, så att frekvensomriktarens parametrar inte lämnas upplåsta. Frekvensomriktarens svar följer.</translation>
+    </message>
+    <message>
+        <source>Stopped before it was done: nothing was written to the drive.</source>
+        <translation>Avbröts innan kommandot var klart: ingenting skrevs till frekvensomriktaren.</translation>
+    </message>
 </context>
 <context>
     <name>CorrectionReport</name>
@@ -719,6 +731,11 @@ Kontrollera kabeln och att frekvensomriktaren är påslagen. Sök sedan igen.</t
             <numerusform>Från %1 till %2, %n poster</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>what came of it, then what failed</comment>
+        <translation>%1: %2</translation>
+    </message>
 </context>
 <context>
     <name>OnShow</name>
@@ -1123,8 +1140,12 @@ Kontrollera kabeln och tryck sedan på Uppdatera.</translation>
         <translation>Serviceloggen kan inte föras: %1</translation>
     </message>
     <message>
-        <source>%1 cannot be written.</source>
-        <translation>%1 kan inte skrivas.</translation>
+        <source>%1 cannot be read (%2).</source>
+        <translation>%1 kan inte läsas (%2).</translation>
+    </message>
+    <message>
+        <source>The service log cannot be read: %1</source>
+        <translation>Serviceloggen kan inte läsas: %1</translation>
     </message>
 </context>
 <context>

@@ -15,7 +15,14 @@ namespace {
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
-QString Csv(const QString& field, QChar separator) {
+// The first characters by which a spreadsheet takes a field for a formula.
+bool LooksLikeAFormula(const QString& field) {
+  static const QString kFormulaStarts = QStringLiteral("=+-@\t\r");
+  return !field.isEmpty() && kFormulaStarts.contains(field.front());
+}
+
+QString Csv(QString field, QChar separator) {
+  if (LooksLikeAFormula(field)) field.prepend(QLatin1Char('\''));
   if (!field.contains(separator) && !field.contains(QLatin1Char('"')) &&
       !field.contains(QLatin1Char('\n')) && !field.contains(QLatin1Char('\r'))) {
     return field;
@@ -96,8 +103,14 @@ QString OutcomeInWords(const std::string& outcome) {
       {"written", QT_TRANSLATE_NOOP("LogExport", "written")},
       {"cut short", QT_TRANSLATE_NOOP("LogExport", "cut short")},
   };
+  // An outcome may carry what failed after its code ("cut short: ..."), kept as the tool wrote it.
   for (const auto& [code, words] : kWords) {
-    if (outcome == code) return QCoreApplication::translate("LogExport", words);
+    const std::string_view known(code);
+    if (outcome == known) return QCoreApplication::translate("LogExport", words);
+    if (outcome.starts_with(known) && outcome.compare(known.size(), 2, ": ") == 0) {
+      return QCoreApplication::translate("LogExport", "%1: %2", "what came of it, then what failed")
+          .arg(QCoreApplication::translate("LogExport", words), Q(outcome.substr(known.size() + 2)));
+    }
   }
   return Q(outcome);
 }
@@ -155,8 +168,13 @@ QByteArray CsvOf(const std::vector<LogEntry>& entries, QChar separator) {
   return QByteArray("\xEF\xBB\xBF") + text.toUtf8();
 }
 
+ExportFormat FormatOfName(const QString& file) {
+  return file.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive) ? ExportFormat::Pdf
+                                                                     : ExportFormat::Csv;
+}
+
 QString WritePdfReport(const std::vector<LogEntry>& entries, const LogFilter& filter,
-                       const QString& version, const QString& file) {
+                       const QString& version, QIODevice* device) {
   QDate first = filter.from;
   QDate last = filter.to;
   for (const LogEntry& e : entries) {
@@ -210,7 +228,7 @@ QString WritePdfReport(const std::vector<LogEntry>& entries, const LogFilter& fi
     html += QStringLiteral("</p>");
   }
 
-  QPdfWriter writer(file);
+  QPdfWriter writer(device);
   if (!writer.setPageSize(QPageSize(QPageSize::A4)))
     return QCoreApplication::translate("LogExport", "The page size was refused.");
   writer.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);

@@ -3,6 +3,7 @@
 // user's locale, and as a PDF report. The words (the header, "Readout", "not read") are in the
 // language on show; the data (the values as the drive gave them, ports, write texts) as it is.
 
+#include <QIODevice>
 #include <QLocale>
 #include <QString>
 #include <vector>
@@ -17,14 +18,22 @@ QChar CsvSeparator(const QLocale& locale);
 
 // The entries as CSV: a header, then one row an entry, in UTF-8 with a byte order mark (so that a
 // spreadsheet reads the accents), each field quoted where it holds the separator, a quote or a
-// line break.
+// line break. A field a spreadsheet would take for a formula (one that begins with =, +, -, @, a
+// tab or a carriage return: a note "+49 170 ..." or "=HYPERLINK(...)") begins with an apostrophe
+// instead, which the spreadsheet shows as text and does not evaluate.
 QByteArray CsvOf(const std::vector<LogEntry>& entries, QChar separator);
 
-// Writes the entries as a PDF report to `file`: the tool and its version, the days the entries
+// What an export writes.
+enum class ExportFormat { Csv, Pdf };
+// The format a file's name asks for: a PDF report where it ends in ".pdf", in any case; CSV
+// otherwise.
+ExportFormat FormatOfName(const QString& file);
+
+// Writes the entries as a PDF report to `device`, open for writing: the tool and its version, the days the entries
 // cover (`filter`'s, or the entries' own), and each entry with its note. Needs a QGuiApplication
 // (fonts). Returns why it could not, or nothing.
 QString WritePdfReport(const std::vector<LogEntry>& entries, const LogFilter& filter,
-                       const QString& version, const QString& file);
+                       const QString& version, QIODevice* device);
 
 // An entry's words for a person, as the log window and the report show them.
 QString KindInWords(LogEntry::Kind kind);

@@ -19,6 +19,14 @@ namespace {
 // The kinds of problem, each told once.
 enum Problem { kCannotKeep = 1, kSetAside = 2, kCannotWrite = 3 };
 
+QString CannotKeep(const QString& why) {
+  return QCoreApplication::translate(
+             "ServiceLog",
+             "The service log cannot be kept: %1 Readouts and corrections go on, but are not "
+             "recorded.")
+      .arg(why);
+}
+
 }  // namespace
 
 QString ServiceLog::UserLogPath() {
@@ -46,21 +54,10 @@ ServiceLog::ServiceLog(QString path, QObject* parent)
   thread_.start();
   OnLogThread([this](LogStore& store) {
     QString told;
-    const bool open = store.Open(&told);
-    if (!told.isEmpty()) {
-      Tell(open ? kSetAside : kCannotKeep,
-           open ? told
-                : QCoreApplication::translate(
-                      "ServiceLog",
-                      "The service log cannot be kept: %1 Readouts and corrections go on, but "
-                      "are not recorded.")
-                      .arg(told));
-    }
-    const std::string note = store.StandingNote().toStdString();
-    {
-      std::lock_guard<std::mutex> lock(mutex_);
-      // A note set while the log was being opened is newer than the one it kept.
-      if (!standingNoteSet_) standingNote_ = note;
+    if (!Opened(store, &told)) {
+      Tell(kCannotKeep, CannotKeep(told));
+    } else if (!told.isEmpty()) {
+      Tell(kSetAside, told);
     }
     QMetaObject::invokeMethod(this, &ServiceLog::changed, Qt::QueuedConnection);
   });
@@ -84,6 +81,28 @@ void ServiceLog::OnLogThread(std::function<void(LogStore&)> work) {
       Qt::QueuedConnection);
 }
 
+bool ServiceLog::Opened(LogStore& store, QString* told) {
+  if (store.IsOpen()) return true;
+  if (!store.Open(told)) return false;
+  std::string note;
+  bool set = false;
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    // A note set while the log was not open is newer than the one it kept.
+    if (standingNoteSet_) {
+      note = standingNote_;
+      set = true;
+    } else {
+      standingNote_ = store.StandingNote().toStdString();
+    }
+  }
+  QString why;
+  if (set && !store.SetStandingNote(QString::fromStdString(note), &why)) {
+    Tell(kCannotWrite, CannotKeep(why));
+  }
+  return true;
+}
+
 void ServiceLog::Tell(int kind, const QString& words) {
   QMetaObject::invokeMethod(
       this,
@@ -98,16 +117,12 @@ void ServiceLog::Append(LogEntry entry) {
   OnLogThread([this, entry = std::move(entry)](LogStore& store) mutable {
     QString why;
     // A log that could not be opened is tried again: a folder made writable, space freed.
-    if (!store.IsOpen()) {
-      QString told;
-      if (!store.Open(&told)) return;
-    }
+    if (!Opened(store, &why)) return;
+    // An entry with no note of its own takes the note for the entries still to come, as it
+    // stands now that the log is open: the caller may have asked before it was read.
+    if (entry.note.empty()) entry.note = StandingNote();
     if (!store.Append(entry, &why)) {
-      Tell(kCannotWrite, QCoreApplication::translate(
-                             "ServiceLog",
-                             "The service log cannot be kept: %1 Readouts and corrections go on, "
-                             "but are not recorded.")
-                             .arg(why));
+      Tell(kCannotWrite, CannotKeep(why));
       return;
     }
     QMetaObject::invokeMethod(this, &ServiceLog::changed, Qt::QueuedConnection);
@@ -127,7 +142,8 @@ void ServiceLog::SetStandingNote(const QString& note) {
   }
   OnLogThread([this, note](LogStore& store) {
     QString why;
-    if (store.IsOpen() && !store.SetStandingNote(note, &why)) {
+    // Where the log is not open, the note is kept in it once it opens.
+    if (Opened(store, &why) && !store.SetStandingNote(note, &why)) {
       Tell(
           kCannotWrite,
           QCoreApplication::translate("ServiceLog", "The service log cannot be kept: %1").arg(why));
@@ -138,7 +154,7 @@ void ServiceLog::SetStandingNote(const QString& note) {
 void ServiceLog::SetNote(long long id, const QString& note) {
   OnLogThread([this, id, note](LogStore& store) {
     QString why;
-    if (!store.SetNote(id, note, &why)) {
+    if (!Opened(store, &why) || !store.SetNote(id, note, &why)) {
       if (!why.isEmpty())
         Tell(kCannotWrite,
              QCoreApplication::translate("ServiceLog", "The service log cannot be kept: %1")
@@ -179,42 +195,50 @@ void ServiceLog::Details(long long id, QObject* context,
   });
 }
 
-void ServiceLog::Export(const LogFilter& filter, const QString& file, QObject* context,
+void ServiceLog::Export(const LogFilter& filter, const QString& file, ExportFormat format,
+                        QObject* context,
                         std::function<void(QString)> done) {
   QPointer<QObject> receiver(context);
   const QChar separator = CsvSeparator(QLocale());
   const QString version = QCoreApplication::applicationVersion();
-  OnLogThread(
-      [this, filter, file, receiver, done = std::move(done), separator, version](LogStore& store) {
-        std::vector<LogEntry> entries = store.Entries(filter, 0, std::numeric_limits<int>::max());
-        for (LogEntry& entry : entries) {
-          if (entry.kind != LogEntry::Kind::Correction) continue;
-          if (const std::optional<LogEntry> whole = store.Entry(entry.id))
-            entry.writes = whole->writes;
-        }
-        QString why;
-        if (file.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive)) {
-          QFile::remove(file);
-          why = WritePdfReport(entries, filter, version, file);
-          if (why.isEmpty() && QFileInfo(file).size() == 0) {
-            why = QCoreApplication::translate("ServiceLog", "%1 cannot be written.")
-                      .arg(QDir::toNativeSeparators(file));
-          }
-        } else {
-          QSaveFile out(file);
-          if (!out.open(QIODevice::WriteOnly) || out.write(CsvOf(entries, separator)) < 0 ||
-              !out.commit()) {
-            why = QCoreApplication::translate("ServiceLog", "%1 cannot be written (%2).")
-                      .arg(QDir::toNativeSeparators(file), out.errorString());
-          }
-        }
-        QMetaObject::invokeMethod(
-            this,
-            [receiver, done, why] {
-              if (receiver) done(why);
-            },
-            Qt::QueuedConnection);
-      });
+  OnLogThread([this, filter, file, format, receiver, done = std::move(done), separator,
+               version](LogStore& store) {
+    const QString why = [&]() -> QString {
+      QString told;
+      if (!Opened(store, &told)) {
+        // A log that cannot be read exports nothing, rather than an empty file.
+        return QCoreApplication::translate("ServiceLog", "The service log cannot be read: %1")
+            .arg(told);
+      }
+      std::vector<LogEntry> entries = store.Entries(filter, 0, std::numeric_limits<int>::max());
+      for (LogEntry& entry : entries) {
+        if (entry.kind != LogEntry::Kind::Correction) continue;
+        if (const std::optional<LogEntry> whole = store.Entry(entry.id))
+          entry.writes = whole->writes;
+      }
+      // Written aside and put in place whole: a failed export leaves an earlier file as it was.
+      QSaveFile out(file);
+      const auto cannotWrite = [&] {
+        return QCoreApplication::translate("ServiceLog", "%1 cannot be written (%2).")
+            .arg(QDir::toNativeSeparators(file), out.errorString());
+      };
+      if (!out.open(QIODevice::WriteOnly)) return cannotWrite();
+      if (format == ExportFormat::Pdf) {
+        const QString refused = WritePdfReport(entries, filter, version, &out);
+        if (!refused.isEmpty()) return refused;
+      } else if (out.write(CsvOf(entries, separator)) < 0) {
+        return cannotWrite();
+      }
+      if (out.size() == 0 || !out.commit()) return cannotWrite();
+      return {};
+    }();
+    QMetaObject::invokeMethod(
+        this,
+        [receiver, done, why] {
+          if (receiver) done(why);
+        },
+        Qt::QueuedConnection);
+  });
 }
 
 void ServiceLog::Flush() {

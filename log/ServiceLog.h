@@ -16,6 +16,7 @@
 #include <set>
 #include <vector>
 
+#include "LogExport.h"
 #include "LogStore.h"
 #include "ServiceRecord.h"
 
@@ -48,10 +49,10 @@ class ServiceLog final : public QObject, public ServiceRecord {
   using Page = std::function<void(std::vector<LogEntry> entries, int total)>;
   void Query(const LogFilter& filter, int offset, int limit, QObject* context, Page done);
   void Details(long long id, QObject* context, std::function<void(std::optional<LogEntry>)> done);
-  // Writes the entries `filter` lets through to `file`: a PDF report where it ends in ".pdf",
-  // CSV otherwise (in the separator of the user's locale). `done` is given why it could not, or
-  // an empty text.
-  void Export(const LogFilter& filter, const QString& file, QObject* context,
+  // Writes the entries `filter` lets through to `file`, as a PDF report or as CSV (in the
+  // separator of the user's locale). A file that was there stays as it was unless the export is
+  // whole. `done` is given why it could not, or an empty text.
+  void Export(const LogFilter& filter, const QString& file, ExportFormat format, QObject* context,
               std::function<void(QString)> done);
 
   // Waits until everything asked before has been done: for the command line, before it ends.
@@ -67,6 +68,10 @@ class ServiceLog final : public QObject, public ServiceRecord {
  private:
   // Runs `work` on the log's thread, in turn.
   void OnLogThread(std::function<void(LogStore&)> work);
+  // Opens the log where it is not open (a folder made writable since, space freed), on the log's
+  // thread; `told` says why not, or that a damaged file was set aside. The note for the next
+  // entries is read from it then, or, where one was set while it was not open, kept in it.
+  bool Opened(LogStore& store, QString* told);
   // Tells `words` once for `kind`, from the log's thread.
   void Tell(int kind, const QString& words);
 

@@ -360,8 +360,10 @@ void LogWindow::ExportAs(bool pdf) {
   dialog->setDefaultSuffix(pdf ? QStringLiteral("pdf") : QStringLiteral("csv"));
   dialog->selectFile(suggested);
   dialog->setNameFilter(pdf ? tr("PDF report (*.pdf)") : tr("CSV for a spreadsheet (*.csv)"));
-  connect(dialog, &QFileDialog::fileSelected, this, [this](const QString& file) {
-    log_->Export(model_->Filtered(), file, this, [this, file](const QString& why) {
+  // The format is the button's, whatever the name typed ends in.
+  const ExportFormat format = pdf ? ExportFormat::Pdf : ExportFormat::Csv;
+  connect(dialog, &QFileDialog::fileSelected, this, [this, format](const QString& file) {
+    log_->Export(model_->Filtered(), file, format, this, [this, file](const QString& why) {
       auto* box = new QMessageBox(why.isEmpty() ? QMessageBox::Information : QMessageBox::Warning,
                                   windowTitle(),
                                   why.isEmpty() ? tr("The entries on show were written to %1.")

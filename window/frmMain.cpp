@@ -289,7 +289,11 @@ void frmMain::CopyReadout_Triggered() {
 
 void frmMain::ShowServiceLog_Triggered() {
   if (!log_) return;
-  if (logWindow_ == nullptr) logWindow_ = new LogWindow(log_);
+  if (logWindow_ == nullptr) {
+    logWindow_ = new LogWindow(log_);
+    // A window of its own beside this one, but the program ends when this one closes.
+    logWindow_->setAttribute(Qt::WA_QuitOnClose, false);
+  }
   logWindow_->show();
   logWindow_->raise();
   logWindow_->activateWindow();

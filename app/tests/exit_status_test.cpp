@@ -62,6 +62,7 @@ INSTANTIATE_TEST_SUITE_P(
         StatusCase{"ReadADrive", Refreshed(true, false), kExitDone},
         StatusCase{"ReadSilence", Refreshed(false, false), kExitNoDrive},
         StatusCase{"PortNotOpened", Refreshed(false, true), kExitPortFailed},
+        StatusCase{"ReadInPartTheLineFailed", Refreshed(true, true), kExitPortFailed},
         StatusCase{"CorrectedAndConfirmed", Corrected(Outcome::Written, kAllConfirmed), kExitDone},
         StatusCase{"TheLockRefused",
                    Corrected(Outcome::Written,

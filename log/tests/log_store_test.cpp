@@ -308,6 +308,38 @@ INSTANTIATE_TEST_SUITE_P(Log, CsvExport,
                                            CsvCase{"French", "fr_FR", ';'}),
                          [](const auto& row) { return std::string(row.param.name); });
 
+// A note a spreadsheet would take for a formula is kept as text: an apostrophe before it, which
+// the spreadsheet shows as text. Any other note is written as it is.
+struct FormulaCase {
+  const char* name;
+  const char* note;
+  const char* cell;  // as the row carries it
+};
+
+void PrintTo(const FormulaCase& c, std::ostream* os) { *os << c.name; }
+
+class CsvFormula : public ::testing::TestWithParam<FormulaCase> {};
+
+TEST_P(CsvFormula, IsKeptAsText) {
+  LogEntry entry = Readout("2026-12-30T09:00:00+01:00", "COM1");
+  entry.note = GetParam().note;
+  const QString row = QString::fromUtf8(CsvOf({entry}, QLatin1Char(','))).split(
+      QStringLiteral("\r\n"))[1];
+  const QString cell = QLatin1Char(',') + QString::fromUtf8(GetParam().cell) + QLatin1Char(',');
+  EXPECT_NE(row.indexOf(cell), -1) << row.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Log, CsvFormula,
+    ::testing::Values(
+        FormulaCase{"Equals", "=HYPERLINK(\"http://x\";\"a\")", "\"'=HYPERLINK(\"\"http://x\"\";\"\"a\"\")\""},
+        FormulaCase{"Plus", "+49 170 1234567", "'+49 170 1234567"},
+        FormulaCase{"Minus", "-- fan replaced", "'-- fan replaced"},
+        FormulaCase{"At", "@SUM(A1)", "'@SUM(A1)"},
+        FormulaCase{"Tab", "\tB7", "'\tB7"},
+        FormulaCase{"Ordinary", "Halle 3 - drive 4711", "Halle 3 - drive 4711"}),
+    [](const auto& row) { return std::string(row.param.name); });
+
 }  // namespace
 }  // namespace rqn
 
@@ -323,6 +355,11 @@ TEST(LogWords, WhatAnsweredAndWhatCameOfItAreToldInWords) {
   EXPECT_EQ(AnsweredInWords("garbled"), QStringLiteral("garbled answer"));
   EXPECT_EQ(OutcomeInWords("pre-check failed"),
             QStringLiteral("the check before the writes failed"));
+  EXPECT_EQ(OutcomeInWords("cut short: COM1 stopped working."),
+            QStringLiteral("cut short: COM1 stopped working."))
+      << "what failed kept after the words";
+  EXPECT_EQ(OutcomeInWords("pre-check failed: COM1 stopped working."),
+            QStringLiteral("the check before the writes failed: COM1 stopped working."));
   EXPECT_EQ(OutcomeInWords("something new"), QStringLiteral("something new"))
       << "what it does not know is shown as kept";
   EXPECT_EQ(SourceInWords("command line"), QStringLiteral("command line"));

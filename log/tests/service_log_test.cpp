@@ -103,6 +103,104 @@ TEST(ServiceLog, ANoteSetAsTheLogOpensIsNotUndoneByTheOneKept) {
   EXPECT_EQ(again.StandingNote(), "today's site");
 }
 
+// An entry handed without a note of its own takes the note for the next entries that the log
+// holds, even when it is handed before the log has been read (a command at once after the
+// start, a large log).
+TEST(ServiceLog, AnEntryWithoutANoteTakesTheOneTheLogHoldsForTheNextEntries) {
+  QTemporaryDir dir;
+  const QString path = dir.filePath(QStringLiteral("log.sqlite"));
+  {
+    ServiceLog log(path);
+    log.SetStandingNote(QStringLiteral("Site Nord"));
+  }
+  {
+    ServiceLog log(path);
+    log.Append(Entry("2026-12-31T14:00:00+01:00", ""));
+    log.Append(Entry("2026-12-31T14:01:00+01:00", "its own note"));
+  }
+  LogStore store(path);
+  QString told;
+  ASSERT_TRUE(store.Open(&told));
+  EXPECT_EQ(store.Count({{}, {}, QStringLiteral("Site Nord")}), 1);
+  EXPECT_EQ(store.Count({{}, {}, QStringLiteral("its own note")}), 1);
+}
+
+// A log whose folder could not be made at first: the note for the next entries set meanwhile
+// is kept in it once it can be opened, and the entries after take it.
+TEST(ServiceLog, ANoteSetWhileTheLogCannotBeOpenedIsKeptOnceItCan) {
+  QTemporaryDir dir;
+  const QString blocked = dir.filePath(QStringLiteral("data"));
+  QFile blocker(blocked);
+  ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+  blocker.close();
+  const QString path = dir.filePath(QStringLiteral("data/log.sqlite"));
+  {
+    ServiceLog log(path);
+    log.SetStandingNote(QStringLiteral("Job 42"));
+    log.Flush();
+    ASSERT_TRUE(QFile::remove(blocked));  // the folder can be made now
+    log.Append(Entry("2026-12-31T14:00:00+01:00", ""));
+  }
+  ServiceLog again(path);
+  again.Flush();
+  EXPECT_EQ(again.StandingNote(), "Job 42") << "kept in the log";
+  LogStore store(path);
+  QString told;
+  ASSERT_TRUE(store.Open(&told));
+  EXPECT_EQ(store.Count({{}, {}, QStringLiteral("Job 42")}), 1);
+}
+
+// Exports that cannot be made whole leave the file that was there as it was, and say why; the
+// format is the one asked for, whatever the name ends in.
+class Exported : public ::testing::Test {
+ protected:
+  QString Export(ServiceLog& log, const QString& file, ExportFormat format) {
+    QString why = QStringLiteral("no answer");
+    bool answered = false;
+    QObject context;
+    log.Export({}, file, format, &context, [&](const QString& told) {
+      why = told;
+      answered = true;
+    });
+    EXPECT_TRUE(testsupport::WaitUntil([&] { return answered; }));
+    return why;
+  }
+  static QByteArray Contents(const QString& file) {
+    QFile f(file);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+  }
+  QTemporaryDir dir;
+};
+
+TEST_F(Exported, FromALogThatCannotBeOpenedIsRefusedAndLeavesTheFile) {
+  QFile blocker(dir.filePath(QStringLiteral("data")));
+  ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+  blocker.close();
+  ServiceLog log(dir.filePath(QStringLiteral("data/log.sqlite")));
+  for (const ExportFormat format : {ExportFormat::Csv, ExportFormat::Pdf}) {
+    const QString file = dir.filePath(QStringLiteral("earlier.export"));
+    QFile earlier(file);
+    ASSERT_TRUE(earlier.open(QIODevice::WriteOnly));
+    earlier.write("yesterday's export");
+    earlier.close();
+    const QString why = Export(log, file, format);
+    EXPECT_NE(why.indexOf(QStringLiteral("cannot be read")), -1) << why.toStdString();
+    EXPECT_EQ(Contents(file), QByteArray("yesterday's export"));
+  }
+}
+
+TEST_F(Exported, TakesTheFormatAskedForWhateverTheNameEndsIn) {
+  ServiceLog log(dir.filePath(QStringLiteral("log.sqlite")));
+  log.Append(Entry("2026-12-31T14:00:00+01:00", "Halle 3"));
+  const QString pdf = dir.filePath(QStringLiteral("report.txt"));
+  const QString csv = dir.filePath(QStringLiteral("rows.pdf"));
+  EXPECT_EQ(Export(log, pdf, ExportFormat::Pdf), QString());
+  EXPECT_EQ(Export(log, csv, ExportFormat::Csv), QString());
+  EXPECT_TRUE(Contents(pdf).startsWith("%PDF-"));
+  EXPECT_NE(Contents(csv).indexOf("Halle 3"), -1);
+  EXPECT_FALSE(Contents(csv).startsWith("%PDF-"));
+}
+
 // The report as a PDF: read back as text, it names the tool and its version, the days, and every
 // entry with its note. (docs/service-log-report.png is it rendered to a picture.)
 TEST(ServiceLog, ThePdfReportCarriesTheToolTheDaysAndEachEntryWithItsNote) {
@@ -110,7 +208,11 @@ TEST(ServiceLog, ThePdfReportCarriesTheToolTheDaysAndEachEntryWithItsNote) {
   const QString file = dir.filePath(QStringLiteral("report.pdf"));
   const std::vector<LogEntry> entries = {Entry("2026-12-30T09:00:00+01:00", "Halle 3, drive 4711"),
                                          Entry("2026-12-31T14:03:22+01:00", "Halle 4, drive 4712")};
-  ASSERT_EQ(WritePdfReport(entries, {}, QStringLiteral("1.1.0"), file), QString());
+  {
+    QFile out(file);
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+    ASSERT_EQ(WritePdfReport(entries, {}, QStringLiteral("1.1.0"), &out), QString());
+  }
   QFile pdf(file);
   ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
   EXPECT_TRUE(pdf.read(5) == "%PDF-");

@@ -1,7 +1,8 @@
 // The command line's twin as a bench script meets it: each command, run as the program with no
 // display, against simulated devices on pseudo-terminals in a private /dev (command-line-twin):
 // COM1 a frame-B drive reading Not Fitted, COM2 silence, COM3 a drive that refuses the lock,
-// COM4 a drive reading Fitted, COM5 a drive to correct. Skipped anywhere else.
+// COM4 a drive reading Fitted, COM5 a drive to correct, COM6 a drive to correct that is slow to
+// answer. Skipped anywhere else.
 #include <gtest/gtest.h>
 
 #include <QDateTime>
@@ -11,7 +12,10 @@
 #include <QJsonObject>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QDeadlineTimer>
 #include <QTemporaryDir>
+#include <QThread>
+#include <csignal>
 
 namespace {
 
@@ -58,12 +62,26 @@ TwinRun RunTwin(const QStringList& args, const UserFolders& folders,
   return run;
 }
 
-// The frames a simulated device received, as it logged them.
-int FramesReceived(const QString& device) {
+// The frames a simulated device received, as it logged them: all, or those that hold `text`.
+int FramesReceived(const QString& device, const QString& text = {}) {
   QFile log(qEnvironmentVariable("RQN_TWIN_WORK") + QLatin1Char('/') + device +
             QStringLiteral(".log"));
   if (!log.open(QIODevice::ReadOnly)) return -1;
-  return static_cast<int>(QString::fromUtf8(log.readAll()).count(QStringLiteral(" <- ")));
+  int count = 0;
+  for (const QString& line : QString::fromUtf8(log.readAll()).split(QLatin1Char('\n'))) {
+    if (line.contains(QStringLiteral(" <- ")) && line.contains(text)) ++count;
+  }
+  return count;
+}
+
+// Until `device` has received more frames holding `text` than `before`.
+bool WaitForFrame(const QString& device, const QString& text, int before) {
+  QDeadlineTimer deadline(std::chrono::seconds(30));
+  while (FramesReceived(device, text) <= before) {
+    if (deadline.hasExpired()) return false;
+    QThread::msleep(10);
+  }
+  return true;
 }
 
 class Twin : public ::testing::Test {
@@ -207,6 +225,58 @@ TEST_F(Twin, ValuesNotReadAreNullInTheJson) {
     EXPECT_TRUE(values[QLatin1String(name)].isNull()) << name;
   }
   EXPECT_FALSE(run.err.isEmpty());
+}
+
+// Ctrl+C (SIGINT) from the bench's terminal, SIGTERM from a service manager.
+class TwinInterrupted : public Twin {
+ protected:
+  // Starts the program with `args`, sends `signal` once `device` has received a frame holding
+  // `text`, and returns how it ended.
+  TwinRun Interrupt(const QStringList& args, const QString& device, const QString& text,
+                    int signal) {
+    const int before = FramesReceived(device, text);
+    QProcess program;
+    program.setProcessEnvironment(folders.Environment(QStringLiteral("C.UTF-8")));
+    program.start(QStringLiteral(RQN_PROGRAM), args);
+    TwinRun run;
+    if (!program.waitForStarted() || !WaitForFrame(device, text, before)) {
+      ADD_FAILURE() << "the program did not reach " << device.toStdString();
+      program.kill();
+    } else {
+      ::kill(static_cast<pid_t>(program.processId()), signal);
+    }
+    if (program.waitForFinished(60000) && program.exitStatus() == QProcess::NormalExit) {
+      run.status = program.exitCode();
+    }
+    run.out = QString::fromUtf8(program.readAllStandardOutput());
+    run.err = QString::fromUtf8(program.readAllStandardError());
+    return run;
+  }
+};
+
+// Interrupted once its first write has gone: the four writes run to their end, and the drive's
+// answers are told and kept, as the window's close does.
+TEST_F(TwinInterrupted, DuringTheWritesRunsThemToTheirEnd) {
+  const TwinRun run = Interrupt(Args({"--fix", "COM6", "--yes", "--json"}),
+                                QStringLiteral("slowfix"), QStringLiteral("<STX>!1>1111"), SIGINT);
+  ASSERT_EQ(run.status, 0) << "killed halfway, or not confirmed: " << run.err.toStdString();
+  EXPECT_TRUE(run.err.contains(QStringLiteral("run to their end"))) << run.err.toStdString();
+  const QJsonObject json = QJsonDocument::fromJson(run.out.toUtf8()).object();
+  EXPECT_TRUE(json[QStringLiteral("confirmed")].toBool()) << run.out.toStdString();
+  EXPECT_EQ(json[QStringLiteral("steps")].toArray().size(), 4);
+  EXPECT_EQ(FramesReceived(QStringLiteral("slowfix"), QStringLiteral("<STX>!1>0000")), 1)
+      << "the lock, the last write, reached the drive";
+}
+
+// Interrupted while it waits for a drive that does not answer: it stops at once, says so, and
+// says it wrote nothing, in its own status.
+TEST_F(TwinInterrupted, DuringAWaitStopsAndSaysNothingWasWritten) {
+  const TwinRun run = Interrupt(Args({"--read", "COM2", "--json"}), QStringLiteral("silent"),
+                                QString(), SIGTERM);
+  EXPECT_EQ(run.status, 130) << run.err.toStdString();
+  EXPECT_TRUE(run.err.contains(QStringLiteral("nothing was written"))) << run.err.toStdString();
+  const QJsonObject json = QJsonDocument::fromJson(run.out.toUtf8()).object();
+  EXPECT_EQ(json[QStringLiteral("status")].toInt(-1), 130) << run.out.toStdString();
 }
 
 // The correction as a script reads it, kept in the service log with its note, and the log

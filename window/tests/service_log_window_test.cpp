@@ -6,6 +6,7 @@
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTimer>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
@@ -53,6 +54,19 @@ class ServiceLogWindow : public testsupport::WindowFixture {
   std::shared_ptr<ServiceLog> log;
   QPointer<LogWindow> logWindow;
 };
+
+// The Service log window left open keeps no program running once its main window has closed:
+// the program's event loop ends by itself, as it does in the program.
+TEST_F(ServiceLogWindow, LeftOpenItDoesNotKeepTheProgramRunning) {
+  window->show();
+  ASSERT_NE(OpenLogWindow(), nullptr);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(logWindow));
+  ASSERT_TRUE(QGuiApplication::quitOnLastWindowClosed());
+  QTimer::singleShot(0, window.get(), [this] { window->close(); });
+  constexpr int kStillRunning = 1;
+  QTimer::singleShot(std::chrono::seconds(30), qApp, [] { QCoreApplication::exit(kStillRunning); });
+  EXPECT_EQ(QCoreApplication::exec(), 0) << "the program went on with only the log window";
+}
 
 TEST_F(ServiceLogWindow, AReadoutAndACorrectionAppearWithTheNoteOfTheVisit) {
   ASSERT_TRUE(window->ShowServiceLog->isEnabled());
