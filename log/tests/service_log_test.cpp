@@ -38,6 +38,12 @@ LogEntry Entry(const std::string& at, const std::string& note) {
   return e;
 }
 
+// A file where the log's folder would be: the folder cannot be made, so the log cannot be opened.
+void BlockFolder(const QString& folder) {
+  QFile blocker(folder);
+  ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+}
+
 TEST(ServiceLog, WhatItWasHandedIsWrittenBeforeItGoes) {
   QTemporaryDir dir;
   const QString path = dir.filePath(QStringLiteral("log.sqlite"));
@@ -53,9 +59,7 @@ TEST(ServiceLog, WhatItWasHandedIsWrittenBeforeItGoes) {
 
 TEST(ServiceLog, ALogThatCannotBeKeptIsToldOnceAndStopsNothing) {
   QTemporaryDir dir;
-  QFile blocker(dir.filePath(QStringLiteral("data")));
-  ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
-  blocker.close();
+  ASSERT_NO_FATAL_FAILURE(BlockFolder(dir.filePath(QStringLiteral("data"))));
   ServiceLog log(dir.filePath(QStringLiteral("data/log.sqlite")));
   QSignalSpy problems(&log, &ServiceLog::problem);
   log.Append(Entry("2026-12-31T14:00:00+01:00", ""));
@@ -130,9 +134,7 @@ TEST(ServiceLog, AnEntryWithoutANoteTakesTheOneTheLogHoldsForTheNextEntries) {
 TEST(ServiceLog, ANoteSetWhileTheLogCannotBeOpenedIsKeptOnceItCan) {
   QTemporaryDir dir;
   const QString blocked = dir.filePath(QStringLiteral("data"));
-  QFile blocker(blocked);
-  ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
-  blocker.close();
+  ASSERT_NO_FATAL_FAILURE(BlockFolder(blocked));
   const QString path = dir.filePath(QStringLiteral("data/log.sqlite"));
   {
     ServiceLog log(path);
@@ -173,9 +175,7 @@ class Exported : public ::testing::Test {
 };
 
 TEST_F(Exported, FromALogThatCannotBeOpenedIsRefusedAndLeavesTheFile) {
-  QFile blocker(dir.filePath(QStringLiteral("data")));
-  ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
-  blocker.close();
+  ASSERT_NO_FATAL_FAILURE(BlockFolder(dir.filePath(QStringLiteral("data"))));
   ServiceLog log(dir.filePath(QStringLiteral("data/log.sqlite")));
   for (const ExportFormat format : {ExportFormat::Csv, ExportFormat::Pdf}) {
     const QString file = dir.filePath(QStringLiteral("earlier.export"));
