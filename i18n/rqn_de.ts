@@ -133,11 +133,11 @@
     </message>
     <message>
         <source>130: stopped by Ctrl+C or a signal before anything was written (a correction whose writes had begun runs them to their end, and ends with its own status)</source>
-        <translation>130: vor dem ersten Schreibbefehl durch Strg+C oder ein Signal abgebrochen (eine Korrektur, deren Schreibbefehle schon begonnen haben, führt sie bis zum Ende aus und endet mit ihrem eigenen Status)</translation>
+        <translation>130: vor dem ersten Schreibbefehl durch Strg+C oder ein Signal abgebrochen (eine Korrektur, die bereits mit ihren Schreibbefehlen begonnen hat, führt sie bis zum Ende aus und endet mit ihrem eigenen Exit-Status)</translation>
     </message>
     <message>
         <source>The correction&apos;s writes have begun: they run to their end first, so that the drive&apos;s parameters are not left unlocked. What the drive made of them follows.</source>
-        <translation>Die Schreibbefehle der Korrektur haben begonnen: Sie laufen zuerst bis zum Ende durch, damit die Parameter des Umrichters nicht entsperrt bleiben. Die Antworten des Umrichters darauf folgen.</translation>
+        <translation>Die Korrektur hat bereits mit den Schreibbefehlen begonnen: Sie laufen zuerst bis zum Ende durch, damit die Parameter des Umrichters nicht entsperrt bleiben. Es folgen die Antworten des Umrichters.</translation>
     </message>
     <message>
         <source>Stopped before it was done: nothing was written to the drive.</source>

@@ -133,7 +133,7 @@
     </message>
     <message>
         <source>130: stopped by Ctrl+C or a signal before anything was written (a correction whose writes had begun runs them to their end, and ends with its own status)</source>
-        <translation>130: arrestato con Ctrl+C o un segnale prima di scrivere qualsiasi cosa (una correzione le cui scritture erano già iniziate le esegue fino in fondo e termina con il proprio codice)</translation>
+        <translation>130: arrestato con Ctrl+C o un segnale prima di qualsiasi scrittura (una correzione le cui scritture erano già iniziate le esegue fino in fondo e termina con il proprio codice)</translation>
     </message>
     <message>
         <source>The correction&apos;s writes have begun: they run to their end first, so that the drive&apos;s parameters are not left unlocked. What the drive made of them follows.</source>

@@ -133,7 +133,7 @@
     </message>
     <message>
         <source>130: stopped by Ctrl+C or a signal before anything was written (a correction whose writes had begun runs them to their end, and ends with its own status)</source>
-        <translation>130: przerwano klawiszami Ctrl+C lub sygnałem, zanim cokolwiek zapisano (korekta, której zapisy już się rozpoczęły, wykonuje je do końca i kończy się własnym kodem)</translation>
+        <translation>130: zatrzymano klawiszami Ctrl+C lub sygnałem, zanim cokolwiek zapisano (korekta, której zapisy już się rozpoczęły, wykonuje je do końca i kończy się własnym kodem)</translation>
     </message>
     <message>
         <source>The correction&apos;s writes have begun: they run to their end first, so that the drive&apos;s parameters are not left unlocked. What the drive made of them follows.</source>
@@ -141,7 +141,7 @@
     </message>
     <message>
         <source>Stopped before it was done: nothing was written to the drive.</source>
-        <translation>Przerwano przed zakończeniem: do falownika niczego nie zapisano.</translation>
+        <translation>Zatrzymano przed zakończeniem: do falownika niczego nie zapisano.</translation>
     </message>
 </context>
 <context>

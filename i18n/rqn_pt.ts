@@ -133,7 +133,7 @@
     </message>
     <message>
         <source>130: stopped by Ctrl+C or a signal before anything was written (a correction whose writes had begun runs them to their end, and ends with its own status)</source>
-        <translation>130: interrompido com Ctrl+C ou um sinal antes de qualquer escrita (uma correção cujos comandos de escrita já tinham começado envia-os até ao fim e termina com o seu próprio código)</translation>
+        <translation>130: cancelado com Ctrl+C ou um sinal antes de qualquer escrita (uma correção cujos comandos de escrita já tinham começado envia-os até ao fim e termina com o seu próprio código)</translation>
     </message>
     <message>
         <source>The correction&apos;s writes have begun: they run to their end first, so that the drive&apos;s parameters are not left unlocked. What the drive made of them follows.</source>
@@ -141,7 +141,7 @@
     </message>
     <message>
         <source>Stopped before it was done: nothing was written to the drive.</source>
-        <translation>Interrompido antes de terminar: nada foi escrito no variador.</translation>
+        <translation>Cancelado antes de terminar: nada foi escrito no variador.</translation>
     </message>
 </context>
 <context>

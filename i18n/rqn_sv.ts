@@ -133,7 +133,7 @@
     </message>
     <message>
         <source>130: stopped by Ctrl+C or a signal before anything was written (a correction whose writes had begun runs them to their end, and ends with its own status)</source>
-        <translation>130: avbröts med Ctrl+C eller en signal innan något skrevs (en korrigering vars skrivningar redan hade börjat slutför dem och avslutas med sin egen status)</translation>
+        <translation>130: avbröts med Ctrl+C eller en signal innan något skrevs (en korrigering vars skrivningar redan hade börjat slutför dem och avslutas med sin egen slutstatus)</translation>
     </message>
     <message>
         <source>The correction&apos;s writes have begun: they run to their end first, so that the drive&apos;s parameters are not left unlocked. What the drive made of them follows.</source>
