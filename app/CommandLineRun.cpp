@@ -8,7 +8,6 @@
 
 #include "CommandLineOutput.h"
 #include "PortChoice.h"
-#include "Interrupts.h"
 #include "ServiceLog.h"
 
 namespace rqn {
@@ -170,7 +169,18 @@ QJsonObject JsonOf(const CommandLineAnswer& command, const CommandEnd& end,
   return json;
 }
 
-int RunCommandLine(const CommandLineAnswer& command, Session& session) {
+void StopOnInterrupt(Session& session) {
+  if (session.Stage() == CommandStage::Writing && session.Busy()) {
+    SayOnStandardError(QCoreApplication::translate(
+        "CommandLine",
+        "The correction's writes have begun: they run to their end first, so that the drive's "
+        "parameters are not left unlocked. What the drive made of them follows."));
+  }
+  session.Stop();
+}
+
+int RunCommandLine(const CommandLineAnswer& command, Session& session,
+                   const std::function<void()>& kept, const bool& interrupted) {
   std::optional<CommandEnd> end;
   QEventLoop loop;
   QObject::connect(&session, &Session::ended, &loop, [&end](const CommandEnd& e) { end = e; });
@@ -180,18 +190,6 @@ int RunCommandLine(const CommandLineAnswer& command, Session& session) {
   const std::optional<std::string> port =
       command.port.isEmpty() ? std::nullopt : std::optional<std::string>(command.port.toStdString());
   if (!command.note.isEmpty()) session.NoteEntriesWith(command.note.toStdString());
-  // Ctrl+C stops the command as Cancel does in the window; writes begun run to their end.
-  bool interrupted = false;
-  const Interrupts interrupts([&interrupted, &session] {
-    if (session.Stage() == CommandStage::Writing && session.Busy()) {
-      SayOnStandardError(QCoreApplication::translate(
-          "CommandLine",
-          "The correction's writes have begun: they run to their end first, so that the drive's "
-          "parameters are not left unlocked. What the drive made of them follows."));
-    }
-    interrupted = true;
-    session.Stop();
-  });
   switch (command.kind) {
     case CommandLineAnswer::Kind::Read:
       session.Refresh(0, port);
@@ -206,21 +204,24 @@ int RunCommandLine(const CommandLineAnswer& command, Session& session) {
       return kExitMistake;
   }
   loop.exec();
-  // Stopped before any write: nothing was done, whatever had been read.
+  if (kept) kept();
+  // Stopped before any write: nothing was done, whatever had been read. A command that ended
+  // before the stop reached it keeps its own status.
   const bool written = end && end->correction && end->correction->WritesSent() > 0;
-  const bool stopped = interrupted && !written;
+  const bool stopped = interrupted && !written &&
+                       (!end || end->stopped || end->command == CommandEnd::Command::Search);
   if (stopped) {
     SayOnStandardError(QCoreApplication::translate(
         "CommandLine", "Stopped before it was done: nothing was written to the drive."));
   }
   if (!end) {
+    // The object a script expects all the same, with nothing read.
     const int status = stopped ? kExitStopped : kExitNoDrive;
     if (command.json) {
-      const QJsonObject json{{QStringLiteral("command"), QLatin1String(CommandName(command.kind))},
-                             {QStringLiteral("status"), status},
-                             {QStringLiteral("message"), QJsonValue(QJsonValue::Null)}};
-      SayOnStandardOutput(
-          QString::fromUtf8(QJsonDocument(json).toJson(QJsonDocument::Compact) + '\n'));
+      SayOnStandardOutput(QString::fromUtf8(
+          QJsonDocument(JsonOf(command, CommandEnd{}, PortEntry{}, status))
+              .toJson(QJsonDocument::Compact) +
+          '\n'));
     }
     return status;
   }

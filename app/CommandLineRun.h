@@ -8,6 +8,7 @@
 // it ended (CommandLine.h).
 
 #include <QJsonObject>
+#include <functional>
 #include <memory>
 
 #include "CommandLine.h"
@@ -27,8 +28,17 @@ QJsonObject JsonOf(const CommandLineAnswer& command, const CommandEnd& end,
                    const PortEntry& port, int status);
 
 // Runs `command` (a Read, Search or Fix) to its end on `session`, in the application's event
-// loop, and says what it found. Returns the exit status.
-int RunCommandLine(const CommandLineAnswer& command, Session& session);
+// loop, and says what it found. Returns the exit status. `kept` is called once the command has
+// ended, before anything is printed: the service log keeps the command's entry first, so that
+// output nobody reads any more (a pipe whose reader Ctrl+C ended) loses nothing. `interrupted`
+// says whether Ctrl+C or a signal has stopped the command (StopOnInterrupt).
+int RunCommandLine(const CommandLineAnswer& command, Session& session,
+                   const std::function<void()>& kept, const bool& interrupted);
+
+// What Ctrl+C or a signal does to the command under way on `session`: it stops as Cancel stops
+// it in the window, and a correction whose writes have begun runs them to their end, which the
+// user is told.
+void StopOnInterrupt(Session& session);
 
 // Writes the service log to `command.file`. Returns the exit status.
 int ExportLog(const CommandLineAnswer& command, ServiceLog& log);

@@ -29,6 +29,8 @@ void OnSignal(int) {
 struct Interrupts::Hook {
   std::array<struct sigaction, kSignals.size()> before{};
   std::array<bool, kSignals.size()> taken{};
+  struct sigaction pipeBefore {};
+  bool pipeTaken = false;
 };
 
 Interrupts::Interrupts(std::function<void()> interrupted)
@@ -41,6 +43,12 @@ Interrupts::Interrupts(std::function<void()> interrupted)
     }
     interrupted_();
   });
+  // A reader gone from standard output (a pipe's, which the same Ctrl+C ended) makes the write
+  // fail, and does not end the program before it is done.
+  struct sigaction ignore {};
+  ignore.sa_handler = SIG_IGN;
+  sigemptyset(&ignore.sa_mask);
+  hook_->pipeTaken = ::sigaction(SIGPIPE, &ignore, &hook_->pipeBefore) == 0;
   struct sigaction action {};
   action.sa_handler = OnSignal;
   sigemptyset(&action.sa_mask);
@@ -54,6 +62,7 @@ Interrupts::Interrupts(std::function<void()> interrupted)
 }
 
 Interrupts::~Interrupts() {
+  if (hook_->pipeTaken) ::sigaction(SIGPIPE, &hook_->pipeBefore, nullptr);
   for (std::size_t i = 0; i < kSignals.size(); ++i) {
     if (hook_->taken[i]) ::sigaction(kSignals[i], &hook_->before[i], nullptr);
   }

@@ -10,6 +10,7 @@
 #include "CommandLine.h"
 #include "CommandLineOutput.h"
 #include "CommandLineRun.h"
+#include "Interrupts.h"
 #include "QtLinkParts.h"
 #include "QtLinkTrace.h"
 #include "Remembered.h"
@@ -57,7 +58,15 @@ int RunTwin(int argc, char** argv, const rqn::CommandLineAnswer& command,
   log->Flush();
   std::unique_ptr<rqn::Session> session = RealSession(remembered);
   session->KeepRecordIn(log, "command line");
-  const int status = rqn::RunCommandLine(command, *session);
+  // From here until the log has kept the command's entry, Ctrl+C and the signals that end a
+  // program stop the command as Cancel does; a correction's writes run to their end.
+  bool interrupted = false;
+  const rqn::Interrupts interrupts([&interrupted, &session] {
+    interrupted = true;
+    if (session) rqn::StopOnInterrupt(*session);
+  });
+  const int status =
+      rqn::RunCommandLine(command, *session, [&log] { log->Flush(); }, interrupted);
   session.reset();  // what it remembers is written
   log->Flush();
   QCoreApplication::processEvents();  // a problem the log met, said

@@ -1147,6 +1147,14 @@ Prüfen Sie das Kabel und klicken Sie dann auf „Aktualisieren“.</translation
         <source>The service log cannot be read: %1</source>
         <translation>Das Serviceprotokoll kann nicht gelesen werden: %1</translation>
     </message>
+    <message>
+        <source>it is not open</source>
+        <translation>sie ist nicht geöffnet</translation>
+    </message>
+    <message>
+        <source>Nothing was exported: the service log was damaged and has been started anew. Its entries are in the file kept aside.</source>
+        <translation>Es wurde nichts exportiert: Das Serviceprotokoll war beschädigt, und ein neues wurde begonnen. Seine Einträge stehen in der aufbewahrten Datei.</translation>
+    </message>
 </context>
 <context>
     <name>Session</name>

@@ -1147,6 +1147,14 @@ Compruebe el cable y después pulse Actualizar.</translation>
         <source>The service log cannot be read: %1</source>
         <translation>No se puede leer el historial de servicio: %1</translation>
     </message>
+    <message>
+        <source>it is not open</source>
+        <translation>no está abierto</translation>
+    </message>
+    <message>
+        <source>Nothing was exported: the service log was damaged and has been started anew. Its entries are in the file kept aside.</source>
+        <translation>No se ha exportado nada: el historial de servicio estaba dañado y se ha empezado uno nuevo. Sus entradas están en el archivo conservado aparte.</translation>
+    </message>
 </context>
 <context>
     <name>Session</name>

@@ -1147,6 +1147,14 @@ Vérifiez le câble, puis cliquez sur Actualiser.</translation>
         <source>The service log cannot be read: %1</source>
         <translation>Le journal des interventions ne peut pas être lu&#xa0;: %1</translation>
     </message>
+    <message>
+        <source>it is not open</source>
+        <translation>il n&apos;est pas ouvert</translation>
+    </message>
+    <message>
+        <source>Nothing was exported: the service log was damaged and has been started anew. Its entries are in the file kept aside.</source>
+        <translation>Rien n&apos;a été exporté&#xa0;: le journal des interventions était endommagé et un nouveau a été commencé. Ses entrées sont dans le fichier mis de côté.</translation>
+    </message>
 </context>
 <context>
     <name>Session</name>

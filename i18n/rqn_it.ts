@@ -1147,6 +1147,14 @@ Controllare il cavo, quindi premere Aggiorna.</translation>
         <source>The service log cannot be read: %1</source>
         <translation>Impossibile leggere il registro interventi: %1</translation>
     </message>
+    <message>
+        <source>it is not open</source>
+        <translation>non è aperto</translation>
+    </message>
+    <message>
+        <source>Nothing was exported: the service log was damaged and has been started anew. Its entries are in the file kept aside.</source>
+        <translation>Non è stato esportato nulla: il registro interventi era danneggiato ed è stato iniziato un nuovo registro. Le sue voci sono nel file conservato a parte.</translation>
+    </message>
 </context>
 <context>
     <name>Session</name>

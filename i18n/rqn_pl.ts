@@ -1149,6 +1149,14 @@ Należy sprawdzić przewód, a następnie nacisnąć „Odśwież”.</translati
         <source>The service log cannot be read: %1</source>
         <translation>Nie można odczytać dziennika serwisowego. %1</translation>
     </message>
+    <message>
+        <source>it is not open</source>
+        <translation>plik nie jest otwarty</translation>
+    </message>
+    <message>
+        <source>Nothing was exported: the service log was damaged and has been started anew. Its entries are in the file kept aside.</source>
+        <translation>Niczego nie wyeksportowano: dziennik serwisowy był uszkodzony i założono nowy. Jego wpisy są w zachowanym pliku.</translation>
+    </message>
 </context>
 <context>
     <name>Session</name>

@@ -1147,6 +1147,14 @@ Verificar o cabo e depois premir «Atualizar».</translation>
         <source>The service log cannot be read: %1</source>
         <translation>Não é possível ler o registo de assistência: %1</translation>
     </message>
+    <message>
+        <source>it is not open</source>
+        <translation>não está aberto</translation>
+    </message>
+    <message>
+        <source>Nothing was exported: the service log was damaged and has been started anew. Its entries are in the file kept aside.</source>
+        <translation>Nada foi exportado: o registo de assistência estava danificado e foi iniciado um novo. As suas entradas estão no ficheiro guardado à parte.</translation>
+    </message>
 </context>
 <context>
     <name>Session</name>

@@ -1147,6 +1147,14 @@ Kontrollera kabeln och tryck sedan på Uppdatera.</translation>
         <source>The service log cannot be read: %1</source>
         <translation>Serviceloggen kan inte läsas: %1</translation>
     </message>
+    <message>
+        <source>it is not open</source>
+        <translation>den är inte öppen</translation>
+    </message>
+    <message>
+        <source>Nothing was exported: the service log was damaged and has been started anew. Its entries are in the file kept aside.</source>
+        <translation>Ingenting exporterades: serviceloggen var skadad och en ny har påbörjats. Dess poster finns i filen som sparats undan.</translation>
+    </message>
 </context>
 <context>
     <name>Session</name>

@@ -341,9 +341,12 @@ QString LogStore::StandingNote() {
 }
 
 std::vector<LogEntry> LogStore::Entries(const LogFilter& filter, int offset, int limit,
-                                        int* total) {
+                                        int* total, QString* why) {
   std::vector<LogEntry> entries;
-  if (!open_) return entries;
+  if (!open_) {
+    Unread({}, why);
+    return entries;
+  }
   QSqlQuery query(QSqlDatabase::database(connection_));
   query.setForwardOnly(true);
   // A text filter reads every entry: the count comes with the page, so that they are read once,
@@ -359,6 +362,7 @@ std::vector<LogEntry> LogStore::Entries(const LogFilter& filter, int offset, int
   Bind(query, filter);
   if (!query.exec()) {
     if (countWithPage) *total = 0;
+    Unread(query.lastError(), why);
     return entries;
   }
   int counted = -1;
@@ -366,6 +370,8 @@ std::vector<LogEntry> LogStore::Entries(const LogFilter& filter, int offset, int
     entries.push_back(EntryOfRow(query));
     if (countWithPage) counted = query.value(kColumnsReadCount).toInt();
   }
+  // The rows stop where one could not be read, as where there are no more.
+  if (query.lastError().isValid()) Unread(query.lastError(), why);
   // No row came: none the filter lets through, or all of them before `offset`.
   if (countWithPage) *total = counted >= 0 ? counted : (offset == 0 ? 0 : Count(filter));
   return entries;
@@ -380,14 +386,28 @@ int LogStore::Count(const LogFilter& filter) {
   return query.value(0).toInt();
 }
 
-std::optional<LogEntry> LogStore::Entry(long long id) {
-  if (!open_) return std::nullopt;
+void LogStore::Unread(const QSqlError& error, QString* why) const {
+  if (why == nullptr) return;
+  *why = QCoreApplication::translate("ServiceLog", "%1 cannot be read (%2).")
+             .arg(Native(path_), error.isValid() ? error.databaseText()
+                                                 : QCoreApplication::translate(
+                                                       "ServiceLog", "it is not open"));
+}
+
+std::optional<LogEntry> LogStore::Entry(long long id, QString* why) {
+  if (!open_) {
+    Unread({}, why);
+    return std::nullopt;
+  }
   QSqlDatabase db = QSqlDatabase::database(connection_);
   QSqlQuery query(db);
   query.prepare(
       QStringLiteral("SELECT %1 FROM entries WHERE id = ?").arg(QLatin1String(kColumnsRead)));
   query.addBindValue(id);
-  if (!query.exec() || !query.next()) return std::nullopt;
+  if (!query.exec() || !query.next()) {
+    if (query.lastError().isValid()) Unread(query.lastError(), why);
+    return std::nullopt;
+  }
   LogEntry entry = EntryOfRow(query);
   QSqlQuery writes(db);
   writes.prepare(
@@ -400,6 +420,7 @@ std::optional<LogEntry> LogStore::Entry(long long id) {
                               writes.value(1).toString().toStdString(), writes.value(2).toBool()});
     }
   }
+  if (writes.lastError().isValid()) Unread(writes.lastError(), why);
   return entry;
 }
 

@@ -15,6 +15,8 @@
 
 #include "ServiceRecord.h"
 
+class QSqlError;
+
 namespace rqn {
 
 // Which entries are on show: those of the days from `from` to `to` (either open where null) whose
@@ -50,12 +52,14 @@ class LogStore {
   QString StandingNote();
 
   // The entries `filter` lets through, newest first, from `offset` on, at most `limit` of them
-  // (without their writes); and how many there are, in `total` where it is given.
+  // (without their writes); and how many there are, in `total` where it is given. Where they
+  // cannot all be read, says why in `why` where it is given.
   std::vector<LogEntry> Entries(const LogFilter& filter, int offset, int limit,
-                                int* total = nullptr);
+                                int* total = nullptr, QString* why = nullptr);
   int Count(const LogFilter& filter);
-  // One entry whole, with its writes.
-  std::optional<LogEntry> Entry(long long id);
+  // One entry whole, with its writes; where it or its writes cannot be read, says why in `why`
+  // where it is given.
+  std::optional<LogEntry> Entry(long long id, QString* why = nullptr);
 
  private:
   bool OpenFile(QString* why);
@@ -64,6 +68,8 @@ class LogStore {
   // says so; a file it could not read for another reason (held, an I/O error) gives `why`.
   enum class Check { Sound, Damaged, Unreadable };
   Check Readable(QString* why);
+  // Why what was asked cannot be read, in the user's words, into `why` where it is given.
+  void Unread(const QSqlError& error, QString* why) const;
   // The file set aside under a name of its own; its new name, or empty where it could not be.
   QString SetAside();
 

@@ -54,11 +54,7 @@ ServiceLog::ServiceLog(QString path, QObject* parent)
   thread_.start();
   OnLogThread([this](LogStore& store) {
     QString told;
-    if (!Opened(store, &told)) {
-      Tell(kCannotKeep, CannotKeep(told));
-    } else if (!told.isEmpty()) {
-      Tell(kSetAside, told);
-    }
+    if (!Opened(store, &told)) Tell(kCannotKeep, CannotKeep(told));
     QMetaObject::invokeMethod(this, &ServiceLog::changed, Qt::QueuedConnection);
   });
 }
@@ -84,6 +80,8 @@ void ServiceLog::OnLogThread(std::function<void(LogStore&)> work) {
 bool ServiceLog::Opened(LogStore& store, QString* told) {
   if (store.IsOpen()) return true;
   if (!store.Open(told)) return false;
+  if (!told->isEmpty()) Tell(kSetAside, *told);  // a damaged file was set aside
+  const std::string kept = store.StandingNote().toStdString();
   std::string note;
   bool set = false;
   {
@@ -93,8 +91,9 @@ bool ServiceLog::Opened(LogStore& store, QString* told) {
       note = standingNote_;
       set = true;
     } else {
-      standingNote_ = store.StandingNote().toStdString();
+      standingNote_ = kept;
     }
+    standingNoteKnown_ = true;
   }
   QString why;
   if (set && !store.SetStandingNote(QString::fromStdString(note), &why)) {
@@ -114,13 +113,22 @@ void ServiceLog::Tell(int kind, const QString& words) {
 }
 
 void ServiceLog::Append(LogEntry entry) {
-  OnLogThread([this, entry = std::move(entry)](LogStore& store) mutable {
+  // An entry with no note of its own takes the note for the entries still to come as it stands
+  // now; where the log has not been read yet, as it stands once it has.
+  bool noteOnceRead = false;
+  if (entry.note.empty()) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (standingNoteKnown_) {
+      entry.note = standingNote_;
+    } else {
+      noteOnceRead = true;
+    }
+  }
+  OnLogThread([this, noteOnceRead, entry = std::move(entry)](LogStore& store) mutable {
     QString why;
     // A log that could not be opened is tried again: a folder made writable, space freed.
     if (!Opened(store, &why)) return;
-    // An entry with no note of its own takes the note for the entries still to come, as it
-    // stands now that the log is open: the caller may have asked before it was read.
-    if (entry.note.empty()) entry.note = StandingNote();
+    if (noteOnceRead) entry.note = StandingNote();
     if (!store.Append(entry, &why)) {
       Tell(kCannotWrite, CannotKeep(why));
       return;
@@ -139,6 +147,7 @@ void ServiceLog::SetStandingNote(const QString& note) {
     std::lock_guard<std::mutex> lock(mutex_);
     standingNote_ = note.toStdString();
     standingNoteSet_ = true;
+    standingNoteKnown_ = true;
   }
   OnLogThread([this, note](LogStore& store) {
     QString why;
@@ -203,21 +212,40 @@ void ServiceLog::Export(const LogFilter& filter, const QString& file, ExportForm
   const QString version = QCoreApplication::applicationVersion();
   OnLogThread([this, filter, file, format, receiver, done = std::move(done), separator,
                version](LogStore& store) {
-    const QString why = [&]() -> QString {
-      QString told;
-      if (!Opened(store, &told)) {
-        // A log that cannot be read exports nothing, rather than an empty file.
+    const QString failure = [&]() -> QString {
+      // A log that cannot be read exports nothing, rather than an empty file.
+      const auto unread = [](const QString& reason) {
         return QCoreApplication::translate("ServiceLog", "The service log cannot be read: %1")
-            .arg(told);
+            .arg(reason);
+      };
+      QString told;
+      if (!Opened(store, &told)) return unread(told);
+      if (!told.isEmpty()) {
+        return QCoreApplication::translate(
+            "ServiceLog",
+            "Nothing was exported: the service log was damaged and has been started anew. Its "
+            "entries are in the file kept aside.");
       }
-      std::vector<LogEntry> entries = store.Entries(filter, 0, std::numeric_limits<int>::max());
+      QString why;
+      std::vector<LogEntry> entries =
+          store.Entries(filter, 0, std::numeric_limits<int>::max(), nullptr, &why);
+      if (!why.isEmpty()) return unread(why);
       for (LogEntry& entry : entries) {
         if (entry.kind != LogEntry::Kind::Correction) continue;
-        if (const std::optional<LogEntry> whole = store.Entry(entry.id))
-          entry.writes = whole->writes;
+        const std::optional<LogEntry> whole = store.Entry(entry.id, &why);
+        if (!why.isEmpty()) return unread(why);
+        if (whole) entry.writes = whole->writes;
       }
-      // Written aside and put in place whole: a failed export leaves an earlier file as it was.
-      QSaveFile out(file);
+      // Written aside and put in place whole, so that a failed export leaves an earlier file as
+      // it was; a pipe or a device (/dev/stdout) is written as it is.
+      const QFileInfo target(file);
+      std::unique_ptr<QFileDevice> device;
+      if (target.exists() && !target.isFile()) {
+        device = std::make_unique<QFile>(file);
+      } else {
+        device = std::make_unique<QSaveFile>(file);
+      }
+      QFileDevice& out = *device;
       const auto cannotWrite = [&] {
         return QCoreApplication::translate("ServiceLog", "%1 cannot be written (%2).")
             .arg(QDir::toNativeSeparators(file), out.errorString());
@@ -229,13 +257,18 @@ void ServiceLog::Export(const LogFilter& filter, const QString& file, ExportForm
       } else if (out.write(CsvOf(entries, separator)) < 0) {
         return cannotWrite();
       }
-      if (out.size() == 0 || !out.commit()) return cannotWrite();
+      if (auto* whole = dynamic_cast<QSaveFile*>(&out)) {
+        if (whole->size() == 0 || !whole->commit()) return cannotWrite();
+      } else {
+        out.close();
+        if (out.error() != QFileDevice::NoError) return cannotWrite();
+      }
       return {};
     }();
     QMetaObject::invokeMethod(
         this,
-        [receiver, done, why] {
-          if (receiver) done(why);
+        [receiver, done, failure] {
+          if (receiver) done(failure);
         },
         Qt::QueuedConnection);
   });

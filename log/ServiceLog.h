@@ -81,7 +81,8 @@ class ServiceLog final : public QObject, public ServiceRecord {
   std::unique_ptr<LogStore> store_;  // used on thread_ only
   mutable std::mutex mutex_;
   std::string standingNote_;
-  bool standingNoteSet_ = false;  // by SetStandingNote, since the log was made
+  bool standingNoteSet_ = false;    // by SetStandingNote, since the log was made
+  bool standingNoteKnown_ = false;  // read from the log, or set
   std::set<int> told_;
 };
 

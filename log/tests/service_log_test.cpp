@@ -10,6 +10,12 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
+#ifndef Q_OS_WIN
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
 #include "EventWait.h"
 #include "LogExport.h"
 #include "ServiceLog.h"
@@ -188,6 +194,71 @@ TEST_F(Exported, FromALogThatCannotBeOpenedIsRefusedAndLeavesTheFile) {
     EXPECT_EQ(Contents(file), QByteArray("yesterday's export"));
   }
 }
+
+// The log could not be opened at the start, and is found damaged when the export opens it: it is
+// set aside and started anew, and the export refuses rather than write the new empty log.
+TEST_F(Exported, FromALogFoundDamagedIsRefusedAndLeavesTheFile) {
+  const QString folder = dir.filePath(QStringLiteral("data"));
+  ASSERT_NO_FATAL_FAILURE(BlockFolder(folder));
+  ServiceLog log(dir.filePath(QStringLiteral("data/log.sqlite")));
+  log.Flush();
+  ASSERT_TRUE(QFile::remove(folder));
+  ASSERT_TRUE(QDir().mkpath(folder));
+  {
+    QFile damaged(dir.filePath(QStringLiteral("data/log.sqlite")));
+    ASSERT_TRUE(damaged.open(QIODevice::WriteOnly));
+    damaged.write(QByteArray(4096, 'x'));
+  }
+  const QString file = dir.filePath(QStringLiteral("earlier.csv"));
+  {
+    QFile earlier(file);
+    ASSERT_TRUE(earlier.open(QIODevice::WriteOnly));
+    earlier.write("yesterday's export");
+  }
+  const QString why = Export(log, file, ExportFormat::Csv);
+  EXPECT_NE(why.indexOf(QStringLiteral("Nothing was exported")), -1) << why.toStdString();
+  EXPECT_EQ(Contents(file), QByteArray("yesterday's export"));
+}
+
+// An entry takes the note for the next entries as it stood when the entry was handed, not one
+// set after it while the log's thread was busy.
+TEST(ServiceLog, AnEntryTakesTheNoteThatStoodWhenItWasHanded) {
+  QTemporaryDir dir;
+  const QString path = dir.filePath(QStringLiteral("log.sqlite"));
+  {
+    ServiceLog log(path);
+    log.Flush();
+    log.SetStandingNote(QStringLiteral("site A"));
+    log.Append(Entry("2026-12-31T14:00:00+01:00", ""));
+    log.SetStandingNote(QStringLiteral("site B"));
+  }
+  LogStore store(path);
+  QString told;
+  ASSERT_TRUE(store.Open(&told));
+  EXPECT_EQ(store.Count({{}, {}, QStringLiteral("site A")}), 1);
+  EXPECT_EQ(store.Count({{}, {}, QStringLiteral("site B")}), 0);
+}
+
+#ifndef Q_OS_WIN
+// A named pipe, or /dev/stdout, is written as it is, not replaced by a file of the same name.
+// The test holds the pipe open itself, so that the export's opening never waits for a reader.
+TEST_F(Exported, ToANamedPipeReachesItsReader) {
+  ServiceLog log(dir.filePath(QStringLiteral("log.sqlite")));
+  log.Append(Entry("2026-12-31T14:00:00+01:00", "Halle 3"));
+  const QString pipe = dir.filePath(QStringLiteral("pipe"));
+  const QByteArray name = QFile::encodeName(pipe);
+  ASSERT_EQ(::mkfifo(name.constData(), 0600), 0);
+  const int reader = ::open(name.constData(), O_RDWR | O_NONBLOCK);
+  ASSERT_GE(reader, 0);
+  EXPECT_EQ(Export(log, pipe, ExportFormat::Csv), QString());
+  QByteArray read(65536, '\0');
+  const ssize_t got = ::read(reader, read.data(), static_cast<std::size_t>(read.size()));
+  ::close(reader);
+  read.resize(got > 0 ? static_cast<qsizetype>(got) : 0);
+  EXPECT_NE(read.indexOf("Halle 3"), -1) << "the reader got: " << read.toStdString();
+  EXPECT_FALSE(QFileInfo(pipe).isFile()) << "still the pipe";
+}
+#endif
 
 TEST_F(Exported, TakesTheFormatAskedForWhateverTheNameEndsIn) {
   ServiceLog log(dir.filePath(QStringLiteral("log.sqlite")));

@@ -279,6 +279,26 @@ TEST_F(TwinInterrupted, DuringAWaitStopsAndSaysNothingWasWritten) {
   EXPECT_EQ(json[QStringLiteral("status")].toInt(-1), 130) << run.out.toStdString();
 }
 
+// A script's reader gone before the output comes (a pipe into a program that Ctrl+C ended):
+// the command ends with its own status, and its entry is in the log all the same.
+TEST_F(Twin, AReaderGoneFromItsOutputLosesNoEntry) {
+  // `true` has ended long before the readout is printed; the shell exits with the program's
+  // own status, 128 + 13 where SIGPIPE ended it.
+  QProcess shell;
+  shell.setProcessEnvironment(folders.Environment(QStringLiteral("C.UTF-8")));
+  shell.start(QStringLiteral("bash"),
+              {QStringLiteral("-c"), QStringLiteral("\"$0\" \"$@\" | true; exit ${PIPESTATUS[0]}"),
+               QStringLiteral(RQN_PROGRAM), QStringLiteral("--read"), QStringLiteral("--json"),
+               QStringLiteral("--note"), QStringLiteral("reader gone")});
+  ASSERT_TRUE(shell.waitForFinished(60000));
+  EXPECT_EQ(shell.exitCode(), 0) << "141: ended by SIGPIPE";
+  const QString csv = folders.Data() + QStringLiteral("/gone.csv");
+  ASSERT_EQ(RunTwin({QStringLiteral("--export-log"), csv}, folders).status, 0);
+  QFile file(csv);
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  EXPECT_TRUE(QString::fromUtf8(file.readAll()).contains(QStringLiteral("reader gone")));
+}
+
 // The correction as a script reads it, kept in the service log with its note, and the log
 // exported as CSV and as the PDF report.
 TEST_F(Twin, TheCorrectionAsJsonGoesIntoTheLog) {
