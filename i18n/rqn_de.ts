@@ -1149,7 +1149,7 @@ Prüfen Sie das Kabel und klicken Sie dann auf „Aktualisieren“.</translation
     </message>
     <message>
         <source>it is not open</source>
-        <translation>sie ist nicht geöffnet</translation>
+        <translation>die Datei ist nicht geöffnet</translation>
     </message>
     <message>
         <source>Nothing was exported: the service log was damaged and has been started anew. Its entries are in the file kept aside.</source>

@@ -1153,7 +1153,7 @@ Vérifiez le câble, puis cliquez sur Actualiser.</translation>
     </message>
     <message>
         <source>Nothing was exported: the service log was damaged and has been started anew. Its entries are in the file kept aside.</source>
-        <translation>Rien n&apos;a été exporté&#xa0;: le journal des interventions était endommagé et un nouveau a été commencé. Ses entrées sont dans le fichier mis de côté.</translation>
+        <translation>Rien n&apos;a été exporté&#xa0;: le journal des interventions était endommagé et un nouveau journal a été commencé. Ses entrées sont dans le fichier mis de côté.</translation>
     </message>
 </context>
 <context>
