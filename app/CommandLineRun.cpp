@@ -210,18 +210,17 @@ int RunCommandLine(const CommandLineAnswer& command, Session& session,
   const bool written = end && end->correction && end->correction->WritesSent() > 0;
   const bool stopped = interrupted && !written &&
                        (!end || end->stopped || end->command == CommandEnd::Command::Search);
-  if (stopped) {
-    SayOnStandardError(QCoreApplication::translate(
-        "CommandLine", "Stopped before it was done: nothing was written to the drive."));
-  }
+  const QString stoppedWords = QCoreApplication::translate(
+      "CommandLine", "Stopped before it was done: nothing was written to the drive.");
+  if (stopped) SayOnStandardError(stoppedWords);
   if (!end) {
     // The object a script expects all the same, with nothing read.
     const int status = stopped ? kExitStopped : kExitNoDrive;
     if (command.json) {
-      SayOnStandardOutput(QString::fromUtf8(
-          QJsonDocument(JsonOf(command, CommandEnd{}, PortEntry{}, status))
-              .toJson(QJsonDocument::Compact) +
-          '\n'));
+      QJsonObject json = JsonOf(command, CommandEnd{}, PortEntry{}, status);
+      if (stopped) json[QStringLiteral("message")] = stoppedWords;
+      SayOnStandardOutput(
+          QString::fromUtf8(QJsonDocument(json).toJson(QJsonDocument::Compact) + '\n'));
     }
     return status;
   }
@@ -236,10 +235,24 @@ int RunCommandLine(const CommandLineAnswer& command, Session& session,
                            "Fitted.")
                            .arg(Q(end->entry->port)));
   }
+  // A correction through this drive's device that the drive did not confirm, remembered from
+  // an earlier run: said as the window says it beside the brake switch.
+  const std::string unconfirmed =
+      command.kind == CommandLineAnswer::Kind::Read ? FixReason(session.Shown()) : std::string();
+  if (!unconfirmed.empty()) SayOnStandardError(Q(unconfirmed));
   if (command.json) {
-    SayOnStandardOutput(QString::fromUtf8(
-        QJsonDocument(JsonOf(command, *end, end->port, status)).toJson(QJsonDocument::Compact) +
-        '\n'));
+    QJsonObject json = JsonOf(command, *end, end->port, status);
+    if (stopped) json[QStringLiteral("message")] = stoppedWords;
+    if (command.kind == CommandLineAnswer::Kind::Read) {
+      const std::optional<UnconfirmedCorrection>& earlier = session.Shown().unconfirmed;
+      json[QStringLiteral("unconfirmedCorrection")] =
+          earlier ? QJsonValue(QJsonObject{{QStringLiteral("when"), Q(earlier->when)},
+                                           {QStringLiteral("through"), Q(earlier->through)},
+                                           {QStringLiteral("words"), Q(unconfirmed)}})
+                  : QJsonValue(QJsonValue::Null);
+    }
+    SayOnStandardOutput(
+        QString::fromUtf8(QJsonDocument(json).toJson(QJsonDocument::Compact) + '\n'));
   } else {
     SayOnStandardOutput(LinesOf(command, *end, session));
   }

@@ -736,6 +736,14 @@ Prüfen Sie das Kabel und ob der Umrichter eingeschaltet ist. Suchen Sie dann er
         <comment>what came of it, then what failed</comment>
         <translation>%1: %2</translation>
     </message>
+    <message>
+        <source>%1, not confirmed by the drive: its parameters may be left unlocked</source>
+        <translation>%1, vom Umrichter nicht bestätigt: Seine Parameter sind möglicherweise noch entsperrt</translation>
+    </message>
+    <message>
+        <source>From %1 to %2, 1 entry</source>
+        <translation>Vom %1 bis %2, 1 Eintrag</translation>
+    </message>
 </context>
 <context>
     <name>OnShow</name>
@@ -1387,6 +1395,10 @@ Prüfen Sie das Kabel und klicken Sie dann auf „Aktualisieren“.</translation
     <message>
         <source>The entries on show were written to %1.</source>
         <translation>Die angezeigten Einträge wurden in %1 gespeichert.</translation>
+    </message>
+    <message>
+        <source>1 entry</source>
+        <translation>1 Eintrag</translation>
     </message>
 </context>
 <context>

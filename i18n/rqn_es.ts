@@ -736,6 +736,14 @@ Compruebe el cable y que el variador esté encendido. Después vuelva a buscar.<
         <comment>what came of it, then what failed</comment>
         <translation>%1: %2</translation>
     </message>
+    <message>
+        <source>%1, not confirmed by the drive: its parameters may be left unlocked</source>
+        <translation>%1, sin confirmación del variador: puede que sus parámetros hayan quedado desbloqueados</translation>
+    </message>
+    <message>
+        <source>From %1 to %2, 1 entry</source>
+        <translation>Del %1 al %2, 1 entrada</translation>
+    </message>
 </context>
 <context>
     <name>OnShow</name>
@@ -1387,6 +1395,10 @@ Compruebe el cable y después pulse Actualizar.</translation>
     <message>
         <source>The entries on show were written to %1.</source>
         <translation>Las entradas mostradas se guardaron en %1.</translation>
+    </message>
+    <message>
+        <source>1 entry</source>
+        <translation>1 entrada</translation>
     </message>
 </context>
 <context>

@@ -736,6 +736,14 @@ Vérifiez le câble et assurez-vous que le variateur est sous tension. Relancez 
         <comment>what came of it, then what failed</comment>
         <translation>%1&#xa0;: %2</translation>
     </message>
+    <message>
+        <source>%1, not confirmed by the drive: its parameters may be left unlocked</source>
+        <translation>%1, sans confirmation du variateur&#xa0;: ses paramètres sont peut-être restés déverrouillés</translation>
+    </message>
+    <message>
+        <source>From %1 to %2, 1 entry</source>
+        <translation>Du %1 au %2, 1 entrée</translation>
+    </message>
 </context>
 <context>
     <name>OnShow</name>
@@ -1387,6 +1395,10 @@ Vérifiez le câble, puis cliquez sur Actualiser.</translation>
     <message>
         <source>The entries on show were written to %1.</source>
         <translation>Les entrées affichées ont été exportées dans %1.</translation>
+    </message>
+    <message>
+        <source>1 entry</source>
+        <translation>1 entrée</translation>
     </message>
 </context>
 <context>

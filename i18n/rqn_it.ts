@@ -736,6 +736,14 @@ Controllare il cavo e che l&apos;inverter sia acceso. Quindi ripetere la ricerca
         <comment>what came of it, then what failed</comment>
         <translation>%1: %2</translation>
     </message>
+    <message>
+        <source>%1, not confirmed by the drive: its parameters may be left unlocked</source>
+        <translation>%1; l&apos;inverter non ha confermato: i suoi parametri potrebbero essere rimasti sbloccati</translation>
+    </message>
+    <message>
+        <source>From %1 to %2, 1 entry</source>
+        <translation>Dal %1 al %2, 1 voce</translation>
+    </message>
 </context>
 <context>
     <name>OnShow</name>
@@ -1387,6 +1395,10 @@ Controllare il cavo, quindi premere Aggiorna.</translation>
     <message>
         <source>The entries on show were written to %1.</source>
         <translation>Le voci visualizzate sono state esportate in %1.</translation>
+    </message>
+    <message>
+        <source>1 entry</source>
+        <translation>1 voce</translation>
     </message>
 </context>
 <context>

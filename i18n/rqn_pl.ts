@@ -738,6 +738,14 @@ Należy sprawdzić przewód oraz to, czy falownik jest włączony. Następnie na
         <comment>what came of it, then what failed</comment>
         <translation>%1: %2</translation>
     </message>
+    <message>
+        <source>%1, not confirmed by the drive: its parameters may be left unlocked</source>
+        <translation>%1; falownik nie potwierdził: jego parametry mogą pozostać odblokowane</translation>
+    </message>
+    <message>
+        <source>From %1 to %2, 1 entry</source>
+        <translation>Od %1 do %2, 1 wpis</translation>
+    </message>
 </context>
 <context>
     <name>OnShow</name>
@@ -1390,6 +1398,10 @@ Należy sprawdzić przewód, a następnie nacisnąć „Odśwież”.</translati
     <message>
         <source>The entries on show were written to %1.</source>
         <translation>Wyświetlane wpisy zapisano w pliku %1.</translation>
+    </message>
+    <message>
+        <source>1 entry</source>
+        <translation>1 wpis</translation>
     </message>
 </context>
 <context>

@@ -736,6 +736,14 @@ Verificar o cabo e se o variador está ligado. Depois, procurar novamente.</tran
         <comment>what came of it, then what failed</comment>
         <translation>%1: %2</translation>
     </message>
+    <message>
+        <source>%1, not confirmed by the drive: its parameters may be left unlocked</source>
+        <translation>%1; o variador não confirmou: os parâmetros do variador podem ter ficado desbloqueados</translation>
+    </message>
+    <message>
+        <source>From %1 to %2, 1 entry</source>
+        <translation>De %1 a %2, 1 entrada</translation>
+    </message>
 </context>
 <context>
     <name>OnShow</name>
@@ -1387,6 +1395,10 @@ Verificar o cabo e depois premir «Atualizar».</translation>
     <message>
         <source>The entries on show were written to %1.</source>
         <translation>As entradas apresentadas foram gravadas em %1.</translation>
+    </message>
+    <message>
+        <source>1 entry</source>
+        <translation>1 entrada</translation>
     </message>
 </context>
 <context>

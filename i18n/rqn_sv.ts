@@ -736,6 +736,14 @@ Kontrollera kabeln och att frekvensomriktaren är påslagen. Sök sedan igen.</t
         <comment>what came of it, then what failed</comment>
         <translation>%1: %2</translation>
     </message>
+    <message>
+        <source>%1, not confirmed by the drive: its parameters may be left unlocked</source>
+        <translation>%1, inte bekräftad av frekvensomriktaren: dess parametrar kan ha lämnats upplåsta</translation>
+    </message>
+    <message>
+        <source>From %1 to %2, 1 entry</source>
+        <translation>Från %1 till %2, 1 post</translation>
+    </message>
 </context>
 <context>
     <name>OnShow</name>
@@ -1387,6 +1395,10 @@ Kontrollera kabeln och tryck sedan på Uppdatera.</translation>
     <message>
         <source>The entries on show were written to %1.</source>
         <translation>De visade posterna skrevs till %1.</translation>
+    </message>
+    <message>
+        <source>1 entry</source>
+        <translation>1 post</translation>
     </message>
 </context>
 <context>

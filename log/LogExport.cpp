@@ -74,6 +74,69 @@ QString ResultInWords(const LogEntry& entry) {
   return Q(answered);
 }
 
+WordsOnShow WordsOnShowHolding(const QString& text) {
+  // Each as ResultInWords, AnsweredInWords and OutcomeInWords word them.
+  static const char* const kWritten =
+      "(outcome LIKE 'written%' OR outcome LIKE 'cut short%' OR id IN (SELECT entry FROM writes))";
+  struct Shown {
+    const char* words;
+    QString condition;
+  };
+  static const std::vector<Shown> kShown = {
+      {QT_TRANSLATE_NOOP("LogExport", "Correction"), QStringLiteral("kind = 'correction'")},
+      {QT_TRANSLATE_NOOP("LogExport", "Readout"), QStringLiteral("kind = 'readout'")},
+      {QT_TRANSLATE_NOOP("LogExport", "confirmed"),
+       QStringLiteral("(kind = 'correction' AND confirmed = 1)")},
+      {QT_TRANSLATE_NOOP("LogExport", "not confirmed"),
+       QStringLiteral("(kind = 'correction' AND confirmed = 0 AND %1)").arg(QLatin1String(kWritten))},
+      {QT_TRANSLATE_NOOP("LogExport", "nothing written"),
+       QStringLiteral("(kind = 'correction' AND confirmed = 0 AND NOT %1)")
+           .arg(QLatin1String(kWritten))},
+      {QT_TRANSLATE_NOOP("LogExport", "read"),
+       QStringLiteral("(kind = 'readout' AND answered = 'RQN+ drive' AND outcome = 'read')")},
+      {QT_TRANSLATE_NOOP("LogExport", "read in part"),
+       QStringLiteral("(kind = 'readout' AND answered = 'RQN+ drive' AND outcome <> 'read')")},
+      {QT_TRANSLATE_NOOP("LogExport", "RQN+ drive"), QStringLiteral("answered = 'RQN+ drive'")},
+      {QT_TRANSLATE_NOOP("LogExport", "no answer"), QStringLiteral("answered = 'no answer'")},
+      {QT_TRANSLATE_NOOP("LogExport", "garbled answer"), QStringLiteral("answered = 'garbled'")},
+      {QT_TRANSLATE_NOOP("LogExport", "another device"),
+       QStringLiteral("answered LIKE 'another device%'")},
+      {QT_TRANSLATE_NOOP("LogExport", "line failed"), QStringLiteral("answered LIKE 'line failed%'")},
+      {QT_TRANSLATE_NOOP("LogExport", "not read whole"),
+       QStringLiteral("outcome LIKE 'not read whole%'")},
+      {QT_TRANSLATE_NOOP("LogExport", "the check before the writes failed"),
+       QStringLiteral("outcome LIKE 'pre-check failed%'")},
+      {QT_TRANSLATE_NOOP("LogExport", "not needed"), QStringLiteral("outcome LIKE 'not needed%'")},
+      {QT_TRANSLATE_NOOP("LogExport", "written"), QStringLiteral("outcome LIKE 'written%'")},
+      {QT_TRANSLATE_NOOP("LogExport", "cut short"), QStringLiteral("outcome LIKE 'cut short%'")},
+  };
+  WordsOnShow found;
+  if (text.isEmpty()) return found;
+  const auto holds = [&text](const QString& words) {
+    return words.contains(text, Qt::CaseInsensitive);
+  };
+  for (const Shown& shown : kShown) {
+    if (holds(QCoreApplication::translate("LogExport", shown.words))) {
+      found.conditions << shown.condition;
+    }
+  }
+  if (holds(Q(NotRead()))) {
+    found.conditions << QStringLiteral(
+        "(frame IS NULL OR rating IS NULL OR language IS NULL OR frequency IS NULL OR "
+        "brake_switch IS NULL)");
+  }
+  // "RQN+ Frame B" is shown as the language words it, its letter kept.
+  const QString frame = QCoreApplication::translate("ReadoutReport", "RQN+ Frame %1")
+                            .remove(QStringLiteral("%1"))
+                            .trimmed();
+  if (holds(frame)) found.conditions << QStringLiteral("frame LIKE 'RQN+ Frame %'");
+  for (const char* word : TableWords()) {
+    if (holds(Q(ValueInWords(word)))) found.keptWords << QString::fromLatin1(word);
+  }
+  if (holds(Q(ValueInWords("Unknown")))) found.keptWords << QStringLiteral("Unknown");
+  return found;
+}
+
 QString AnsweredInWords(const std::string& answered) {
   static constexpr std::string_view kOther = "another device (";
   static constexpr std::string_view kFailed = "line failed: ";
@@ -115,6 +178,15 @@ QString OutcomeInWords(const std::string& outcome) {
   return Q(outcome);
 }
 
+QString OutcomeInWords(const LogEntry& entry) {
+  const QString words = OutcomeInWords(entry.outcome);
+  const bool sent = entry.outcome.starts_with("written") || entry.outcome.starts_with("cut short");
+  if (entry.kind != LogEntry::Kind::Correction || entry.confirmed || !sent) return words;
+  return QCoreApplication::translate(
+             "LogExport", "%1, not confirmed by the drive: its parameters may be left unlocked")
+      .arg(words);
+}
+
 QString SourceInWords(const std::string& source) {
   if (source == "window") return QCoreApplication::translate("LogExport", "window");
   if (source == "command line") return QCoreApplication::translate("LogExport", "command line");
@@ -124,7 +196,8 @@ QString SourceInWords(const std::string& source) {
 QString WhenInWords(const LogEntry& entry) {
   const QDateTime at = QDateTime::fromString(Q(entry.at), Qt::ISODate);
   if (!at.isValid()) return Q(entry.at);
-  return at.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+  // In this computer's time, whatever zone the entry was made in: the entries read in order.
+  return at.toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
 }
 
 QString WritesInWords(const LogEntry& entry) {
@@ -187,9 +260,11 @@ QString WritePdfReport(const std::vector<LogEntry>& entries, const LogFilter& fi
               .arg(Html(QCoreApplication::translate("LogExport", "Service log")));
   if (first.isValid() && last.isValid()) {
     const int count = static_cast<int>(entries.size());
-    const QString days = QCoreApplication::translate("LogExport", "From %1 to %2, %n entries",
-                                                     nullptr, count)
-                             .arg(first.toString(Qt::ISODate), last.toString(Qt::ISODate));
+    const QString days =
+        (count == 1 ? QCoreApplication::translate("LogExport", "From %1 to %2, 1 entry")
+                    : QCoreApplication::translate("LogExport", "From %1 to %2, %n entries",
+                                                  nullptr, count))
+            .arg(first.toString(Qt::ISODate), last.toString(Qt::ISODate));
     html += QStringLiteral("<p>%1</p>").arg(Html(days));
   } else {
     html += QStringLiteral("<p>%1</p>")

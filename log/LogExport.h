@@ -6,6 +6,7 @@
 #include <QIODevice>
 #include <QLocale>
 #include <QString>
+#include <QStringList>
 #include <vector>
 
 #include "LogStore.h"
@@ -40,11 +41,25 @@ QString KindInWords(LogEntry::Kind kind);
 QString ValueOrNotRead(const std::optional<std::string>& value);
 // What came of the entry, in a few words: "read", "confirmed", "not confirmed", "no answer", ...
 QString ResultInWords(const LogEntry& entry);
+
+// The words the log shows for entries, in the language on show, that hold `text` (in any case),
+// each as a condition on what the log keeps: a text filter finds an entry by the words on show
+// ("not confirmed", "nicht bestätigt", "Eingebaut"), not only by the English data it keeps.
+// `conditions` are SQL on the log's own columns, with nothing of `text` in them; `keptWords` are
+// the kept values whose words on show hold it, for the log's text column.
+struct WordsOnShow {
+  QStringList conditions;
+  QStringList keptWords;
+};
+WordsOnShow WordsOnShowHolding(const QString& text);
 // What answered the identity poll, in the language on show: "RQN+ drive", "no answer", "another
 // device (the identity "0XYZ")", "line failed: COM1 stopped working." (kept in English, as data).
 QString AnsweredInWords(const std::string& answered);
 // What the readout or the correction came to, in the language on show (kept in English).
 QString OutcomeInWords(const std::string& outcome);
+// The same for an entry: for a correction whose writes went out unconfirmed, with what that may
+// leave the drive with.
+QString OutcomeInWords(const LogEntry& entry);
 // What ran the command: "window" or "command line", in the language on show.
 QString SourceInWords(const std::string& source);
 // "2026-12-31 14:03:22", from the entry's time with its offset.

@@ -13,6 +13,7 @@
 #include <QUuid>
 #include <QVariant>
 
+#include "LogExport.h"
 #include "LogSchema.h"
 
 namespace rqn {
@@ -85,7 +86,16 @@ QString Where(const LogFilter& filter) {
   QStringList clauses;
   if (filter.from.isValid()) clauses << QStringLiteral("substr(at, 1, 10) >= :from");
   if (filter.to.isValid()) clauses << QStringLiteral("substr(at, 1, 10) <= :to");
-  if (!filter.text.isEmpty()) clauses << TextClause();
+  if (!filter.text.isEmpty()) {
+    // What the log keeps holds the text, or the words on show for it do.
+    const WordsOnShow shown = WordsOnShowHolding(filter.text);
+    QStringList any{TextClause()};
+    any << shown.conditions;
+    for (qsizetype i = 0; i < shown.keptWords.size(); ++i) {
+      any << QStringLiteral("search LIKE :kept%1 ESCAPE '\\'").arg(i);
+    }
+    clauses << QLatin1Char('(') + any.join(QStringLiteral(" OR ")) + QLatin1Char(')');
+  }
   if (clauses.isEmpty()) return {};
   return QStringLiteral(" WHERE ") + clauses.join(QStringLiteral(" AND "));
 }
@@ -94,7 +104,12 @@ void Bind(QSqlQuery& query, const LogFilter& filter) {
   if (filter.from.isValid())
     query.bindValue(QStringLiteral(":from"), filter.from.toString(Qt::ISODate));
   if (filter.to.isValid()) query.bindValue(QStringLiteral(":to"), filter.to.toString(Qt::ISODate));
-  if (!filter.text.isEmpty()) query.bindValue(QStringLiteral(":text"), Escaped(filter.text));
+  if (filter.text.isEmpty()) return;
+  query.bindValue(QStringLiteral(":text"), Escaped(filter.text));
+  const QStringList kept = WordsOnShowHolding(filter.text).keptWords;
+  for (qsizetype i = 0; i < kept.size(); ++i) {
+    query.bindValue(QStringLiteral(":kept%1").arg(i), Escaped(kept[i]));
+  }
 }
 
 constexpr const char* kColumnsRead =

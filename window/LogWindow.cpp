@@ -160,6 +160,7 @@ LogWindow::LogWindow(std::shared_ptr<ServiceLog> log, QWidget* parent)
   view_->horizontalHeader()->setStretchLastSection(true);
   view_->setWordWrap(false);
   count_ = new QLabel(this);
+  count_->setObjectName(QStringLiteral("count"));
   details_ = new QTextBrowser(this);
   noteLabel_ = new QLabel(this);
   note_ = new QLineEdit(this);
@@ -256,6 +257,10 @@ LogWindow::LogWindow(std::shared_ptr<ServiceLog> log, QWidget* parent)
 
 void LogWindow::changeEvent(QEvent* event) {
   if (event->type() == QEvent::LanguageChange) Retranslate();
+  // Come back to: what another instance (the command line) has written meanwhile is shown.
+  if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
+    model_->Filter(model_->Filtered());
+  }
   QWidget::changeEvent(event);
 }
 
@@ -289,7 +294,11 @@ void LogWindow::FilterNow() {
 }
 
 void LogWindow::ShowCount() {
-  count_->setText(model_->Total() < 0 ? QString() : tr("%n entries", nullptr, model_->Total()));
+  // English has no translation of its own to give "%n entries" its singular.
+  const int total = model_->Total();
+  count_->setText(total < 0    ? QString()
+                  : total == 1 ? tr("1 entry")
+                               : tr("%n entries", nullptr, total));
 }
 
 void LogWindow::ShowDetails() {
@@ -328,7 +337,7 @@ void LogWindow::ShowDetails() {
         row(tr("Write %1").arg(i + 1),
             Q(whole->writes[i].sent) + QStringLiteral(": ") + Q(whole->writes[i].answer));
       }
-      row(tr("What came of it"), OutcomeInWords(whole->outcome));
+      row(tr("What came of it"), OutcomeInWords(*whole));
     }
     row(tr("Note"), Q(whole->note));
     row(tr("Tool"), QStringLiteral("RQN+ Product Info %1 (%2)").arg(Q(whole->toolVersion), SourceInWords(whole->source)));
@@ -347,7 +356,9 @@ void LogWindow::SetStandingNote() {
 }
 
 void LogWindow::ExportAs(bool pdf) {
-  const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+  // The documents folder where the user has one, else the home folder.
+  QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+  if (!QDir(folder).exists()) folder = QDir::homePath();
   const QString suggested = QDir(folder).filePath(
       QStringLiteral("service-log-%1.%2")
           .arg(QDate::currentDate().toString(Qt::ISODate), pdf ? QStringLiteral("pdf")

@@ -71,6 +71,10 @@ void ShowMessage(QWidget* window, const Told& told, std::function<void()> search
   QObject::connect(copy, &QAction::triggered, box,
                    [whole] { QGuiApplication::clipboard()->setText(whole); });
   box->addAction(copy);
+  // F1 says how to reach support while the message is open too, as the message may tell.
+  for (QAction* action : window->actions()) {
+    if (action->shortcut() == QKeySequence(QKeySequence::HelpContents)) box->addAction(action);
+  }
   if (told.offerSearch) {
     // The way forward is the default: Return searches, Escape closes the message. Choosing the
     // port by hand is offered beside it, where it is needed.

@@ -3,6 +3,7 @@
 // written, two processes appending at once, one held by another process, and the CSV read back.
 #include <gtest/gtest.h>
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -15,6 +16,7 @@
 #include "LogExport.h"
 #include "LogSchema.h"
 #include "LogStore.h"
+#include "UiLanguage.h"
 
 namespace rqn {
 namespace {
@@ -219,6 +221,45 @@ TEST_F(LogFile, AFolderThatCannotBeMadeIsToldAndNothingKept) {
   EXPECT_FALSE(store.Append(entry, &why));
 }
 
+// The text filter finds an entry by the words the log shows for it in the language on show,
+// not only by the English data it keeps: what came of a correction, the kind, a table's word.
+TEST_F(LogFile, ATextFilterFindsTheWordsOnShow) {
+  LogStore store(Path());
+  QString told;
+  ASSERT_TRUE(store.Open(&told));
+  LogEntry confirmed = Correction("2026-12-31T14:00:00+01:00");
+  confirmed.confirmed = true;
+  confirmed.note.clear();
+  LogEntry unconfirmed = Correction("2026-12-31T14:05:00+01:00");
+  LogEntry readout = Readout("2026-12-31T13:00:00+01:00", "COM1");
+  for (LogEntry* entry : {&confirmed, &unconfirmed, &readout}) {
+    QString why;
+    ASSERT_TRUE(store.Append(*entry, &why)) << why.toStdString();
+  }
+  struct Row {
+    const char* language;
+    const char* text;
+    int found;
+  };
+  for (const Row& row : {Row{"en", "not confirmed", 1}, Row{"en", "Confirmed", 2},
+                         Row{"en", "correction", 2}, Row{"en", "read in part", 1},
+                         Row{"en", "Nord", 1}, Row{"de", "nicht bestätigt", 1},
+                         Row{"de", "Korrektur", 2}, Row{"de", "teilweise", 1},
+                         Row{"de", "Englisch", 3}, Row{"de", "Baugröße", 3},
+                         Row{"de", "nichts geschrieben", 0}}) {
+    UiLanguage language;
+    language.Apply(QString::fromLatin1(row.language));
+    EXPECT_EQ(store.Count({{}, {}, QString::fromUtf8(row.text)}), row.found)
+        << row.language << ": " << row.text;
+    int total = -1;
+    EXPECT_EQ(static_cast<int>(store.Entries({{}, {}, QString::fromUtf8(row.text)}, 0, 10, &total)
+                                   .size()),
+              row.found)
+        << row.language << ": " << row.text;
+    EXPECT_EQ(total, row.found);
+  }
+}
+
 // Two processes appending side by side: every entry of each is kept.
 TEST_F(LogFile, TwoProcessesAppendingAtOnceLoseNothing) {
   constexpr int kEach = 150;
@@ -285,7 +326,10 @@ class CsvExport : public ::testing::TestWithParam<CsvCase> {};
 TEST_P(CsvExport, OpensAsColumnsInTheSpreadsheetOfTheLocale) {
   const QChar separator = CsvSeparator(QLocale(QString::fromLatin1(GetParam().locale)));
   EXPECT_EQ(separator, QLatin1Char(GetParam().separator));
-  LogEntry entry = Correction("2026-12-31T14:03:22+01:00");
+  // Made in this computer's time, as it is shown.
+  LogEntry entry = Correction(QDateTime(QDate(2026, 12, 31), QTime(14, 3, 22))
+                                  .toString(Qt::ISODate)
+                                  .toStdString());
   entry.note = "Halle 3; Antrieb \"Nord\"";
   const QByteArray csv = CsvOf({entry, Readout("2026-12-30T09:00:00+01:00", "COM1")}, separator);
   ASSERT_TRUE(csv.startsWith("\xEF\xBB\xBF"));
@@ -360,9 +404,21 @@ TEST(LogWords, WhatAnsweredAndWhatCameOfItAreToldInWords) {
       << "what failed kept after the words";
   EXPECT_EQ(OutcomeInWords("pre-check failed: COM1 stopped working."),
             QStringLiteral("the check before the writes failed: COM1 stopped working."));
+  LogEntry unconfirmed = Correction("2026-12-31T14:03:22+01:00");
+  EXPECT_EQ(OutcomeInWords(unconfirmed),
+            QStringLiteral("written, not confirmed by the drive: its parameters may be left "
+                           "unlocked"));
+  unconfirmed.confirmed = true;
+  EXPECT_EQ(OutcomeInWords(unconfirmed), QStringLiteral("written"));
   EXPECT_EQ(OutcomeInWords("something new"), QStringLiteral("something new"))
       << "what it does not know is shown as kept";
   EXPECT_EQ(SourceInWords("command line"), QStringLiteral("command line"));
+  // Entries made in two zones are told in this computer's time: 10:30 UTC before 12:00 UTC.
+  LogEntry earlier;
+  earlier.at = "2026-12-31T12:30:00+02:00";
+  LogEntry later;
+  later.at = "2026-12-31T12:00:00+00:00";
+  EXPECT_LT(WhenInWords(earlier), WhenInWords(later));
 }
 
 }  // namespace

@@ -299,6 +299,25 @@ TEST_F(Twin, AReaderGoneFromItsOutputLosesNoEntry) {
   EXPECT_TRUE(QString::fromUtf8(file.readAll()).contains(QStringLiteral("reader gone")));
 }
 
+// A correction the drive did not confirm is remembered: the next readout of that drive says so
+// on standard error, as the window says it beside the brake switch, and in the JSON.
+TEST_F(Twin, AReadoutSaysACorrectionTheDriveDidNotConfirm) {
+  ASSERT_EQ(RunTwin(Args({"--fix", "COM3", "--yes"}), folders).status, 4);
+  const TwinRun run = RunTwin(Args({"--read", "COM3", "--json"}), folders);
+  ASSERT_EQ(run.status, 0) << run.err.toStdString();
+  EXPECT_TRUE(run.err.contains(QStringLiteral("did not confirm"))) << run.err.toStdString();
+  const QJsonObject json = QJsonDocument::fromJson(run.out.toUtf8()).object();
+  const QJsonObject earlier = json[QStringLiteral("unconfirmedCorrection")].toObject();
+  EXPECT_TRUE(earlier[QStringLiteral("through")].toString().startsWith(QStringLiteral("COM3")))
+      << run.out.toStdString();
+  EXPECT_FALSE(earlier[QStringLiteral("when")].toString().isEmpty());
+  const TwinRun other = RunTwin(Args({"--read", "COM1", "--json"}), folders);
+  EXPECT_TRUE(QJsonDocument::fromJson(other.out.toUtf8())
+                  .object()[QStringLiteral("unconfirmedCorrection")]
+                  .isNull())
+      << "another drive: " << other.out.toStdString();
+}
+
 // The correction as a script reads it, kept in the service log with its note, and the log
 // exported as CSV and as the PDF report.
 TEST_F(Twin, TheCorrectionAsJsonGoesIntoTheLog) {

@@ -42,6 +42,19 @@ TEST_F(Help, AMessageLeavesTheReadoutInSight) {
       << " window " << window->frameGeometry().right();
 }
 
+// A message may send the user to F1 for support: it works while the message is open.
+TEST_F(Help, F1WorksWhileAMessageIsOpen) {
+  window->show();
+  driveConnected = false;
+  Refresh();
+  QMessageBox* message = Message();
+  ASSERT_NE(message, nullptr);
+  message->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(message));
+  QTest::keyClick(message, Qt::Key_F1);
+  EXPECT_NE(window->findChild<AboutDialog*>(QString::fromLatin1(kAboutName)), nullptr);
+}
+
 TEST_F(Help, F1ShowsHowToReachSupportAndWhereThingsAreKept) {
   auto log = std::make_shared<ServiceLog>(folder.filePath(QStringLiteral("service-log.sqlite")));
   Build(std::nullopt,

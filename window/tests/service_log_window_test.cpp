@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QFileDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
@@ -68,6 +69,31 @@ TEST_F(ServiceLogWindow, LeftOpenItDoesNotKeepTheProgramRunning) {
   EXPECT_EQ(QCoreApplication::exec(), 0) << "the program went on with only the log window";
 }
 
+// An entry another instance wrote (the command line, at the same bench) is on show once the
+// Service log window is come back to.
+TEST_F(ServiceLogWindow, ComeBackToItShowsWhatAnotherInstanceWrote) {
+  window->show();
+  ASSERT_NE(OpenLogWindow(), nullptr);
+  ASSERT_TRUE(Shows(0));
+  window->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+  {
+    ServiceLog other(log->Path());
+    LogEntry entry;
+    entry.at = "2026-12-31T14:00:00+01:00";
+    entry.port = "COM1";
+    entry.device = "/dev/ttyS0";
+    entry.toolVersion = "1.1.0";
+    entry.source = "command line";
+    entry.answered = "RQN+ drive";
+    entry.outcome = "read";
+    other.Append(entry);
+  }
+  logWindow->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(logWindow));
+  EXPECT_TRUE(Shows(1));
+}
+
 TEST_F(ServiceLogWindow, AReadoutAndACorrectionAppearWithTheNoteOfTheVisit) {
   ASSERT_TRUE(window->ShowServiceLog->isEnabled());
   EXPECT_EQ(window->ShowServiceLog->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_L));
@@ -105,8 +131,10 @@ TEST_F(ServiceLogWindow, TheExportHoldsWhatIsOnShow) {
   Refresh();
   ASSERT_NE(OpenLogWindow(), nullptr);
   ASSERT_TRUE(Shows(2));
+  EXPECT_EQ(Part<QLabel>("count")->text(), QStringLiteral("2 entries"));
   Part<QLineEdit>("filterText")->setText(QStringLiteral("2002"));
   ASSERT_TRUE(Shows(1));
+  EXPECT_EQ(Part<QLabel>("count")->text(), QStringLiteral("1 entry"));
 
   Part<QPushButton>("exportCsv")->click();
   auto* dialog = logWindow->findChild<QFileDialog*>();
