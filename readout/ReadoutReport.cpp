@@ -40,6 +40,11 @@ std::string ValueInWords(const std::string& value) {
     if (value == word) return Translate("DriveValues", word);
   }
   if (value == kUnknown) return Translate("ReadoutReport", "Unknown");
+  // "RQN+ Frame B": the product's name and the letter stay, "Frame" is a word.
+  if (value.starts_with(kFrameCaptionPrefix)) {
+    return Fill(Translate("ReadoutReport", "RQN+ Frame %1"),
+                {std::string_view(value).substr(kFrameCaptionPrefix.size())});
+  }
   const std::string unknownIndex = std::string(kUnknown) + " (";
   if (value.starts_with(unknownIndex) && value.ends_with(')')) {
     return Fill(Translate("ReadoutReport", "Unknown (%1)"),
@@ -52,13 +57,9 @@ std::string ValueInWords(const std::string& value) {
 std::span<const char* const> TableWords() { return kTableWords; }
 
 ShownValues ValuesInWords(const ReadoutResult& readout) {
-  ShownValues shown{readout.frame, ValueInWords(readout.rating), ValueInWords(readout.language),
-                    ValueInWords(readout.frequency), ValueInWords(readout.brakeSwitch)};
-  // "RQN+ Frame B": the product's name and the letter stay, "Frame" is a word.
-  if (readout.frame.starts_with(kFrameCaptionPrefix)) {
-    shown.frame = Fill(Translate("ReadoutReport", "RQN+ Frame %1"),
-                       {std::string_view(readout.frame).substr(kFrameCaptionPrefix.size())});
-  }
+  ShownValues shown{ValueInWords(readout.frame), ValueInWords(readout.rating),
+                    ValueInWords(readout.language), ValueInWords(readout.frequency),
+                    ValueInWords(readout.brakeSwitch)};
   const std::string unknownBoard = std::string(kUnknown) + " board ";
   if (readout.rating.starts_with(unknownBoard)) {
     shown.rating = Fill(Translate("ReadoutReport", "Unknown board %1"),

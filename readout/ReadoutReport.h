@@ -55,7 +55,8 @@ struct ShownValues {
   std::string brakeSwitch;
 };
 ShownValues ValuesInWords(const ReadoutResult& readout);
-// One value as the window shows it: a code table's word or "Unknown" translated, data as it is.
+// One value as the window shows it: a code table's word, "Unknown" or the word "Frame" of "RQN+
+// Frame B" translated, data as it is.
 std::string ValueInWords(const std::string& value);
 
 // The code tables' entries that are words, which ValuesInWords translates.
