@@ -738,7 +738,7 @@ Controllare il cavo e che l&apos;inverter sia acceso. Quindi ripetere la ricerca
     </message>
     <message>
         <source>%1, not confirmed by the drive: its parameters may be left unlocked</source>
-        <translation>%1; l&apos;inverter non ha confermato: i suoi parametri potrebbero essere rimasti sbloccati</translation>
+        <translation>%1, senza conferma dell&apos;inverter: i suoi parametri potrebbero essere rimasti sbloccati</translation>
     </message>
     <message>
         <source>From %1 to %2, 1 entry</source>
