@@ -119,8 +119,8 @@ int ExitStatusOf(const CommandEnd& end) {
   return outcome.AllConfirmed() ? kExitDone : kExitUnconfirmed;
 }
 
-QJsonObject JsonOf(const CommandLineAnswer& command, const CommandEnd& end,
-                   const PortEntry& port, int status) {
+QJsonObject JsonOf(const CommandLineAnswer& command, const CommandEnd& end, int status) {
+  const PortEntry& port = end.port;
   QJsonObject json{{QStringLiteral("command"), QLatin1String(CommandName(command.kind))},
                    {QStringLiteral("status"), status}};
   json[QStringLiteral("message")] =
@@ -205,35 +205,27 @@ int RunCommandLine(const CommandLineAnswer& command, Session& session,
   }
   loop.exec();
   if (kept) kept();
+  // No end reached here where the session let the command go (an opening left behind): told
+  // as a command that read nothing.
+  const CommandEnd ended = end.value_or(CommandEnd{});
   // Stopped before any write: nothing was done, whatever had been read. A command that ended
   // before the stop reached it keeps its own status.
-  const bool written = end && end->correction && end->correction->WritesSent() > 0;
+  const bool written = ended.correction && ended.correction->WritesSent() > 0;
   const bool stopped = interrupted && !written &&
-                       (!end || end->stopped || end->command == CommandEnd::Command::Search);
+                       (!end || ended.stopped || ended.command == CommandEnd::Command::Search);
   const QString stoppedWords = QCoreApplication::translate(
       "CommandLine", "Stopped before it was done: nothing was written to the drive.");
   if (stopped) SayOnStandardError(stoppedWords);
-  if (!end) {
-    // The object a script expects all the same, with nothing read.
-    const int status = stopped ? kExitStopped : kExitNoDrive;
-    if (command.json) {
-      QJsonObject json = JsonOf(command, CommandEnd{}, PortEntry{}, status);
-      if (stopped) json[QStringLiteral("message")] = stoppedWords;
-      SayOnStandardOutput(
-          QString::fromUtf8(QJsonDocument(json).toJson(QJsonDocument::Compact) + '\n'));
-    }
-    return status;
-  }
-  const int status = stopped ? kExitStopped : ExitStatusOf(*end);
+  const int status = stopped ? kExitStopped : ExitStatusOf(ended);
   // The window offers the correction only where it is needed; here the user is told why nothing
   // was written.
-  if (status == kExitNothingToCorrect && end->entry) {
+  if (status == kExitNothingToCorrect && ended.entry) {
     SayOnStandardError(QCoreApplication::translate(
                            "CommandLine",
                            "Nothing was written: the drive on %1 needs no brake switch correction, "
                            "which is only for a frame-B drive whose brake switch reads Not "
                            "Fitted.")
-                           .arg(Q(end->entry->port)));
+                           .arg(Q(ended.entry->port)));
   }
   // A correction through this drive's device that the drive did not confirm, remembered from
   // an earlier run: said as the window says it beside the brake switch.
@@ -241,7 +233,7 @@ int RunCommandLine(const CommandLineAnswer& command, Session& session,
       command.kind == CommandLineAnswer::Kind::Read ? FixReason(session.Shown()) : std::string();
   if (!unconfirmed.empty()) SayOnStandardError(Q(unconfirmed));
   if (command.json) {
-    QJsonObject json = JsonOf(command, *end, end->port, status);
+    QJsonObject json = JsonOf(command, ended, status);
     if (stopped) json[QStringLiteral("message")] = stoppedWords;
     if (command.kind == CommandLineAnswer::Kind::Read) {
       const std::optional<UnconfirmedCorrection>& earlier = session.Shown().unconfirmed;
@@ -254,7 +246,7 @@ int RunCommandLine(const CommandLineAnswer& command, Session& session,
     SayOnStandardOutput(
         QString::fromUtf8(QJsonDocument(json).toJson(QJsonDocument::Compact) + '\n'));
   } else {
-    SayOnStandardOutput(LinesOf(command, *end, session));
+    SayOnStandardOutput(LinesOf(command, ended, session));
   }
   return status;
 }

@@ -24,8 +24,7 @@ int ExitStatusOf(const CommandEnd& end);
 // What a command found, as the JSON object --json prints: the command, the port and its device,
 // the time, each value (null where not read), a correction's steps with the drive's answers and
 // whether all were confirmed, the search's ports, the exit status, and what the user was told.
-QJsonObject JsonOf(const CommandLineAnswer& command, const CommandEnd& end,
-                   const PortEntry& port, int status);
+QJsonObject JsonOf(const CommandLineAnswer& command, const CommandEnd& end, int status);
 
 // Runs `command` (a Read, Search or Fix) to its end on `session`, in the application's event
 // loop, and says what it found. Returns the exit status. `kept` is called once the command has

@@ -68,7 +68,6 @@ int RunTwin(int argc, char** argv, const rqn::CommandLineAnswer& command,
   const int status =
       rqn::RunCommandLine(command, *session, [&log] { log->Flush(); }, interrupted);
   session.reset();  // what it remembers is written
-  log->Flush();
   QCoreApplication::processEvents();  // a problem the log met, said
   return status;
 }

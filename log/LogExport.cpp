@@ -37,6 +37,31 @@ QString Html(const QString& text) { return text.toHtmlEscaped(); }
 // A value with the blanks the power-board table keeps around it taken off.
 QString Trimmed(const std::optional<std::string>& value) { return ValueOrNotRead(value).trimmed(); }
 
+// What a readout or a correction came to, as the log keeps it, and its words. An outcome may
+// carry what failed after its code and ": " ("cut short: ...").
+struct OutcomeWords {
+  const char* code;
+  const char* words;
+};
+constexpr OutcomeWords kOutcomes[] = {
+    {"read", QT_TRANSLATE_NOOP("LogExport", "read")},
+    {"not read whole", QT_TRANSLATE_NOOP("LogExport", "not read whole")},
+    {"stopped", QT_TRANSLATE_NOOP("LogExport", "stopped")},
+    {"pre-check failed", QT_TRANSLATE_NOOP("LogExport", "the check before the writes failed")},
+    {"not started: its record could not be kept",
+     QT_TRANSLATE_NOOP("LogExport", "not started: its record could not be kept")},
+    {"not needed", QT_TRANSLATE_NOOP("LogExport", "not needed")},
+    {"written", QT_TRANSLATE_NOOP("LogExport", "written")},
+    {"cut short", QT_TRANSLATE_NOOP("LogExport", "cut short")},
+};
+
+// Whether a correction's writes went out: its writes are kept, or its outcome says so. The
+// text filter's "not confirmed" (WordsOnShowHolding) asks the same of the log's columns.
+bool WritesWentOut(const LogEntry& entry) {
+  return !entry.writes.empty() || entry.outcome.starts_with("written") ||
+         entry.outcome.starts_with("cut short");
+}
+
 }  // namespace
 
 QChar CsvSeparator(const QLocale& locale) {
@@ -56,11 +81,8 @@ QString ResultInWords(const LogEntry& entry) {
   const std::string& answered = entry.answered;
   if (entry.kind == LogEntry::Kind::Correction) {
     if (entry.confirmed) return QCoreApplication::translate("LogExport", "confirmed");
-    if (entry.writes.empty() && entry.outcome.rfind("written", 0) != 0 &&
-        entry.outcome.rfind("cut short", 0) != 0) {
-      return QCoreApplication::translate("LogExport", "nothing written");
-    }
-    return QCoreApplication::translate("LogExport", "not confirmed");
+    return WritesWentOut(entry) ? QCoreApplication::translate("LogExport", "not confirmed")
+                                : QCoreApplication::translate("LogExport", "nothing written");
   }
   if (answered == "RQN+ drive")
     return entry.outcome == "read" ? QCoreApplication::translate("LogExport", "read")
@@ -75,7 +97,8 @@ QString ResultInWords(const LogEntry& entry) {
 }
 
 WordsOnShow WordsOnShowHolding(const QString& text) {
-  // Each as ResultInWords, AnsweredInWords and OutcomeInWords word them.
+  // Each as ResultInWords, AnsweredInWords and OutcomeInWords word them ("read", a readout
+  // whole, is an outcome's word; WritesWentOut, as the log's columns keep it).
   static const char* const kWritten =
       "(outcome LIKE 'written%' OR outcome LIKE 'cut short%' OR id IN (SELECT entry FROM writes))";
   struct Shown {
@@ -92,8 +115,6 @@ WordsOnShow WordsOnShowHolding(const QString& text) {
       {QT_TRANSLATE_NOOP("LogExport", "nothing written"),
        QStringLiteral("(kind = 'correction' AND confirmed = 0 AND NOT %1)")
            .arg(QLatin1String(kWritten))},
-      {QT_TRANSLATE_NOOP("LogExport", "read"),
-       QStringLiteral("(kind = 'readout' AND answered = 'RQN+ drive' AND outcome = 'read')")},
       {QT_TRANSLATE_NOOP("LogExport", "read in part"),
        QStringLiteral("(kind = 'readout' AND answered = 'RQN+ drive' AND outcome <> 'read')")},
       {QT_TRANSLATE_NOOP("LogExport", "RQN+ drive"), QStringLiteral("answered = 'RQN+ drive'")},
@@ -102,13 +123,6 @@ WordsOnShow WordsOnShowHolding(const QString& text) {
       {QT_TRANSLATE_NOOP("LogExport", "another device"),
        QStringLiteral("answered LIKE 'another device%'")},
       {QT_TRANSLATE_NOOP("LogExport", "line failed"), QStringLiteral("answered LIKE 'line failed%'")},
-      {QT_TRANSLATE_NOOP("LogExport", "not read whole"),
-       QStringLiteral("outcome LIKE 'not read whole%'")},
-      {QT_TRANSLATE_NOOP("LogExport", "the check before the writes failed"),
-       QStringLiteral("outcome LIKE 'pre-check failed%'")},
-      {QT_TRANSLATE_NOOP("LogExport", "not needed"), QStringLiteral("outcome LIKE 'not needed%'")},
-      {QT_TRANSLATE_NOOP("LogExport", "written"), QStringLiteral("outcome LIKE 'written%'")},
-      {QT_TRANSLATE_NOOP("LogExport", "cut short"), QStringLiteral("outcome LIKE 'cut short%'")},
   };
   WordsOnShow found;
   if (text.isEmpty()) return found;
@@ -118,6 +132,13 @@ WordsOnShow WordsOnShowHolding(const QString& text) {
   for (const Shown& shown : kShown) {
     if (holds(QCoreApplication::translate("LogExport", shown.words))) {
       found.conditions << shown.condition;
+    }
+  }
+  // The codes are the tool's own, with no quote in them.
+  for (const auto& [code, words] : kOutcomes) {
+    if (holds(QCoreApplication::translate("LogExport", words))) {
+      found.conditions << QStringLiteral("(outcome = '%1' OR outcome LIKE '%1: %')")
+                              .arg(QLatin1String(code));
     }
   }
   if (holds(Q(NotRead()))) {
@@ -155,19 +176,8 @@ QString AnsweredInWords(const std::string& answered) {
 }
 
 QString OutcomeInWords(const std::string& outcome) {
-  static const std::pair<const char*, const char*> kWords[] = {
-      {"read", QT_TRANSLATE_NOOP("LogExport", "read")},
-      {"not read whole", QT_TRANSLATE_NOOP("LogExport", "not read whole")},
-      {"stopped", QT_TRANSLATE_NOOP("LogExport", "stopped")},
-      {"pre-check failed", QT_TRANSLATE_NOOP("LogExport", "the check before the writes failed")},
-      {"not started: its record could not be kept",
-       QT_TRANSLATE_NOOP("LogExport", "not started: its record could not be kept")},
-      {"not needed", QT_TRANSLATE_NOOP("LogExport", "not needed")},
-      {"written", QT_TRANSLATE_NOOP("LogExport", "written")},
-      {"cut short", QT_TRANSLATE_NOOP("LogExport", "cut short")},
-  };
-  // An outcome may carry what failed after its code ("cut short: ..."), kept as the tool wrote it.
-  for (const auto& [code, words] : kWords) {
+  // What failed, after the code, is kept as the tool wrote it.
+  for (const auto& [code, words] : kOutcomes) {
     const std::string_view known(code);
     if (outcome == known) return QCoreApplication::translate("LogExport", words);
     if (outcome.starts_with(known) && outcome.compare(known.size(), 2, ": ") == 0) {
@@ -180,8 +190,9 @@ QString OutcomeInWords(const std::string& outcome) {
 
 QString OutcomeInWords(const LogEntry& entry) {
   const QString words = OutcomeInWords(entry.outcome);
-  const bool sent = entry.outcome.starts_with("written") || entry.outcome.starts_with("cut short");
-  if (entry.kind != LogEntry::Kind::Correction || entry.confirmed || !sent) return words;
+  if (entry.kind != LogEntry::Kind::Correction || entry.confirmed || !WritesWentOut(entry)) {
+    return words;
+  }
   return QCoreApplication::translate(
              "LogExport", "%1, not confirmed by the drive: its parameters may be left unlocked")
       .arg(words);

@@ -23,12 +23,19 @@ namespace {
 // How long a write waits for another instance's write to end before it gives up: theirs take
 // milliseconds.
 constexpr int kBusyTimeoutMs = 5000;
-// SQLite's own code for a full disk (SQLITE_FULL).
-constexpr const char* kDiskFull = "13";
+// SQLite's own result codes that the log tells apart.
+constexpr int kSqliteBusy = 5;
+constexpr int kSqliteLocked = 6;
+constexpr int kSqliteCorrupt = 11;
+constexpr int kSqliteFull = 13;
+constexpr int kSqliteNotADatabase = 26;
 // How often a journal's change refused for another instance's is tried again.
 constexpr int kJournalRetryMs = 10;
 
 QString Native(const QString& path) { return QDir::toNativeSeparators(path); }
+
+// SQLite's primary result code for `error`, its extended codes included.
+int SqliteCode(const QSqlError& error) { return error.nativeErrorCode().toInt() & 0xff; }
 
 QVariant Nullable(const std::optional<std::string>& value) {
   return value ? QVariant(QString::fromStdString(*value)) : QVariant();
@@ -51,8 +58,8 @@ bool SetWalJournal(QSqlDatabase& db, QSqlError* error) {
   QDeadlineTimer deadline(kBusyTimeoutMs);
   for (;;) {
     if (query.exec(QStringLiteral("PRAGMA journal_mode = WAL"))) return true;
-    const int code = query.lastError().nativeErrorCode().toInt() & 0xff;  // extended codes too
-    const bool busy = code == 5 || code == 6;  // SQLITE_BUSY, SQLITE_LOCKED
+    const int code = SqliteCode(query.lastError());
+    const bool busy = code == kSqliteBusy || code == kSqliteLocked;
     if (!busy || deadline.hasExpired()) {
       *error = query.lastError();
       return false;
@@ -63,7 +70,7 @@ bool SetWalJournal(QSqlDatabase& db, QSqlError* error) {
 
 // Why a write failed, in the user's words.
 QString WhyNotWritten(const QSqlError& error, const QString& path) {
-  if (error.nativeErrorCode() == QLatin1String(kDiskFull)) {
+  if (SqliteCode(error) == kSqliteFull) {
     return QCoreApplication::translate("ServiceLog", "the disk that holds %1 is full.")
         .arg(Native(path));
   }
@@ -82,34 +89,42 @@ QString Escaped(const QString& text) {
   return QLatin1Char('%') + escaped + QLatin1Char('%');
 }
 
-QString Where(const LogFilter& filter) {
+// A filter as SQL: its WHERE clause (empty for none) and the values bound to it.
+struct FilterSql {
+  QString where;
+  std::vector<std::pair<QString, QVariant>> values;
+
+  void Bind(QSqlQuery& query) const {
+    for (const auto& [name, value] : values) query.bindValue(name, value);
+  }
+};
+
+FilterSql SqlOf(const LogFilter& filter) {
+  FilterSql sql;
   QStringList clauses;
-  if (filter.from.isValid()) clauses << QStringLiteral("substr(at, 1, 10) >= :from");
-  if (filter.to.isValid()) clauses << QStringLiteral("substr(at, 1, 10) <= :to");
+  if (filter.from.isValid()) {
+    clauses << QStringLiteral("substr(at, 1, 10) >= :from");
+    sql.values.emplace_back(QStringLiteral(":from"), filter.from.toString(Qt::ISODate));
+  }
+  if (filter.to.isValid()) {
+    clauses << QStringLiteral("substr(at, 1, 10) <= :to");
+    sql.values.emplace_back(QStringLiteral(":to"), filter.to.toString(Qt::ISODate));
+  }
   if (!filter.text.isEmpty()) {
     // What the log keeps holds the text, or the words on show for it do.
     const WordsOnShow shown = WordsOnShowHolding(filter.text);
     QStringList any{TextClause()};
+    sql.values.emplace_back(QStringLiteral(":text"), Escaped(filter.text));
     any << shown.conditions;
     for (qsizetype i = 0; i < shown.keptWords.size(); ++i) {
-      any << QStringLiteral("search LIKE :kept%1 ESCAPE '\\'").arg(i);
+      const QString name = QStringLiteral(":kept%1").arg(i);
+      any << QStringLiteral("search LIKE %1 ESCAPE '\\'").arg(name);
+      sql.values.emplace_back(name, Escaped(shown.keptWords[i]));
     }
     clauses << QLatin1Char('(') + any.join(QStringLiteral(" OR ")) + QLatin1Char(')');
   }
-  if (clauses.isEmpty()) return {};
-  return QStringLiteral(" WHERE ") + clauses.join(QStringLiteral(" AND "));
-}
-
-void Bind(QSqlQuery& query, const LogFilter& filter) {
-  if (filter.from.isValid())
-    query.bindValue(QStringLiteral(":from"), filter.from.toString(Qt::ISODate));
-  if (filter.to.isValid()) query.bindValue(QStringLiteral(":to"), filter.to.toString(Qt::ISODate));
-  if (filter.text.isEmpty()) return;
-  query.bindValue(QStringLiteral(":text"), Escaped(filter.text));
-  const QStringList kept = WordsOnShowHolding(filter.text).keptWords;
-  for (qsizetype i = 0; i < kept.size(); ++i) {
-    query.bindValue(QStringLiteral(":kept%1").arg(i), Escaped(kept[i]));
-  }
+  if (!clauses.isEmpty()) sql.where = QStringLiteral(" WHERE ") + clauses.join(QStringLiteral(" AND "));
+  return sql;
 }
 
 constexpr const char* kColumnsRead =
@@ -182,12 +197,11 @@ LogStore::Check LogStore::Readable(QString* why) {
   if (check.exec(QStringLiteral("PRAGMA quick_check")) && check.next()) {
     return check.value(0).toString() == QLatin1String("ok") ? Check::Sound : Check::Damaged;
   }
-  // SQLITE_CORRUPT and SQLITE_NOTADB, the extended codes included: anything else (a lock held
-  // past the busy timeout, an I/O error) says nothing of the file, which is never set aside.
-  const int code = check.lastError().nativeErrorCode().toInt() & 0xff;
-  if (code == 11 || code == 26) return Check::Damaged;
-  *why = QCoreApplication::translate("ServiceLog", "%1 cannot be read (%2).")
-             .arg(Native(path_), check.lastError().databaseText());
+  // Damaged where SQLite says so: anything else (a lock held past the busy timeout, an I/O
+  // error) says nothing of the file, which is never set aside.
+  const int code = SqliteCode(check.lastError());
+  if (code == kSqliteCorrupt || code == kSqliteNotADatabase) return Check::Damaged;
+  Unread(check.lastError(), why);
   return Check::Unreadable;
 }
 
@@ -305,16 +319,16 @@ bool LogStore::Append(LogEntry& entry, QString* why) {
   query.bindValue(QStringLiteral(":note"), QString::fromStdString(entry.note));
   if (!query.exec()) return fail(query.lastError());
   const long long id = query.lastInsertId().toLongLong();
+  query.prepare(
+      QStringLiteral("INSERT INTO writes (entry, step, sent, answer, confirmed) "
+                     "VALUES (?, ?, ?, ?, ?)"));
   for (std::size_t i = 0; i < entry.writes.size(); ++i) {
     const LoggedWrite& write = entry.writes[i];
-    query.prepare(
-        QStringLiteral("INSERT INTO writes (entry, step, sent, answer, confirmed) "
-                       "VALUES (?, ?, ?, ?, ?)"));
-    query.addBindValue(id);
-    query.addBindValue(static_cast<int>(i + 1));
-    query.addBindValue(QString::fromStdString(write.sent));
-    query.addBindValue(QString::fromStdString(write.answer));
-    query.addBindValue(write.confirmed ? 1 : 0);
+    query.bindValue(0, id);
+    query.bindValue(1, static_cast<int>(i + 1));
+    query.bindValue(2, QString::fromStdString(write.sent));
+    query.bindValue(3, QString::fromStdString(write.answer));
+    query.bindValue(4, write.confirmed ? 1 : 0);
     if (!query.exec()) return fail(query.lastError());
   }
   if (!query.exec(QStringLiteral("COMMIT"))) return fail(query.lastError());
@@ -368,13 +382,14 @@ std::vector<LogEntry> LogStore::Entries(const LogFilter& filter, int offset, int
   // not twice. Without one, the page and the count each come from an index at once.
   const bool countWithPage = total != nullptr && !filter.text.isEmpty();
   if (total != nullptr && !countWithPage) *total = Count(filter);
+  const FilterSql sql = SqlOf(filter);
   query.prepare(QStringLiteral("SELECT %1%2 FROM entries%3 ORDER BY id DESC LIMIT %4 OFFSET %5")
                     .arg(QLatin1String(kColumnsRead),
                          countWithPage ? QStringLiteral(", count(*) OVER ()") : QString(),
-                         Where(filter))
+                         sql.where)
                     .arg(limit)
                     .arg(offset));
-  Bind(query, filter);
+  sql.Bind(query);
   if (!query.exec()) {
     if (countWithPage) *total = 0;
     Unread(query.lastError(), why);
@@ -395,8 +410,9 @@ std::vector<LogEntry> LogStore::Entries(const LogFilter& filter, int offset, int
 int LogStore::Count(const LogFilter& filter) {
   if (!open_) return 0;
   QSqlQuery query(QSqlDatabase::database(connection_));
-  query.prepare(QStringLiteral("SELECT count(*) FROM entries%1").arg(Where(filter)));
-  Bind(query, filter);
+  const FilterSql sql = SqlOf(filter);
+  query.prepare(QStringLiteral("SELECT count(*) FROM entries%1").arg(sql.where));
+  sql.Bind(query);
   if (!query.exec() || !query.next()) return 0;
   return query.value(0).toInt();
 }
@@ -414,8 +430,7 @@ std::optional<LogEntry> LogStore::Entry(long long id, QString* why) {
     Unread({}, why);
     return std::nullopt;
   }
-  QSqlDatabase db = QSqlDatabase::database(connection_);
-  QSqlQuery query(db);
+  QSqlQuery query(QSqlDatabase::database(connection_));
   query.prepare(
       QStringLiteral("SELECT %1 FROM entries WHERE id = ?").arg(QLatin1String(kColumnsRead)));
   query.addBindValue(id);
@@ -424,19 +439,28 @@ std::optional<LogEntry> LogStore::Entry(long long id, QString* why) {
     return std::nullopt;
   }
   LogEntry entry = EntryOfRow(query);
-  QSqlQuery writes(db);
-  writes.prepare(
-      QStringLiteral("SELECT sent, answer, confirmed FROM writes WHERE entry = ? "
-                     "ORDER BY step"));
-  writes.addBindValue(id);
-  if (writes.exec()) {
-    while (writes.next()) {
-      entry.writes.push_back({writes.value(0).toString().toStdString(),
-                              writes.value(1).toString().toStdString(), writes.value(2).toBool()});
+  entry.writes = WritesOf(id, why);
+  return entry;
+}
+
+std::vector<LoggedWrite> LogStore::WritesOf(long long id, QString* why) {
+  std::vector<LoggedWrite> writes;
+  if (!open_) {
+    Unread({}, why);
+    return writes;
+  }
+  QSqlQuery query(QSqlDatabase::database(connection_));
+  query.prepare(
+      QStringLiteral("SELECT sent, answer, confirmed FROM writes WHERE entry = ? ORDER BY step"));
+  query.addBindValue(id);
+  if (query.exec()) {
+    while (query.next()) {
+      writes.push_back({query.value(0).toString().toStdString(),
+                        query.value(1).toString().toStdString(), query.value(2).toBool()});
     }
   }
-  if (writes.lastError().isValid()) Unread(writes.lastError(), why);
-  return entry;
+  if (query.lastError().isValid()) Unread(query.lastError(), why);
+  return writes;
 }
 
 }  // namespace rqn

@@ -60,6 +60,9 @@ class LogStore {
   // One entry whole, with its writes; where it or its writes cannot be read, says why in `why`
   // where it is given.
   std::optional<LogEntry> Entry(long long id, QString* why = nullptr);
+  // The writes of entry `id`, in their order; where they cannot be read, says why in `why`
+  // where it is given.
+  std::vector<LoggedWrite> WritesOf(long long id, QString* why = nullptr);
 
  private:
   bool OpenFile(QString* why);

@@ -27,6 +27,50 @@ QString CannotKeep(const QString& why) {
       .arg(why);
 }
 
+// A note that could not be kept.
+QString NoteNotKept(const QString& why) {
+  return QCoreApplication::translate("ServiceLog", "The service log cannot be kept: %1").arg(why);
+}
+
+// Calls `done` on `log`'s thread, unless `receiver` has gone by then.
+template <typename Done>
+void Answer(QObject* log, const QPointer<QObject>& receiver, Done done) {
+  QMetaObject::invokeMethod(
+      log,
+      [receiver, done = std::move(done)]() mutable {
+        if (receiver) done();
+      },
+      Qt::QueuedConnection);
+}
+
+// Writes `file` whole with `write`, which says why it could not (empty where it could): aside,
+// then put in place, so that a failed export leaves an earlier file as it was. A pipe or a
+// device (/dev/stdout) is written as it is. Returns why it could not be written, or nothing.
+QString WriteWhole(const QString& file, const std::function<QString(QIODevice&)>& write) {
+  const QFileInfo target(file);
+  std::unique_ptr<QFileDevice> device;
+  if (target.exists() && !target.isFile()) {
+    device = std::make_unique<QFile>(file);
+  } else {
+    device = std::make_unique<QSaveFile>(file);
+  }
+  QFileDevice& out = *device;
+  const auto cannotWrite = [&] {
+    return QCoreApplication::translate("ServiceLog", "%1 cannot be written (%2).")
+        .arg(QDir::toNativeSeparators(file), out.errorString());
+  };
+  if (!out.open(QIODevice::WriteOnly)) return cannotWrite();
+  const QString refused = write(out);
+  if (!refused.isEmpty()) return refused;
+  if (auto* whole = dynamic_cast<QSaveFile*>(&out)) {
+    if (whole->size() == 0 || !whole->commit()) return cannotWrite();
+  } else {
+    out.close();
+    if (out.error() != QFileDevice::NoError) return cannotWrite();
+  }
+  return {};
+}
+
 }  // namespace
 
 QString ServiceLog::UserLogPath() {
@@ -153,9 +197,7 @@ void ServiceLog::SetStandingNote(const QString& note) {
     QString why;
     // Where the log is not open, the note is kept in it once it opens.
     if (Opened(store, &why) && !store.SetStandingNote(note, &why)) {
-      Tell(
-          kCannotWrite,
-          QCoreApplication::translate("ServiceLog", "The service log cannot be kept: %1").arg(why));
+      Tell(kCannotWrite, NoteNotKept(why));
     }
   });
 }
@@ -164,10 +206,7 @@ void ServiceLog::SetNote(long long id, const QString& note) {
   OnLogThread([this, id, note](LogStore& store) {
     QString why;
     if (!Opened(store, &why) || !store.SetNote(id, note, &why)) {
-      if (!why.isEmpty())
-        Tell(kCannotWrite,
-             QCoreApplication::translate("ServiceLog", "The service log cannot be kept: %1")
-                 .arg(why));
+      if (!why.isEmpty()) Tell(kCannotWrite, NoteNotKept(why));
       return;
     }
     QMetaObject::invokeMethod(this, &ServiceLog::changed, Qt::QueuedConnection);
@@ -181,12 +220,9 @@ void ServiceLog::Query(const LogFilter& filter, int offset, int limit, QObject* 
     int total = -1;
     std::vector<LogEntry> entries =
         store.Entries(filter, offset, limit, offset == 0 ? &total : nullptr);
-    QMetaObject::invokeMethod(
-        this,
-        [receiver, done, entries = std::move(entries), total]() mutable {
-          if (receiver) done(std::move(entries), total);
-        },
-        Qt::QueuedConnection);
+    Answer(this, receiver, [done, entries = std::move(entries), total]() mutable {
+      done(std::move(entries), total);
+    });
   });
 }
 
@@ -195,12 +231,7 @@ void ServiceLog::Details(long long id, QObject* context,
   QPointer<QObject> receiver(context);
   OnLogThread([this, id, receiver, done = std::move(done)](LogStore& store) {
     std::optional<LogEntry> entry = store.Entry(id);
-    QMetaObject::invokeMethod(
-        this,
-        [receiver, done, entry = std::move(entry)]() mutable {
-          if (receiver) done(std::move(entry));
-        },
-        Qt::QueuedConnection);
+    Answer(this, receiver, [done, entry = std::move(entry)]() mutable { done(std::move(entry)); });
   });
 }
 
@@ -232,45 +263,19 @@ void ServiceLog::Export(const LogFilter& filter, const QString& file, ExportForm
       if (!why.isEmpty()) return unread(why);
       for (LogEntry& entry : entries) {
         if (entry.kind != LogEntry::Kind::Correction) continue;
-        const std::optional<LogEntry> whole = store.Entry(entry.id, &why);
+        entry.writes = store.WritesOf(entry.id, &why);
         if (!why.isEmpty()) return unread(why);
-        if (whole) entry.writes = whole->writes;
       }
-      // Written aside and put in place whole, so that a failed export leaves an earlier file as
-      // it was; a pipe or a device (/dev/stdout) is written as it is.
-      const QFileInfo target(file);
-      std::unique_ptr<QFileDevice> device;
-      if (target.exists() && !target.isFile()) {
-        device = std::make_unique<QFile>(file);
-      } else {
-        device = std::make_unique<QSaveFile>(file);
-      }
-      QFileDevice& out = *device;
-      const auto cannotWrite = [&] {
-        return QCoreApplication::translate("ServiceLog", "%1 cannot be written (%2).")
-            .arg(QDir::toNativeSeparators(file), out.errorString());
-      };
-      if (!out.open(QIODevice::WriteOnly)) return cannotWrite();
-      if (format == ExportFormat::Pdf) {
-        const QString refused = WritePdfReport(entries, filter, version, &out);
-        if (!refused.isEmpty()) return refused;
-      } else if (out.write(CsvOf(entries, separator)) < 0) {
-        return cannotWrite();
-      }
-      if (auto* whole = dynamic_cast<QSaveFile*>(&out)) {
-        if (whole->size() == 0 || !whole->commit()) return cannotWrite();
-      } else {
-        out.close();
-        if (out.error() != QFileDevice::NoError) return cannotWrite();
-      }
-      return {};
+      return WriteWhole(file, [&](QIODevice& out) -> QString {
+        if (format == ExportFormat::Pdf) return WritePdfReport(entries, filter, version, &out);
+        if (out.write(CsvOf(entries, separator)) < 0) {
+          return QCoreApplication::translate("ServiceLog", "%1 cannot be written (%2).")
+              .arg(QDir::toNativeSeparators(file), out.errorString());
+        }
+        return {};
+      });
     }();
-    QMetaObject::invokeMethod(
-        this,
-        [receiver, done, failure] {
-          if (receiver) done(failure);
-        },
-        Qt::QueuedConnection);
+    Answer(this, receiver, [done, failure] { done(failure); });
   });
 }
 
